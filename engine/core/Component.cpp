@@ -1,0 +1,45 @@
+#include "engine/core/Component.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/Node.h"
+
+namespace engine {
+
+Component::~Component() { routines_.reset(); }
+
+Scene* Component::GetScene() const { return node_ ? node_->GetScene() : nullptr; }
+
+void Component::SetEnabled(bool enabled) {
+    if (enabled_ == enabled) return;
+    enabled_ = enabled;
+    if (pendingBuild_ || IsDestroyed() || !node_ || !node_->ActiveInHierarchy()) return;
+    auto& engine = Engine::Current();
+    if (enabled) {
+        engine.Wake(*this);
+        engine.EnableComponent(*this);
+    } else {
+        engine.DisableComponent(*this);
+    }
+}
+
+bool Component::IsActiveAndEnabled() const {
+    return enabled_ && !IsDestroyed() && node_ && node_->ActiveInHierarchy();
+}
+
+RoutineHandle Component::StartRoutine(Routine routine) {
+    if (IsDestroyed()) return {};
+    if (!routines_) routines_ = std::make_unique<RoutineScope>(Engine::Current().Routines());
+    return routines_->Start(std::move(routine));
+}
+
+void Component::StopRoutine(const RoutineHandle& handle) {
+    if (routines_) routines_->Stop(handle);
+}
+
+void Component::StopAllRoutines() {
+    if (routines_) routines_->StopAll();
+}
+
+void Component::Inject(const Container&) {}
+
+} // namespace engine

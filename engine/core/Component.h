@@ -1,0 +1,64 @@
+#pragma once
+
+#include "engine/core/Object.h"
+#include "engine/core/Routine.h"
+
+#include <memory>
+
+namespace engine {
+
+class Container;
+class Engine;
+class Node;
+class Scene;
+
+// Behaviour attached to a node. The engine calls, in this order: Inject (when a
+// container is installed), Awake (when the node is first active), OnEnable,
+// Start (before its first Update), Update and LateUpdate each frame while
+// active and enabled, OnDisable, OnDestroy.
+class Component : public Object {
+public:
+    ~Component() override;
+
+    Node& GetNode() const { return *node_; }
+    Scene* GetScene() const;
+
+    bool Enabled() const { return enabled_; }
+    void SetEnabled(bool enabled);
+    bool IsActiveAndEnabled() const;
+
+    // Routines owned by this component; they end with it.
+    RoutineHandle StartRoutine(Routine routine);
+    void StopRoutine(const RoutineHandle& handle);
+    void StopAllRoutines();
+
+    // Receives collaborators from the container; called before Awake.
+    virtual void Inject(const Container& container);
+
+protected:
+    Component() = default;
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+
+private:
+    friend class Node;
+    friend class Engine;
+    friend class Scene;
+
+    Node* node_ = nullptr;
+    bool enabled_ = true;
+    bool injected_ = false;
+    bool awoken_ = false;
+    bool enableCalled_ = false;
+    bool started_ = false;
+    bool pendingBuild_ = false;
+    // Last member, so the routine frames go before anything they might use.
+    std::unique_ptr<RoutineScope> routines_;
+};
+
+} // namespace engine

@@ -1,0 +1,147 @@
+#include "engine/core/Node.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/Scene.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace engine {
+
+Node::~Node() = default;
+
+Node& Node::CreateChild(std::string name) {
+    auto child = std::make_shared<Node>(std::move(name), scene_);
+    child->parent_ = this;
+    Node& ref = *child;
+    children_.push_back(std::move(child));
+    return ref;
+}
+
+void Node::SetParent(Node* parent) {
+    if (parent == parent_) return;
+    for (Node* p = parent; p; p = p->parent_) {
+        if (p == this) throw std::logic_error("A node cannot become a child of its own descendant");
+    }
+    const bool wasActive = ActiveInHierarchy();
+    std::shared_ptr<Node> self;
+    if (parent_) {
+        auto& siblings = parent_->children_;
+        auto it = std::find_if(siblings.begin(), siblings.end(), [this](auto& c) { return c.get() == this; });
+        self = *it;
+        siblings.erase(it);
+    } else if (scene_) {
+        self = scene_->DetachRoot(this);
+    }
+    if (!self) self = std::static_pointer_cast<Node>(shared_from_this());
+    parent_ = parent;
+    if (parent) {
+        SetSceneRecursive(parent->scene_);
+        parent->children_.push_back(std::move(self));
+    } else if (scene_) {
+        scene_->AdoptRoot(std::move(self));
+    }
+    const bool nowActive = ActiveInHierarchy();
+    if (wasActive != nowActive) {
+        auto& engine = Engine::Current();
+        if (nowActive) engine.ActivateTree(*this);
+        else engine.DeactivateTree(*this);
+    }
+}
+
+void Node::SetSceneRecursive(Scene* scene) {
+    scene_ = scene;
+    for (auto& child : children_) child->SetSceneRecursive(scene);
+}
+
+Node* Node::Find(std::string_view path) const {
+    const Node* current = this;
+    while (!path.empty()) {
+        auto slash = path.find('/');
+        std::string_view part = path.substr(0, slash);
+        const Node* next = nullptr;
+        for (auto& child : current->children_) {
+            if (!child->IsDestroyed() && child->name_ == part) {
+                next = child.get();
+                break;
+            }
+        }
+        if (!next) return nullptr;
+        current = next;
+        if (slash == std::string_view::npos) break;
+        path.remove_prefix(slash + 1);
+    }
+    return const_cast<Node*>(current);
+}
+
+bool Node::ActiveInHierarchy() const {
+    for (const Node* n = this; n; n = n->parent_) {
+        if (!n->activeSelf_) return false;
+    }
+    return true;
+}
+
+void Node::SetActive(bool active) {
+    if (activeSelf_ == active) return;
+    const bool wasActive = ActiveInHierarchy();
+    activeSelf_ = active;
+    const bool nowActive = ActiveInHierarchy();
+    if (wasActive == nowActive || IsDestroyed()) return;
+    auto& engine = Engine::Current();
+    if (nowActive) engine.ActivateTree(*this);
+    else engine.DeactivateTree(*this);
+}
+
+namespace {
+Vec2 Rotate(Vec2 v, float degrees) {
+    const float r = degrees * std::numbers::pi_v<float> / 180.0f;
+    const float c = std::cos(r), s = std::sin(r);
+    return {v.x * c - v.y * s, v.x * s + v.y * c};
+}
+} // namespace
+
+Vec3 Node::WorldPosition() const {
+    Vec3 p = transform.localPosition;
+    for (const Node* n = parent_; n; n = n->parent_) {
+        Vec2 xy{p.x * n->transform.localScale.x, p.y * n->transform.localScale.y};
+        xy = Rotate(xy, n->transform.localRotation);
+        p = {xy.x + n->transform.localPosition.x, xy.y + n->transform.localPosition.y, p.z + n->transform.localPosition.z};
+    }
+    return p;
+}
+
+void Node::SetWorldPosition(Vec3 position) {
+    if (!parent_) {
+        transform.localPosition = position;
+        return;
+    }
+    const Vec3 origin = parent_->WorldPosition();
+    const Vec3 scale = parent_->WorldScale();
+    Vec2 xy = Rotate({position.x - origin.x, position.y - origin.y}, -parent_->WorldRotation());
+    transform.localPosition = {scale.x != 0 ? xy.x / scale.x : 0, scale.y != 0 ? xy.y / scale.y : 0, position.z - origin.z};
+}
+
+Vec3 Node::WorldScale() const {
+    Vec3 s = transform.localScale;
+    for (const Node* n = parent_; n; n = n->parent_) {
+        s = {s.x * n->transform.localScale.x, s.y * n->transform.localScale.y, s.z * n->transform.localScale.z};
+    }
+    return s;
+}
+
+float Node::WorldRotation() const {
+    float r = transform.localRotation;
+    for (const Node* n = parent_; n; n = n->parent_) r += n->transform.localRotation;
+    return r;
+}
+
+void Node::Attach(std::shared_ptr<Component> component) {
+    if (IsDestroyed()) throw std::logic_error("Cannot add a component to a destroyed node");
+    component->node_ = this;
+    Component& ref = *component;
+    components_.push_back(std::move(component));
+    Engine::Current().OnComponentAttached(ref);
+}
+
+} // namespace engine
