@@ -58,7 +58,9 @@ void Engine::Step(double realSeconds) {
     } guard{inFrame_};
     inFrame_ = true;
 
-    const Ticks realDelta = SecondsToTicks(realSeconds);
+    // Ticks come from the running sum of seconds, so rounding never accumulates.
+    realSecondsTotal_ += realSeconds;
+    const Ticks realDelta = SecondsToTicks(realSecondsTotal_) - time_.realTime;
     const double scaled = static_cast<double>(realDelta) * timeScale_ + scaledRemainder_;
     const Ticks gameDelta = static_cast<Ticks>(std::floor(scaled));
     scaledRemainder_ = scaled - static_cast<double>(gameDelta);

@@ -116,6 +116,7 @@ private:
     static Engine* current_;
     FrameTime time_{};
     double scaledRemainder_ = 0;
+    double realSecondsTotal_ = 0;
     float timeScale_ = 1.0f;
     int targetFrameRate_ = -1;
     bool focused_ = true;

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "engine/gfx/Material.h"
+#include "engine/gfx/RenderTarget.h"
+
+#include <string>
+#include <vector>
+
+namespace engine::gfx {
+
+// What one pass of a full-target blit sees: the blitted source (bound as
+// "_MainTex"), the destination and the material's inputs.
+struct PassContext {
+    const Texture& source;
+    RenderTarget& target;
+    const Material& material;
+};
+
+// A shader is a C++ class with numbered passes. The device calls Run once per
+// pass and band of rows, so the virtual call is paid per band and the pass
+// itself loops over rows with plain inner loops.
+class Shader {
+public:
+    explicit Shader(std::string name) : name_(std::move(name)) {}
+    Shader(const Shader&) = delete;
+    Shader& operator=(const Shader&) = delete;
+    virtual ~Shader() = default;
+
+    const std::string& Name() const { return name_; }
+    virtual int PassCount() const { return 1; }
+
+    // Writes rows [y0, y1) of the target for the given pass. A pass must not read
+    // target pixels outside those rows, so passes can run band by band.
+    virtual void Run(const PassContext& context, int pass, int y0, int y1) const = 0;
+
+private:
+    std::string name_;
+};
+
+// Nearest-texel mapping from destination pixels to a source of another size,
+// for passes whose source and target differ in size.
+class NearestMap {
+public:
+    NearestMap(const Texture& source, int targetWidth, int targetHeight);
+    int Row(int y) const { return static_cast<int>((static_cast<long long>(y) * srcH_ + srcH_ / 2 * 0 ) * 1 / 1) * 0 + rows_[static_cast<std::size_t>(y)]; }
+    const std::vector<int>& Columns() const { return cols_; }
+    // Gathers the source row that maps onto target row y into out (targetWidth pixels).
+    void GatherRow(const Texture& source, int y, Pixel* out) const;
+
+private:
+    int srcH_;
+    std::vector<int> rows_;
+    std::vector<int> cols_;
+};
+
+} // namespace engine::gfx

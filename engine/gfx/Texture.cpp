@@ -1,0 +1,45 @@
+#include "engine/gfx/Texture.h"
+
+#include "engine/gfx/ColorSpanIndex.h"
+
+#include <stdexcept>
+
+namespace engine::gfx {
+
+Texture::Texture(int width, int height) { Resize(width, height); }
+
+Texture::~Texture() = default;
+
+void Texture::Resize(int width, int height) {
+    if (width < 0 || height < 0) throw std::invalid_argument("texture size must not be negative");
+    width_ = width;
+    height_ = height;
+    pixels_.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), 0u);
+    MarkChanged();
+}
+
+void Texture::Free() {
+    width_ = 0;
+    height_ = 0;
+    std::vector<Pixel>().swap(pixels_);
+    spanIndex_.reset();
+    MarkChanged();
+}
+
+Color Texture::Sample(float u, float v) const {
+    if (pixels_.empty()) return Color::Clear();
+    // Texel centres sit at (i + 0.5) / size, as on a GPU.
+    const float fx = Clamp(u * static_cast<float>(width_) - 0.5f, 0.0f, static_cast<float>(width_ - 1));
+    const float fy = Clamp(v * static_cast<float>(height_) - 0.5f, 0.0f, static_cast<float>(height_ - 1));
+    const int x0 = static_cast<int>(fx);
+    const int y0 = static_cast<int>(fy);
+    const int x1 = x0 + 1 < width_ ? x0 + 1 : x0;
+    const int y1 = y0 + 1 < height_ ? y0 + 1 : y0;
+    const float tx = fx - static_cast<float>(x0);
+    const float ty = fy - static_cast<float>(y0);
+    const Color bottom = Lerp(GetPixel(x0, y0), GetPixel(x1, y0), tx);
+    const Color top = Lerp(GetPixel(x0, y1), GetPixel(x1, y1), tx);
+    return Lerp(bottom, top, ty);
+}
+
+} // namespace engine::gfx

@@ -1,0 +1,140 @@
+#include "Fixtures.h"
+
+#include <gtest/gtest.h>
+
+using namespace engine;
+
+namespace {
+class Pinger : public Component {
+public:
+    Event<>* source = nullptr;
+    int heard = 0;
+    Subscription subscription;
+
+protected:
+    void Awake() override { subscription = source->Subscribe([this] { ++heard; }); }
+};
+} // namespace
+
+TEST(Lifecycle, CallsArriveInEngineOrder) {
+    std::vector<std::string> log; // outlives the engine, which logs while it shuts down
+    EngineFixture f;
+    Node& node = f.scene->CreateNode("n");
+    node.AddComponent<Recorder>(log, "a");
+    EXPECT_EQ(log, (std::vector<std::string>{"a.Awake", "a.OnEnable"}));
+    f.Frames(1);
+    EXPECT_EQ(log, (std::vector<std::string>{"a.Awake", "a.OnEnable", "a.Start", "a.Update", "a.LateUpdate"}));
+    log.clear();
+    node.SetActive(false);
+    f.Frames(1);
+    node.SetActive(true);
+    EXPECT_EQ(log, (std::vector<std::string>{"a.OnDisable", "a.OnEnable"}));
+    log.clear();
+    f.engine.Destroy(node);
+    EXPECT_TRUE(log.empty()); // destruction waits for the end of the frame
+    f.Frames(1);
+    EXPECT_EQ(log, (std::vector<std::string>{"a.Update", "a.LateUpdate", "a.OnDisable", "a.OnDestroy"}));
+}
+
+TEST(Lifecycle, InactiveNodeWakesOnlyWhenActivatedAndDisabledComponentSkipsUpdates) {
+    std::vector<std::string> log; // outlives the engine, which logs while it shuts down
+    EngineFixture f;
+    Node& parent = f.scene->CreateNode("parent");
+    parent.SetActive(false);
+    Node& child = parent.CreateChild("child");
+    auto& rec = child.AddComponent<Recorder>(log, "c");
+    f.Frames(1);
+    EXPECT_TRUE(log.empty());
+    parent.SetActive(true);
+    EXPECT_EQ(log, (std::vector<std::string>{"c.Awake", "c.OnEnable"}));
+    rec.SetEnabled(false);
+    EXPECT_EQ(log.back(), "c.OnDisable");
+    log.clear();
+    f.Frames(2);
+    EXPECT_TRUE(log.empty());
+    rec.SetEnabled(true);
+    f.Frames(1);
+    EXPECT_EQ(log, (std::vector<std::string>{"c.OnEnable", "c.Start", "c.Update", "c.LateUpdate"}));
+}
+
+TEST(Ref, ReadsEmptyOnceTheObjectIsDestroyed) {
+    EngineFixture f;
+    Node& node = f.scene->CreateNode("n");
+    auto& host = node.AddComponent<Host>();
+    Ref<Host> ref(host);
+    Ref<Node> nodeRef(node);
+    EXPECT_EQ(ref.Get(), &host);
+    f.engine.Destroy(node);
+    EXPECT_TRUE(ref); // still alive until the frame ends
+    f.Frames(1);
+    EXPECT_FALSE(ref);
+    EXPECT_FALSE(nodeRef);
+    EXPECT_EQ(f.scene->FindNode("n"), nullptr);
+}
+
+TEST(Ref, WorksThroughAnInterface) {
+    struct IThing {
+        virtual ~IThing() = default;
+        virtual int Value() = 0;
+    };
+    struct Thing : Component, IThing {
+        int Value() override { return 5; }
+    };
+    EngineFixture f;
+    Node& node = f.scene->CreateNode("n");
+    Ref<IThing> thing(&node.AddComponent<Thing>());
+    EXPECT_EQ(thing->Value(), 5);
+    f.engine.DestroyImmediate(node);
+    EXPECT_EQ(thing.Get(), nullptr);
+}
+
+TEST(Lifecycle, DestroyedComponentsSubscriptionNeverRunsAgain) {
+    EngineFixture f;
+    Event<> source;
+    Node& node2 = f.scene->CreateNode("n2");
+    node2.SetActive(false);
+    auto& p2 = node2.AddComponent<Pinger>();
+    p2.source = &source;
+    node2.SetActive(true);
+    source.Raise();
+    EXPECT_EQ(p2.heard, 1);
+    f.engine.Destroy(node2);
+    f.Frames(1);
+    EXPECT_EQ(source.Count(), 0u);
+    source.Raise(); // must not touch the destroyed component
+}
+
+TEST(Node, FindsByPathAndReparentsKeepingActivation) {
+    std::vector<std::string> log; // outlives the engine, which logs while it shuts down
+    EngineFixture f;
+    Node& a = f.scene->CreateNode("a");
+    Node& b = a.CreateChild("b");
+    Node& c = b.CreateChild("c");
+    EXPECT_EQ(f.scene->FindNode("a/b/c"), &c);
+    EXPECT_EQ(a.Find("b/c"), &c);
+    EXPECT_EQ(a.Find("b/x"), nullptr);
+    Node& off = f.scene->CreateNode("off");
+    off.SetActive(false);
+    c.AddComponent<Recorder>(log, "c");
+    log.clear();
+    c.SetParent(&off);
+    EXPECT_EQ(log, (std::vector<std::string>{"c.OnDisable"}));
+    EXPECT_EQ(f.scene->FindNode("off/c"), &c);
+    EXPECT_THROW(a.SetParent(&b), std::logic_error);
+}
+
+TEST(Node, WorldTransformComposesParents) {
+    EngineFixture f;
+    Node& parent = f.scene->CreateNode("p");
+    parent.transform.localPosition = {10, 0, 0};
+    parent.transform.localRotation = 90;
+    parent.transform.localScale = {2, 2, 1};
+    Node& child = parent.CreateChild("c");
+    child.transform.localPosition = {1, 0, 0};
+    const Vec3 w = child.WorldPosition();
+    EXPECT_NEAR(w.x, 10, 1e-5);
+    EXPECT_NEAR(w.y, 2, 1e-5);
+    child.SetWorldPosition({10, 4, 0});
+    EXPECT_NEAR(child.transform.localPosition.x, 2, 1e-5);
+    EXPECT_NEAR(child.transform.localPosition.y, 0, 1e-5);
+}
