@@ -1,0 +1,78 @@
+#include "story/LevelLoader.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/Errors.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+
+namespace story {
+
+LevelLoader::LevelLoader(std::shared_ptr<ILibrary> library) : levelLibrary(std::move(library)) {
+    if (!levelLibrary) throw std::invalid_argument("LevelLoader needs a level library");
+}
+
+bool LevelLoader::IsBusy() const { return currentTask && !currentTask->IsDone(); }
+
+bool LevelLoader::IsLevelLoaded() const { return static_cast<bool>(currentLevel); }
+
+engine::Scene& LevelLoader::CurrentScene(const char* operation) const {
+    ILevel* level = currentLevel.Get();
+    if (!level) throw engine::InvalidOperationError(std::string(operation) + " called while no level is loaded");
+    return level->Scene();
+}
+
+void LevelLoader::LoadLevel(LevelID level, Callback callback) {
+    if (IsBusy()) throw engine::InvalidOperationError("LoadLevel called while other process is running");
+    const int buildIndex = (*levelLibrary)[level].BuildIndex();
+    currentLevelID = level;
+    engine::Log::Game().error("LoadLevel level ===== {}", level.Index());
+    currentTask = engine::Engine::Current().Scenes().LoadSceneAsync(buildIndex, engine::LoadSceneMode::Additive);
+    currentTask->OnCompleted([this, level, callback = std::move(callback)] {
+        if (callback) callback();
+        currentLevelID = level;
+    });
+}
+
+void LevelLoader::Register(ILevel& level) {
+    currentLevel = engine::Ref<ILevel>(&level);
+    if (currentLevelID == LevelID::None) currentLevelID = levelLibrary->LevelByScene(level.Scene());
+}
+
+void LevelLoader::UnloadLevel(Callback callback) {
+    if (IsBusy()) throw engine::InvalidOperationError("UnloadLevel called while other process is running");
+    engine::Scene& scene = CurrentScene("UnloadLevel");
+    currentTask = engine::Engine::Current().Scenes().UnloadSceneAsync(scene);
+    currentTask->OnCompleted([this, callback = std::move(callback)] {
+        levelUnloaded.Raise();
+        currentLevelID = LevelID::None;
+        if (callback) callback();
+    });
+}
+
+void LevelLoader::TransitionLevel(LevelID level, Callback callback) {
+    if (IsBusy()) throw engine::InvalidOperationError("TransitionLevel called while other process is running");
+    // Nothing to unload when no level ever registered, or when its scene is gone already.
+    if (!IsLevelLoaded()) {
+        LoadLevel(level, std::move(callback));
+        return;
+    }
+    UnloadLevel([this, level, callback = std::move(callback)]() mutable { LoadLevel(level, std::move(callback)); });
+}
+
+void LevelLoader::TransitionNextLevel(Callback callback) { TransitionLevel(levelLibrary->LevelAfter(currentLevelID), std::move(callback)); }
+
+void LevelLoader::ReloadLevel(Callback callback) {
+    if (IsBusy()) throw engine::InvalidOperationError("ReloadLevel called while other process is running");
+    engine::Scene& scene = CurrentScene("ReloadLevel");
+    std::string sceneName = scene.Name();
+    currentTask = engine::Engine::Current().Scenes().UnloadSceneAsync(scene);
+    currentTask->OnCompleted([this, sceneName = std::move(sceneName), callback = std::move(callback)]() mutable {
+        levelUnloaded.Raise();
+        currentTask = engine::Engine::Current().Scenes().LoadSceneAsync(sceneName, engine::LoadSceneMode::Additive);
+        currentTask->OnCompleted([callback = std::move(callback)] {
+            if (callback) callback();
+        });
+    });
+}
+
+} // namespace story

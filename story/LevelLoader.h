@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/core/Object.h"
+#include "engine/core/SceneManager.h"
+#include "story/ILevel.h"
+#include "story/ILevelLoader.h"
+#include "story/ILevelOwner.h"
+#include "story/ILibrary.h"
+
+#include <memory>
+
+namespace story {
+
+class LevelLoader final : public ILevelLoader, public ILevelOwner {
+public:
+    explicit LevelLoader(std::shared_ptr<ILibrary> levelLibrary);
+
+    LevelID CurrentLevelID() const override { return currentLevelID; }
+    bool IsBusy() const override;
+    bool IsLevelLoaded() const override;
+
+    void LoadLevel(LevelID level, Callback callback = {}) override;
+    void UnloadLevel(Callback callback = {}) override;
+    void TransitionLevel(LevelID level, Callback callback = {}) override;
+    void TransitionNextLevel(Callback callback = {}) override;
+    void ReloadLevel(Callback callback = {}) override;
+    engine::Event<>& LevelUnloaded() override { return levelUnloaded; }
+
+    void Register(ILevel& level) override;
+
+private:
+    engine::Scene& CurrentScene(const char* operation) const;
+
+    std::shared_ptr<ILibrary> levelLibrary;
+    std::shared_ptr<engine::SceneOperation> currentTask;
+    engine::Ref<ILevel> currentLevel;
+    engine::Event<> levelUnloaded;
+    LevelID currentLevelID = LevelID::None;
+};
+
+} // namespace story
