@@ -1,0 +1,33 @@
+#include "engine/ui/Canvas.h"
+
+#include "engine/core/Errors.h"
+#include "engine/input/InputSystem.h"
+#include "engine/ui/EventSystem.h"
+
+#include <cmath>
+
+namespace engine::ui {
+
+void Canvas::SetReferenceResolution(Vec2 resolution) {
+    if (!(resolution.x > 0) || !(resolution.y > 0)) throw ArgumentOutOfRangeError("resolution", "The reference resolution must be positive");
+    referenceResolution_ = resolution;
+}
+
+Vec2 Canvas::ScreenSize() const { return InputSystem::Current().ScreenSize(); }
+
+float Canvas::ScaleFactor() const {
+    const Vec2 screen = ScreenSize();
+    const float logW = std::log2(screen.x / referenceResolution_.x);
+    const float logH = std::log2(screen.y / referenceResolution_.y);
+    return std::exp2(Lerp(logW, logH, match_));
+}
+
+Vec2 Canvas::Size() const { return ScreenSize() / ScaleFactor(); }
+
+void Canvas::OnEnable() { EventSystem::Current().AddCanvas(*this); }
+
+void Canvas::OnDisable() {
+    if (auto* events = EventSystem::TryCurrent()) events->RemoveCanvas(*this);
+}
+
+} // namespace engine::ui
