@@ -1,0 +1,72 @@
+#include "platform/RegionalConfig.h"
+
+#include "platform/ConfigReader.h"
+
+namespace platform {
+
+namespace {
+
+RegionalConfig::Placement ReadPlacement(const nlohmann::json& object, const std::string& pointer, ConfigReader& reader,
+                                        RegionalConfig::Placement placement) {
+    reader.CheckKeys(object, pointer, {"ready", "result", "seconds", "minLevel"});
+    reader.ReadBool(object, pointer, "ready", placement.ready);
+    if (auto it = object.find("result"); it != object.end()) {
+        auto parsed = it->is_string() ? ParseAdResult(it->get<std::string>()) : std::nullopt;
+        if (parsed) placement.result = *parsed;
+        else reader.Problem(ConfigReader::Child(pointer, "result"), "expected \"success\", \"failure\" or \"not_ready\"");
+    }
+    reader.ReadSeconds(object, pointer, "seconds", placement.seconds);
+    reader.ReadInt(object, pointer, "minLevel", placement.minLevel, 1);
+    return placement;
+}
+
+// Text values; numbers and true/false are taken in their JSON text form.
+void ReadTexts(const nlohmann::json& object, const std::string& pointer, ConfigReader& reader, std::map<std::string, std::string>& out) {
+    for (const auto& [key, value] : object.items()) {
+        if (value.is_string()) out[key] = value.get<std::string>();
+        else if (value.is_number() || value.is_boolean()) out[key] = value.dump();
+        else reader.Problem(ConfigReader::Child(pointer, key), "expected a text");
+    }
+}
+
+} // namespace
+
+const RegionalConfig::Placement& RegionalConfig::PlacementFor(const std::string& name) const {
+    auto it = placements.find(name);
+    return it == placements.end() ? defaultPlacement : it->second;
+}
+
+RegionalConfig RegionalConfig::FromJson(const nlohmann::json& section, const std::string& pointer, ConfigReader& reader) {
+    RegionalConfig config;
+    reader.CheckKeys(section, pointer,
+                     {"projectId", "channel", "values", "switches", "switchSeconds", "gameConfigSucceeds", "gameConfigSeconds",
+                      "exitDialog", "noAds", "defaultPlacement", "placements"});
+    reader.ReadString(section, pointer, "projectId", config.projectId);
+    reader.ReadString(section, pointer, "channel", config.channel);
+    if (const auto* v = reader.ReadObject(section, pointer, "values")) ReadTexts(*v, ConfigReader::Child(pointer, "values"), reader, config.values);
+    if (const auto* s = reader.ReadObject(section, pointer, "switches")) {
+        ReadTexts(*s, ConfigReader::Child(pointer, "switches"), reader, config.switches);
+    }
+    reader.ReadSeconds(section, pointer, "switchSeconds", config.switchSeconds);
+    reader.ReadBool(section, pointer, "gameConfigSucceeds", config.gameConfigSucceeds);
+    reader.ReadSeconds(section, pointer, "gameConfigSeconds", config.gameConfigSeconds);
+    reader.ReadBool(section, pointer, "exitDialog", config.exitDialog);
+    reader.ReadBool(section, pointer, "noAds", config.noAds);
+    if (const auto* d = reader.ReadObject(section, pointer, "defaultPlacement")) {
+        config.defaultPlacement = ReadPlacement(*d, ConfigReader::Child(pointer, "defaultPlacement"), reader, config.defaultPlacement);
+    }
+    if (const auto* list = reader.ReadObject(section, pointer, "placements")) {
+        const auto listPointer = ConfigReader::Child(pointer, "placements");
+        for (const auto& [name, value] : list->items()) {
+            const auto where = ConfigReader::Child(listPointer, name);
+            if (!value.is_object()) {
+                reader.Problem(where, "expected an object");
+                continue;
+            }
+            config.placements[name] = ReadPlacement(value, where, reader, config.defaultPlacement);
+        }
+    }
+    return config;
+}
+
+} // namespace platform
