@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/di/SceneContext.h"
+#include "story/LevelProvider.h"
+
+#include <memory>
+#include <vector>
+
+namespace app {
+
+// Declares the application-wide services of the game, in a fixed order.
+class LevelManagerInstaller : public engine::Component, public engine::IInstaller {
+public:
+    // Scene data.
+    story::LevelProvider::Sequences m_levelSequences;
+
+    void InstallBindings(engine::Container& container) override;
+
+private:
+    void BindDataSources(engine::Container& container);
+};
+
+} // namespace app

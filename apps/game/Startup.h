@@ -1,0 +1,12 @@
+#pragma once
+
+#include "app/Game.h"
+#include "story/LevelID.h"
+
+namespace game_runner {
+
+// The level the game opens on: the last played story, else the configured story
+// line, at the stored last-unlocked index.
+story::LevelID ChooseStartLevel(app::Game& game);
+
+} // namespace game_runner

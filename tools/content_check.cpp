@@ -1,0 +1,49 @@
+// Checks all game content: the index files, the story catalogue and every
+// scene of the build list, built the way the game builds them.
+
+#include "app/Game.h"
+#include "engine/core/Errors.h"
+#include "engine/core/Scene.h"
+#include "engine/store/MemorySettingsStore.h"
+
+#include <CLI/CLI.hpp>
+
+#include <iostream>
+#include <random>
+
+int main(int argc, char** argv) {
+    CLI::App cli{"Checks the game's content files"};
+    std::string contentRoot = GAME_CONTENT_DIR;
+    cli.add_option("--content", contentRoot, "Content folder")->capture_default_str();
+    CLI11_PARSE(cli, argc, argv);
+
+    std::random_device rd;
+    const auto data = std::filesystem::temp_directory_path() / ("content-check-" + std::to_string(rd()));
+    int failures = 0;
+    try {
+        app::Game game({contentRoot, data, std::make_shared<engine::MemorySettingsStore>(), nullptr});
+        game.Boot();
+        auto& scenes = game.GetEngine().Scenes();
+        for (const auto& entry : game.Content().scenes) {
+            if (entry.file.empty()) continue;
+            try {
+                auto op = scenes.LoadSceneAsync(entry.name);
+                game.StepUntil([&] { return op->IsDone(); }, 4);
+                if (auto* scene = op->GetScene()) {
+                    auto unload = scenes.UnloadSceneAsync(*scene);
+                    game.StepUntil([&] { return unload->IsDone(); }, 4);
+                }
+            } catch (const std::exception& e) {
+                std::cerr << e.what() << std::endl;
+                ++failures;
+            }
+        }
+        std::cout << "Checked " << game.Content().scenes.size() << " scenes and " << game.Content().sequences.size()
+                  << " story lines: " << (failures ? std::to_string(failures) + " bad" : std::string("all good")) << std::endl;
+    } catch (const std::exception& e) {
+        std::cerr << e.what() << std::endl;
+        ++failures;
+    }
+    std::filesystem::remove_all(data);
+    return failures == 0 ? 0 : 1;
+}
