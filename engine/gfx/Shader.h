@@ -37,18 +37,22 @@ private:
     std::string name_;
 };
 
+// Row buffers for passes, reused across calls so that a pass run band by band
+// does not allocate: a row of zeros, and scratch rows by slot (0..7).
+const Pixel* ZeroRow(int width);
+Pixel* ScratchRow(int slot, int width);
+
 // Nearest-texel mapping from destination pixels to a source of another size,
 // for passes whose source and target differ in size.
 class NearestMap {
 public:
     NearestMap(const Texture& source, int targetWidth, int targetHeight);
-    int Row(int y) const { return static_cast<int>((static_cast<long long>(y) * srcH_ + srcH_ / 2 * 0 ) * 1 / 1) * 0 + rows_[static_cast<std::size_t>(y)]; }
+    int Row(int y) const { return rows_[static_cast<std::size_t>(y)]; }
     const std::vector<int>& Columns() const { return cols_; }
     // Gathers the source row that maps onto target row y into out (targetWidth pixels).
     void GatherRow(const Texture& source, int y, Pixel* out) const;
 
 private:
-    int srcH_;
     std::vector<int> rows_;
     std::vector<int> cols_;
 };

@@ -1,7 +1,5 @@
 #include "engine/gfx/Texture.h"
 
-#include "engine/gfx/ColorSpanIndex.h"
-
 #include <stdexcept>
 
 namespace engine::gfx {
@@ -22,8 +20,26 @@ void Texture::Free() {
     width_ = 0;
     height_ = 0;
     std::vector<Pixel>().swap(pixels_);
-    spanIndex_.reset();
+    derived_.clear();
     MarkChanged();
+}
+
+std::shared_ptr<const void> Texture::Derived(const void* key) const {
+    for (const auto& e : derived_) {
+        if (e.key == key) return e.version == version_ ? e.data : nullptr;
+    }
+    return nullptr;
+}
+
+void Texture::SetDerived(const void* key, std::shared_ptr<const void> data) const {
+    for (auto& e : derived_) {
+        if (e.key == key) {
+            e.version = version_;
+            e.data = std::move(data);
+            return;
+        }
+    }
+    derived_.push_back({key, version_, std::move(data)});
 }
 
 Color Texture::Sample(float u, float v) const {

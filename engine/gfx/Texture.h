@@ -9,8 +9,6 @@
 
 namespace engine::gfx {
 
-class ColorSpanIndex;
-
 // Pixels on the device, RGBA8. Pixel (x, y) has y = 0 at the bottom row, as the
 // normalized coordinates (0,0) bottom-left to (1,1) top-right read it; rows are
 // stored bottom row first.
@@ -40,18 +38,27 @@ public:
     std::uint64_t ContentVersion() const { return version_; }
     void MarkChanged() { ++version_; }
 
+    // Data that a pass computes from these pixels once (a span index, a grey
+    // version), kept under a key of the pass's choosing until the pixels change.
+    std::shared_ptr<const void> Derived(const void* key) const;
+    void SetDerived(const void* key, std::shared_ptr<const void> data) const;
+
 protected:
     Texture(int width, int height);
     void Resize(int width, int height);
     void Free();
 
 private:
-    friend class ColorSpanIndex;
     int width_ = 0;
     int height_ = 0;
     std::vector<Pixel> pixels_;
     std::uint64_t version_ = 1;
-    mutable std::shared_ptr<const ColorSpanIndex> spanIndex_;
+    struct DerivedEntry {
+        const void* key;
+        std::uint64_t version;
+        std::shared_ptr<const void> data;
+    };
+    mutable std::vector<DerivedEntry> derived_;
 };
 
 } // namespace engine::gfx

@@ -1,0 +1,66 @@
+#include "engine/gfx/ColorSpanIndex.h"
+
+#include "engine/gfx/Texture.h"
+
+#include <algorithm>
+#include <unordered_map>
+
+namespace engine::gfx {
+
+std::shared_ptr<const ColorSpanIndex> ColorSpanIndex::Of(const Texture& texture) {
+    static const int key = 0;
+    if (auto cached = texture.Derived(&key)) return std::static_pointer_cast<const ColorSpanIndex>(cached);
+    auto built = Build(texture);
+    texture.SetDerived(&key, built);
+    return built;
+}
+
+std::shared_ptr<const ColorSpanIndex> ColorSpanIndex::Build(const Texture& texture) {
+    auto index = std::make_shared<ColorSpanIndex>();
+    index->width_ = texture.Width();
+    index->height_ = texture.Height();
+    std::unordered_map<Pixel, int> byColor;
+    auto& regions = index->regions_;
+    const int w = texture.Width();
+    int lastRegion = -1;
+    Pixel lastColor = 0;
+    for (int y = 0; y < texture.Height(); ++y) {
+        const Pixel* row = texture.Row(y);
+        int x = 0;
+        while (x < w) {
+            const Pixel c = row[x];
+            int end = x + 1;
+            while (end < w && row[end] == c) ++end;
+            if (lastRegion < 0 || c != lastColor) {
+                auto [it, inserted] = byColor.try_emplace(c, static_cast<int>(regions.size()));
+                if (inserted) {
+                    Region r;
+                    r.color = c;
+                    r.minX = x;
+                    r.minY = y;
+                    r.maxX = end - 1;
+                    regions.push_back(std::move(r));
+                }
+                lastRegion = it->second;
+                lastColor = c;
+            }
+            Region& r = regions[static_cast<std::size_t>(lastRegion)];
+            r.spans.push_back({y, x, end});
+            r.minX = std::min(r.minX, x);
+            r.maxX = std::max(r.maxX, end - 1);
+            r.maxY = y;
+            r.pixelCount += end - x;
+            x = end;
+        }
+    }
+    return index;
+}
+
+void ColorSpanIndex::FindNear(const Color& color, float tolerance, std::vector<int>& out) const {
+    const float limit = tolerance * 255.0f * tolerance * 255.0f;
+    for (std::size_t i = 0; i < regions_.size(); ++i) {
+        if (ColorDistance2(regions_[i].color, color) < limit) out.push_back(static_cast<int>(i));
+    }
+}
+
+} // namespace engine::gfx

@@ -1,0 +1,148 @@
+#include "engine/gfx/Device.h"
+
+#include "engine/core/Errors.h"
+#include "engine/gfx/Shader.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace engine::gfx {
+
+namespace {
+// Rows per band in grouped passes: about 32 KiB of target, so a band stays in
+// the first-level cache while every pass of the group runs over it.
+int BandRows(int width) { return std::max(1, 32768 / std::max(1, width * 4)); }
+
+void Resample(const Texture& source, Texture& destination) {
+    const int w = destination.Width();
+    const int h = destination.Height();
+    for (int y = 0; y < h; ++y) {
+        Pixel* out = destination.Row(y);
+        const float v = (static_cast<float>(y) + 0.5f) / static_cast<float>(h);
+        for (int x = 0; x < w; ++x) out[x] = ToPixel(source.Sample((static_cast<float>(x) + 0.5f) / static_cast<float>(w), v));
+    }
+}
+} // namespace
+
+Device::Device(DeviceCapabilities capabilities) : capabilities_(capabilities) {}
+
+Device::~Device() = default;
+
+Device& Device::Default() {
+    static Device device;
+    return device;
+}
+
+std::shared_ptr<RenderTarget> Device::CreateRenderTarget(int width, int height, PixelFormat format) {
+    if (!capabilities_.Supports(format, FORMAT_USAGE_RENDER)) throw InvalidOperationError("render target format not supported by the device");
+    if (width <= 0 || height <= 0) throw ArgumentOutOfRangeError("width", "render target size must be positive");
+    return std::make_shared<RenderTarget>(width, height, format);
+}
+
+void Device::Blit(const Texture& source, RenderTarget& target) {
+    if (groupTarget_) FlushGroup();
+    ++stats_.blits;
+    if (source.Width() == target.Width() && source.Height() == target.Height()) {
+        if (&source != &target) std::memcpy(target.Data(), source.Data(), target.PixelCount() * sizeof(Pixel));
+    } else if (!source.Empty()) {
+        Resample(source, target);
+    }
+    target.MarkChanged();
+}
+
+void Device::Blit(const Texture& source, RenderTarget& target, const Material& material, int pass) {
+    if (!material.GetShader()) throw InvalidOperationError("material has no shader");
+    ++stats_.blits;
+    if (groupTarget_ == &target && &source != &target) {
+        queue_.push_back({&source, material, pass});
+        return;
+    }
+    if (groupTarget_) FlushGroup();
+    RunPasses(source, target, material, pass);
+}
+
+void Device::RunPasses(const Texture& source, RenderTarget& target, const Material& material, int pass) {
+    const Shader& shader = *material.GetShader();
+    const PassContext context{source, target, material};
+    const int first = pass < 0 ? 0 : pass;
+    const int last = pass < 0 ? shader.PassCount() - 1 : pass;
+    if (pass >= shader.PassCount()) throw ArgumentOutOfRangeError("pass");
+    for (int p = first; p <= last; ++p) {
+        shader.Run(context, p, 0, target.Height());
+        ++stats_.passes;
+    }
+    target.MarkChanged();
+}
+
+void Device::BeginPassGroup(RenderTarget& target) {
+    if (groupTarget_) FlushGroup();
+    groupTarget_ = &target;
+}
+
+void Device::EndPassGroup() {
+    FlushGroup();
+    groupTarget_ = nullptr;
+}
+
+void Device::FlushGroup() {
+    if (!groupTarget_ || queue_.empty()) return;
+    RenderTarget& target = *groupTarget_;
+    const int band = BandRows(target.Width());
+    for (int y0 = 0; y0 < target.Height(); y0 += band) {
+        const int y1 = std::min(target.Height(), y0 + band);
+        for (const auto& q : queue_) {
+            const Shader& shader = *q.material.GetShader();
+            const PassContext context{*q.source, target, q.material};
+            const int first = q.pass < 0 ? 0 : q.pass;
+            const int last = q.pass < 0 ? shader.PassCount() - 1 : q.pass;
+            for (int p = first; p <= last; ++p) shader.Run(context, p, y0, y1);
+        }
+    }
+    for (const auto& q : queue_) stats_.passes += q.pass < 0 ? q.material.GetShader()->PassCount() : 1;
+    queue_.clear();
+    target.MarkChanged();
+}
+
+void Device::CopyTexture(const Texture& source, Texture& destination) {
+    if (groupTarget_) FlushGroup();
+    if (source.Width() != destination.Width() || source.Height() != destination.Height())
+        throw InvalidOperationError("direct copy needs textures of equal size");
+    const bool fromTarget = dynamic_cast<const RenderTarget*>(&source) != nullptr;
+    const bool toTarget = dynamic_cast<const RenderTarget*>(&destination) != nullptr;
+    std::uint32_t needed = COPY_BASIC;
+    if (fromTarget && !toTarget) needed |= COPY_RENDER_TARGET_TO_TEXTURE;
+    if (!fromTarget && toTarget) needed |= COPY_TEXTURE_TO_RENDER_TARGET;
+    if ((capabilities_.copySupport & needed) != needed) throw InvalidOperationError("copy not supported by the device");
+    ++stats_.copies;
+    std::memcpy(destination.Data(), source.Data(), source.PixelCount() * sizeof(Pixel));
+    destination.MarkChanged();
+}
+
+void Device::ConvertTexture(const Texture& source, Texture& destination) {
+    if (groupTarget_) FlushGroup();
+    ++stats_.convertingCopies;
+    if (source.Width() == destination.Width() && source.Height() == destination.Height()) {
+        std::memcpy(destination.Data(), source.Data(), source.PixelCount() * sizeof(Pixel));
+    } else {
+        Resample(source, destination);
+    }
+    destination.MarkChanged();
+}
+
+void Device::ReadPixels(const RectInt& rect, Image& destination, int dx, int dy) {
+    if (groupTarget_) FlushGroup();
+    if (!active_) throw InvalidOperationError("no render target is active");
+    ++stats_.readBacks;
+    const RenderTarget& src = *active_;
+    // Clip the rectangle to the source and the destination instead of writing
+    // outside either.
+    int x0 = std::max(rect.x, 0), y0 = std::max(rect.y, 0);
+    int x1 = std::min(rect.x + rect.width, src.Width()), y1 = std::min(rect.y + rect.height, src.Height());
+    x1 = std::min(x1, x0 + destination.Width() - dx);
+    y1 = std::min(y1, y0 + destination.Height() - dy);
+    if (dx < 0 || dy < 0 || x1 <= x0 || y1 <= y0) return;
+    for (int y = y0; y < y1; ++y)
+        std::memcpy(destination.Row(dy + y - y0) + dx, src.Row(y) + x0, static_cast<std::size_t>(x1 - x0) * sizeof(Pixel));
+}
+
+} // namespace engine::gfx

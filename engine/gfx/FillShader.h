@@ -1,0 +1,17 @@
+#pragma once
+
+#include "engine/gfx/Shader.h"
+
+namespace engine::gfx {
+
+// Replaces every pixel with the colour input "_Color" (no blending).
+class FillShader : public Shader {
+public:
+    explicit FillShader(std::string name = "Fill");
+    void Run(const PassContext& context, int pass, int y0, int y1) const override;
+
+private:
+    int color_;
+};
+
+} // namespace engine::gfx

@@ -1,0 +1,59 @@
+#include "painting/PageData.h"
+
+#include "engine/core/Errors.h"
+#include "engine/gfx/ColorSpanIndex.h"
+#include "engine/gfx/Png.h"
+#include "painting/GreyPicture.h"
+#include "painting/Utility.h"
+
+namespace painting {
+
+std::vector<engine::Color> PageData::AllBlobColors() const {
+    std::vector<engine::Color> colors;
+    colors.reserve(static_cast<std::size_t>(BlobCount()));
+    for (const auto& group : m_palette) {
+        for (const auto& blob : group.Blobs()) colors.push_back(blob.MaskColor());
+    }
+    return colors;
+}
+
+int PageData::BlobCount() const {
+    std::size_t n = 0;
+    for (const auto& group : m_palette) n += group.Blobs().size();
+    return static_cast<int>(n);
+}
+
+void PageData::SetUp() const {
+    const auto colors = AllBlobColors();
+    for (std::size_t i = 0; i < colors.size(); ++i) {
+        for (std::size_t j = 0; j < i; ++j) {
+            if (Utility::Compare(colors[i], colors[j])) throw engine::DuplicateKeyError(Utility::ToString(colors[i]));
+        }
+    }
+    if (m_maskTexture) engine::gfx::ColorSpanIndex::Of(*m_maskTexture);
+    if (m_mainTexture) GreyPicture::Of(*m_mainTexture);
+}
+
+std::optional<int> PageData::FindBlobIndex(const engine::Color& color) const {
+    int index = 0;
+    for (const auto& group : m_palette) {
+        for (const auto& blob : group.Blobs()) {
+            if (Utility::Compare(color, blob)) return index;
+            ++index;
+        }
+    }
+    return std::nullopt;
+}
+
+std::shared_ptr<PageData> PageData::FromPng(const std::vector<std::uint8_t>& main, const std::vector<std::uint8_t>& mask,
+                                             const std::vector<std::uint8_t>& lines, std::vector<BlobGroup> palette) {
+    auto page = std::make_shared<PageData>();
+    page->SetMainTexture(engine::gfx::Png::Decode(main));
+    page->SetMaskTexture(engine::gfx::Png::Decode(mask));
+    page->SetLineTexture(engine::gfx::Png::Decode(lines));
+    page->SetPalette(std::move(palette));
+    page->SetUp();
+    return page;
+}
+
+} // namespace painting

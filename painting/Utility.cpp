@@ -1,0 +1,37 @@
+#include "painting/Utility.h"
+
+#include <cstdio>
+
+namespace painting {
+
+bool Utility::Compare(const engine::Color& a, const engine::Color& b) {
+    // Squared distances in double keep the boundary exact: a difference of
+    // exactly the tolerance is not a match.
+    const double dr = static_cast<double>(a.r) - b.r, dg = static_cast<double>(a.g) - b.g;
+    const double db = static_cast<double>(a.b) - b.b, da = static_cast<double>(a.a) - b.a;
+    const double limit = static_cast<double>(ComparisonAccuracy);
+    return dr * dr + dg * dg + db * db + da * da < limit * limit;
+}
+
+bool Utility::Compare(const engine::Color& a, const Blob& blob) { return Compare(a, blob.MaskColor()); }
+
+bool Utility::Compare(const engine::Color& a, const BlobGroup& group) {
+    for (const auto& blob : group.Blobs()) {
+        if (Compare(a, blob)) return true;
+    }
+    return false;
+}
+
+std::shared_ptr<engine::gfx::Sprite> Utility::CreateFullTextureSprite(std::shared_ptr<const engine::gfx::Texture> texture) {
+    const engine::gfx::RectF rect{0, 0, static_cast<float>(texture ? texture->Width() : 0), static_cast<float>(texture ? texture->Height() : 0)};
+    return engine::gfx::Sprite::Create(std::move(texture), rect, engine::Vec2(0, 0), 100, 0, engine::gfx::SpriteMeshType::FullRect);
+}
+
+std::string Utility::ToString(const engine::Color& c) {
+    char text[96];
+    std::snprintf(text, sizeof text, "RGBA(%.3f, %.3f, %.3f, %.3f)", static_cast<double>(c.r), static_cast<double>(c.g), static_cast<double>(c.b),
+                  static_cast<double>(c.a));
+    return text;
+}
+
+} // namespace painting

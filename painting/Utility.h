@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/core/Math.h"
+#include "engine/gfx/Sprite.h"
+#include "painting/BlobGroup.h"
+
+#include <memory>
+#include <string>
+
+namespace painting {
+
+// The colour-identity rule of the coloring book and small helpers.
+class Utility {
+public:
+    static inline float ComparisonAccuracy = 0.01f;
+
+    // True when the distance over r, g, b, a is strictly below ComparisonAccuracy.
+    static bool Compare(const engine::Color& a, const engine::Color& b);
+    static bool Compare(const engine::Color& a, const Blob& blob);
+    static bool Compare(const engine::Color& a, const BlobGroup& group);
+
+    static std::shared_ptr<engine::gfx::Sprite> CreateFullTextureSprite(std::shared_ptr<const engine::gfx::Texture> texture);
+
+    // "RGBA(r, g, b, a)" with three decimals, as colours appear in messages.
+    static std::string ToString(const engine::Color& c);
+};
+
+} // namespace painting
