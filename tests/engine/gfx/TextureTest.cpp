@@ -1,0 +1,127 @@
+#include "engine/gfx/ColorSpanIndex.h"
+#include "engine/gfx/Image.h"
+#include "engine/gfx/Png.h"
+#include "engine/gfx/Sprite.h"
+
+#include <gtest/gtest.h>
+#include <png.h>
+
+#include <cstring>
+
+using namespace engine;
+using namespace engine::gfx;
+
+namespace {
+void ExpectColorNear(const Color& a, const Color& b, float eps = 1.0f / 255.0f) {
+    EXPECT_NEAR(a.r, b.r, eps);
+    EXPECT_NEAR(a.g, b.g, eps);
+    EXPECT_NEAR(a.b, b.b, eps);
+    EXPECT_NEAR(a.a, b.a, eps);
+}
+} // namespace
+
+TEST(Image, BilinearSampleMixesTexelCentresAndClampsAtEdges) {
+    Image image(2, 1);
+    image.SetPixel(0, 0, Color::Black());
+    image.SetPixel(1, 0, Color::White());
+    ExpectColorNear(image.Sample(0.25f, 0.5f), Color::Black());
+    ExpectColorNear(image.Sample(0.75f, 0.5f), Color::White());
+    ExpectColorNear(image.Sample(0.5f, 0.5f), Color(0.5f, 0.5f, 0.5f, 1));
+    ExpectColorNear(image.Sample(-1.0f, 3.0f), Color::Black());
+    ExpectColorNear(image.Sample(2.0f, -3.0f), Color::White());
+}
+
+TEST(Png, RoundTripKeepsPixelsAndTheFilesTopRowIsTheTopOfTheImage) {
+    Image image(3, 2);
+    image.SetPixel(0, 0, Color(1, 0, 0, 1));
+    image.SetPixel(2, 1, Color(0, 0, 1, 0.5f));
+    image.SetPixel(1, 1, Color(0, 1, 0, 0));
+    const auto bytes = Png::Encode(image);
+
+    auto decoded = Png::Decode(bytes);
+    ASSERT_EQ(decoded->Width(), 3);
+    ASSERT_EQ(decoded->Height(), 2);
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 3; ++x) EXPECT_EQ(decoded->PixelAt(x, y), image.PixelAt(x, y)) << x << "," << y;
+
+    // Read the file with libpng alone: its first row is our top row (y = 1).
+    png_image png;
+    std::memset(&png, 0, sizeof png);
+    png.version = PNG_IMAGE_VERSION;
+    ASSERT_TRUE(png_image_begin_read_from_memory(&png, bytes.data(), bytes.size()));
+    png.format = PNG_FORMAT_RGBA;
+    std::vector<std::uint8_t> raw(PNG_IMAGE_SIZE(png));
+    ASSERT_TRUE(png_image_finish_read(&png, nullptr, raw.data(), 0, nullptr));
+    EXPECT_EQ(raw[2 * 4 + 2], 255); // top-right is blue
+    EXPECT_EQ(raw[3 * 4 + 0], 255); // bottom-left (second row) is red
+}
+
+TEST(Png, BadDataFailsWithAnError) {
+    const std::vector<std::uint8_t> junk = {1, 2, 3, 4, 5};
+    EXPECT_THROW(Png::Decode(junk), std::runtime_error);
+}
+
+TEST(ColorSpanIndex, GroupsRunsByColourWithBoundsAndRebuildsAfterAChange) {
+    Image image(4, 3);
+    const Color a(1, 0, 0, 1), b(0, 1, 0, 1);
+    image.Fill(b);
+    image.SetPixel(1, 0, a);
+    image.SetPixel(2, 0, a);
+    image.SetPixel(3, 2, a);
+    image.Apply();
+    auto index = ColorSpanIndex::Of(image);
+    ASSERT_EQ(index->Regions().size(), 2u);
+    const auto& ra = index->Regions()[1];
+    EXPECT_EQ(ra.color, ToPixel(a));
+    EXPECT_EQ(ra.pixelCount, 3);
+    EXPECT_EQ(ra.minX, 1);
+    EXPECT_EQ(ra.maxX, 3);
+    EXPECT_EQ(ra.minY, 0);
+    EXPECT_EQ(ra.maxY, 2);
+    ASSERT_EQ(ra.spans.size(), 2u);
+    EXPECT_EQ(ra.spans[0].x0, 1);
+    EXPECT_EQ(ra.spans[0].x1, 3);
+    EXPECT_EQ(index->Regions()[0].pixelCount, 9);
+    EXPECT_EQ(ColorSpanIndex::Of(image), index) << "kept while the pixels are unchanged";
+
+    std::vector<int> found;
+    index->FindNear(Color(1, 0.005f, 0, 1), 0.01f, found);
+    EXPECT_EQ(found, std::vector<int>{1});
+
+    image.Fill(a);
+    auto rebuilt = ColorSpanIndex::Of(image);
+    EXPECT_NE(rebuilt, index);
+    EXPECT_EQ(rebuilt->Regions().size(), 1u);
+}
+
+TEST(PixelOps, BlendOverRowMatchesPerPixelBlending) {
+    // Mixed groups: transparent, opaque, partial, and a ragged tail.
+    std::vector<Pixel> src, dst;
+    std::uint32_t seed = 7;
+    auto next = [&] { return seed = seed * 1664525u + 1013904223u; };
+    for (int i = 0; i < 67; ++i) {
+        const std::uint32_t kind = (i / 4) % 3;
+        const std::uint32_t a = kind == 0 ? 0 : kind == 1 ? 255 : next() >> 24;
+        src.push_back((next() & 0xFFFFFFu) | (a << 24));
+        dst.push_back(next());
+    }
+    auto expected = dst;
+    for (std::size_t i = 0; i < src.size(); ++i) {
+        const auto a = PixelA(src[i]);
+        expected[i] = BlendOver(src[i], dst[i], a);
+    }
+    BlendOverRow(dst.data(), src.data(), static_cast<int>(src.size()));
+    EXPECT_EQ(dst, expected);
+    EXPECT_EQ(BlendOver(PackPixel(200, 0, 0, 0), PackPixel(1, 2, 3, 4), 0), PackPixel(1, 2, 3, 4));
+    EXPECT_EQ(BlendOver(PackPixel(200, 10, 0, 255), PackPixel(1, 2, 3, 4), 255), PackPixel(200, 10, 0, 255));
+}
+
+TEST(Sprite, KeepsItsRectanglePivotAndScale) {
+    auto texture = std::make_shared<Image>(8, 4);
+    auto sprite = Sprite::Create(texture, {0, 0, 8, 4}, {0, 0}, 100, 0, SpriteMeshType::FullRect);
+    EXPECT_EQ(sprite->GetTexture(), texture);
+    EXPECT_EQ(sprite->Rect(), (RectF{0, 0, 8, 4}));
+    EXPECT_EQ(sprite->Pivot(), Vec2(0, 0));
+    EXPECT_EQ(sprite->MeshType(), SpriteMeshType::FullRect);
+    EXPECT_THROW(Sprite::Create(nullptr, {}, {}), std::invalid_argument);
+}
