@@ -35,7 +35,7 @@ void JsonLineLog::Write(const std::string& call, const nlohmann::ordered_json& f
     } catch (const std::exception& e) {
         if (!failureReported_) {
             failureReported_ = true;
-            engine::Log::Host().error("Cannot write to {}: {}", fileName_, e.what());
+            engine::Log::Host().error("Cannot append to {} (lines are lost until it can be written): {}", fileName_, e.what());
         }
     }
 }
