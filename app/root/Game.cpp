@@ -1,7 +1,7 @@
-#include "app/Game.h"
+#include "app/root/Game.h"
 
 #include "app/ApplicationManager.h"
-#include "app/MainScene.h"
+#include "app/root/MainScene.h"
 #include "engine/core/Errors.h"
 #include "engine/di/SceneContext.h"
 #include "engine/store/SqliteSettingsStore.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/GameContent.h"
+#include "app/root/GameContent.h"
 #include "engine/assets/SceneFile.h"
 #include "engine/core/Engine.h"
 #include "engine/di/Container.h"

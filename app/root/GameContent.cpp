@@ -1,4 +1,4 @@
-#include "app/GameContent.h"
+#include "app/root/GameContent.h"
 
 #include "engine/assets/JsonDocument.h"
 #include "engine/core/Errors.h"

@@ -1,5 +1,7 @@
-#include "app/LevelManagerInstaller.h"
+#include "app/root/LevelManagerInstaller.h"
 
+#include "app/LevelState.h"
+#include "app/UserSettings.h"
 #include "story/LevelLoader.h"
 
 namespace app {
@@ -10,6 +12,8 @@ void LevelManagerInstaller::InstallBindings(engine::Container& container) {
     container.BindInterfacesAndSelfTo<story::LevelLoader, story::ILevelLoader, story::ILevelOwner>()
         .FromNew<story::ILibrary>()
         .AsCached();
+    container.BindInterfacesAndSelfTo<LevelState, ILevelState, ILevelListener>().FromNew<story::ILevelLoader>().AsCached();
+    container.BindInterfacesAndSelfTo<UserSettings, IUserSettings>().FromNew<engine::ISettingsStore>().AsCached();
 }
 
 void LevelManagerInstaller::BindDataSources(engine::Container& container) {

@@ -1,8 +1,8 @@
-#include "app/MainScene.h"
+#include "app/root/MainScene.h"
 
-#include "app/Game.h"
-#include "app/LevelManagerInstaller.h"
-#include "app/LoadMainScene.h"
+#include "app/root/Game.h"
+#include "app/root/LevelManagerInstaller.h"
+#include "app/root/LoadMainScene.h"
 #include "engine/di/SceneContext.h"
 
 namespace app {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/Game.h"
+#include "app/root/Game.h"
 #include "story/LevelID.h"
 
 namespace game_runner {

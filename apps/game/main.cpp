@@ -1,4 +1,4 @@
-#include "app/Game.h"
+#include "app/root/Game.h"
 #include "engine/core/Errors.h"
 #include "engine/core/Scene.h"
 #include "apps/game/Startup.h"

@@ -1,5 +1,5 @@
-#include "app/Game.h"
-#include "app/LevelManagerInstaller.h"
+#include "app/root/Game.h"
+#include "app/root/LevelManagerInstaller.h"
 
 #include "engine/core/Errors.h"
 #include "engine/di/SceneContext.h"
@@ -56,7 +56,8 @@ TEST(Game, BindingsComeInTheirFixedOrder) {
     for (auto& b : game.GetContainer()->Bindings()) names.push_back(b->concreteName);
     const std::vector<std::string> expected = {"engine::ISettingsStore", "engine::DataDirectory",
                                                "std::vector<std::shared_ptr<story::LevelSequence>, std::allocator<std::shared_ptr<story::LevelSequence> > >",
-                                               "story::LevelProvider", "story::LevelLoader"};
+                                               "story::LevelProvider", "story::LevelLoader", "app::LevelState",
+                                               "app::UserSettings"};
     EXPECT_EQ(names, expected);
     std::filesystem::remove_all(data);
 }

@@ -104,31 +104,3 @@ TEST(Scenes, UnknownScenesFailAtOnce) {
     EXPECT_THROW(f.engine.Scenes().AddToBuild("Main", {}), InvalidOperationError);
 }
 
-namespace {
-struct Context : Component, ISceneContext {
-    std::vector<std::string>* log;
-    void InstallContext(Scene&) override { log->push_back("install"); }
-};
-struct Injected : Component {
-    std::vector<std::string>* log;
-    void Inject(const Container&) override { log->push_back("inject"); }
-    void Awake() override { log->push_back("awake"); }
-};
-struct Injector : IInjector {
-    void InjectInto(Component& c) override { c.Inject(*static_cast<const Container*>(nullptr)); }
-};
-} // namespace
-
-TEST(Scenes, BuiltSceneInstallsItsContextThenInjectsThenWakes) {
-    std::vector<std::string> log;
-    Engine engine;
-    auto injector = std::make_shared<Injector>();
-    engine.Scenes().AddToBuild("Main", [&](Scene& s) {
-        s.CreateNode("a").AddComponent<Injected>().log = &log;
-        s.CreateNode("ctx").AddComponent<Context>().log = &log;
-        engine.SetInjector(injector);
-    });
-    engine.Scenes().LoadSceneAsync(0);
-    engine.Step(0.25);
-    EXPECT_EQ(log, (std::vector<std::string>{"install", "inject", "awake"}));
-}

@@ -1,4 +1,5 @@
 #include "engine/di/Container.h"
+#include "engine/di/SceneContext.h"
 
 #include "engine/core/Node.h"
 #include "engine/core/Scene.h"
@@ -113,4 +114,45 @@ TEST(Container, InjectsSceneComponentsBeforeTheyWake) {
     // A component bound by reference is handed out while its scene lives.
     container->Bind<Consumer>().FromExisting(late);
     EXPECT_EQ(container->Resolve<Consumer>().get(), &late);
+}
+
+namespace {
+struct Service {
+    static inline std::vector<std::string>* log = nullptr;
+    Service() { log->push_back("service created"); }
+};
+struct Installer : Component, IInstaller {
+    void InstallBindings(Container& c) override {
+        Service::log->push_back("install");
+        c.Bind<Service>().AsCached().NonLazy();
+    }
+};
+struct Client : Component {
+    std::shared_ptr<Service> service;
+    void Inject(const Container& c) override {
+        service = c.Resolve<Service>();
+        Service::log->push_back("inject");
+    }
+    void Awake() override { Service::log->push_back(service ? "awake with service" : "awake without"); }
+};
+} // namespace
+
+TEST(SceneContext, InstallsCreatesEagerServicesThenInjectsThenWakesTheScene) {
+    std::vector<std::string> log;
+    Service::log = &log;
+    Engine engine;
+    engine.Scenes().AddToBuild("Main", [](Scene& s) {
+        s.CreateNode("client").AddComponent<Client>(); // made before the context: still injected after it installs
+        auto& root = s.CreateNode("context");
+        auto& context = root.AddComponent<SceneContext>();
+        context.AddInstaller(root.AddComponent<Installer>());
+    });
+    engine.Scenes().LoadSceneAsync(0);
+    engine.Step(0.25);
+    EXPECT_EQ(log, (std::vector<std::string>{"install", "service created", "inject", "awake with service"}));
+    auto* context = engine.FindObjectOfType<SceneContext>();
+    ASSERT_NE(context, nullptr);
+    EXPECT_EQ(engine.Injector(), context->GetContainer());
+    engine.DestroyImmediate(context->GetNode());
+    EXPECT_EQ(engine.Injector(), nullptr);
 }

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+namespace app {
+
+// A coloring page, known by its index in the book.
+class PageID {
+public:
+    constexpr PageID() = default;
+    constexpr explicit PageID(std::int32_t index) : index_(index) {}
+
+    constexpr std::int32_t Index() const { return index_; }
+    constexpr bool operator==(const PageID&) const = default;
+    std::string ToString() const { return std::to_string(index_); }
+
+private:
+    std::int32_t index_ = 0;
+};
+
+} // namespace app
+
+template <>
+struct std::hash<app::PageID> {
+    std::size_t operator()(const app::PageID& id) const noexcept { return std::hash<std::int32_t>{}(id.Index()); }
+};
