@@ -1,0 +1,127 @@
+#include "monetisation/TorvaneGameConfig.h"
+
+#include "platform/RecordingAdvertisingPackage.h"
+#include "platform/RemoteConfig.h"
+#include "platform/ServicesConfig.h"
+
+#include "engine/core/Log.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <spdlog/sinks/ostream_sink.h>
+
+#include <filesystem>
+#include <sstream>
+
+using monetisation::AlbumUnlock;
+using monetisation::TorvaneGameConfig;
+using platform::RemoteConfig;
+using story::Story;
+
+namespace {
+
+TorvaneGameConfig With(std::initializer_list<std::pair<const char*, nlohmann::json>> values) {
+    RemoteConfig remote;
+    for (const auto& [key, value] : values) remote.Set(key, value);
+    return TorvaneGameConfig::FromRemote(remote);
+}
+
+void ExpectDefaults(const TorvaneGameConfig& c) {
+    EXPECT_EQ(c.gameplay_storyline, 0);
+    EXPECT_EQ(c.gameplay_stars_unlocked, 0);
+    EXPECT_EQ(c.gameplay_speed, 1.0f);
+    EXPECT_EQ(c.gameplay_rewardless, 0);
+    EXPECT_EQ(c.gameplay_trial_levels, 0);
+    EXPECT_EQ(c.gameplay_album, 1);
+    EXPECT_EQ(c.gameplay_daily_gifts, 0);
+    EXPECT_EQ(c.gameplay_album_after_completion, 0);
+    EXPECT_EQ(c.gameplay_unlock_gifts_after, 1);
+}
+
+} // namespace
+
+TEST(TorvaneGameConfig, AnEmptyConfigurationGivesTheDefaults) {
+    const auto config = TorvaneGameConfig::FromRemote(RemoteConfig{});
+    ExpectDefaults(config);
+    EXPECT_EQ(config.Storyline(), Story::ManiacLateSpaceEarly);
+    EXPECT_FALSE(config.Rewardless());
+    EXPECT_EQ(config.AlbumUnlock(), AlbumUnlock::ByLevels);
+    EXPECT_FALSE(config.DailyGifts());
+}
+
+TEST(TorvaneGameConfig, TheGamesServicesFileCarriesTheDefaults) {
+    const auto services = platform::ServicesConfig::Load(std::filesystem::path(GAME_CONTENT_DIR) / "config" / "services.json");
+    ASSERT_TRUE(services.problems.empty());
+    ExpectDefaults(TorvaneGameConfig::FromRemote(services.advertising.remoteConfig));
+}
+
+TEST(TorvaneGameConfig, StorylineSelectsTheStoryOfAFreshGame) {
+    const std::pair<int, Story> cases[] = {{0, Story::ManiacLateSpaceEarly}, {1, Story::ManiacEarlySpaceLate},
+                                           {2, Story::ManiacEarlySpaceEarly}, {3, Story::None},
+                                           {7, Story::None},                  {-1, Story::None}};
+    for (const auto& [value, expected] : cases) {
+        EXPECT_EQ(With({{"gameplay_storyline", value}}).Storyline(), expected) << value;
+    }
+}
+
+TEST(TorvaneGameConfig, AlbumFlagsTakeNoAlbumThenDailyGiftsThenCompletion) {
+    struct Case {
+        int album, dailyGifts, afterCompletion;
+        AlbumUnlock unlock;
+        bool dailyGiftsOn;
+    };
+    const Case cases[] = {
+        {1, 0, 0, AlbumUnlock::ByLevels, false},         {1, 1, 1, AlbumUnlock::ByDailyGifts, true},
+        {1, 0, 1, AlbumUnlock::ByGameCompletion, false}, {0, 1, 1, AlbumUnlock::NotAvailable, false},
+        {2, -1, 0, AlbumUnlock::ByDailyGifts, true},     {0, 0, 0, AlbumUnlock::NotAvailable, false},
+    };
+    for (const auto& c : cases) {
+        const auto config = With({{"gameplay_album", c.album},
+                                  {"gameplay_daily_gifts", c.dailyGifts},
+                                  {"gameplay_album_after_completion", c.afterCompletion}});
+        EXPECT_EQ(config.AlbumUnlock(), c.unlock) << c.album << c.dailyGifts << c.afterCompletion;
+        EXPECT_EQ(config.DailyGifts(), c.dailyGiftsOn) << c.album << c.dailyGifts << c.afterCompletion;
+    }
+    EXPECT_TRUE(With({{"gameplay_rewardless", 2}}).Rewardless());
+}
+
+TEST(TorvaneGameConfig, ValuesArriveAsNumbersTextsOrFlags) {
+    struct Case {
+        nlohmann::json value;
+        int trialLevels;
+        float speed;
+    };
+    const Case cases[] = {
+        {3, 3, 3.0f},        {"4", 4, 4.0f},   {2.0, 2, 2.0f},     {true, 1, 1.0f},        {"0.5", 0, 0.5f},
+        {1.5, 0, 1.5f},      {"x", 0, 1.0f},   {"", 0, 1.0f},      {" 2", 0, 1.0f},        {1e12, 0, 1e12f},
+        {-1, -1, 1.0f},      {0, 0, 0.0f},     {"inf", 0, 1.0f},   {"nan", 0, 1.0f},       {1e300, 0, 1.0f},
+    };
+    for (const auto& c : cases) {
+        const auto config = With({{"gameplay_trial_levels", c.value}, {"gameplay_speed", c.value}});
+        EXPECT_EQ(config.gameplay_trial_levels, c.trialLevels) << c.value.dump();
+        EXPECT_EQ(config.gameplay_speed, c.speed) << c.value.dump();
+    }
+}
+
+TEST(TorvaneGameConfig, AnUnusableValueIsReportedOncePerRun) {
+    std::ostringstream captured;
+    auto sink = std::make_shared<spdlog::sinks::ostream_sink_mt>(captured);
+    engine::Log::AddSink(sink);
+    for (int i = 0; i < 3; ++i) (void)With({{"gameplay_album", "yes please"}});
+    engine::Log::RemoveSink(sink);
+    const auto text = captured.str();
+    const std::string line = "Remote configuration value \"gameplay_album\" = \"yes please\" is not a whole number; using 1";
+    EXPECT_THAT(text, testing::HasSubstr(line));
+    EXPECT_EQ(text.find(line), text.rfind(line));
+}
+
+TEST(TorvaneGameConfig, IsReadFromThePackageEachTime) {
+    platform::RecordingAdvertisingPackage package;
+    EXPECT_EQ(TorvaneGameConfig::Read(package).Storyline(), Story::ManiacLateSpaceEarly);
+    package.SetConfigValue("gameplay_storyline", 1);
+    package.SetConfigValue("gameplay_daily_gifts", 1);
+    const auto config = TorvaneGameConfig::Read(package);
+    EXPECT_EQ(config.Storyline(), Story::ManiacEarlySpaceLate);
+    EXPECT_TRUE(config.DailyGifts());
+    EXPECT_EQ(package.CountOf("GameConfig"), 2u);
+}
