@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Event.h"
+#include "engine/core/Time.h"
+
+#include <memory>
+#include <vector>
+
+namespace engine::tween {
+
+class TweenCore;
+
+// Plays the tweens of one engine in the frame's tween phase: each running
+// tween advances by the frame's game time (or real time when it asks for it).
+// A tween whose linked object is gone is killed before it can touch it. One
+// lives in the persistent scene of each engine.
+class TweenRunner : public Component {
+public:
+    static TweenRunner& Current();
+
+    void Add(std::shared_ptr<TweenCore> tween);
+    // Kills the tweens with this target; completes them first when asked. Returns how many.
+    int KillTarget(const void* target, bool complete);
+    int KillAll(bool complete);
+    bool HasTarget(const void* target) const;
+    // Tweens that are not yet finished or killed.
+    std::size_t ActiveCount() const;
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    void Step(const FrameTime& time);
+    void Compact();
+
+    std::vector<std::shared_ptr<TweenCore>> tweens_;
+    Subscription phase_;
+};
+
+} // namespace engine::tween
