@@ -49,9 +49,10 @@ void ConfigReader::ReadInt(const nlohmann::json& object, const std::string& poin
     if (!value) return;
     const auto where = Child(pointer, key);
     if (!value->is_number_integer()) return Problem(where, "expected a whole number");
-    const bool isSigned = value->is_number_integer() && !value->is_number_unsigned();
-    const long long n = isSigned ? value->get<long long>() : static_cast<long long>(std::min<unsigned long long>(
-                                                                 value->get<unsigned long long>(), std::numeric_limits<long long>::max()));
+    // Unsigned values beyond the signed range are too large anyway.
+    const long long n = value->is_number_unsigned() && value->get<unsigned long long>() > std::numeric_limits<long long>::max()
+                            ? std::numeric_limits<long long>::max()
+                            : value->get<long long>();
     if (n < minimum || n > std::numeric_limits<int>::max()) {
         return Problem(where, "expected a whole number of " + std::to_string(minimum) + " or more");
     }
