@@ -1,0 +1,40 @@
+#pragma once
+
+#include "engine/core/Object.h"
+#include "screens/ScreenBehaviour.h"
+
+#include <vector>
+
+namespace engine::ui {
+class UIGroup;
+}
+
+namespace screens {
+
+// A fading screen spread over several UI groups, which fade as one: the
+// opacity is read from the first group and written to all of them.
+class MultiCanvasScreenBehaviour : public ScreenBehaviour {
+public:
+    MultiCanvasScreenBehaviour(std::string id, std::vector<engine::Ref<engine::ui::UIGroup>> groups,
+                               TransitionType push = TransitionType::Simultaneous, TransitionType pop = TransitionType::Simultaneous);
+
+    float m_showDuration = 0.3f;
+    float m_hideDuration = 0.3f;
+    // At least one.
+    std::vector<engine::Ref<engine::ui::UIGroup>> m_canvasGroups;
+
+    void Show(RequestPtr request, std::function<void()> callback) override;
+    void EndShow() override;
+    void Hide(std::function<void()> callback) override;
+    void EndHide() override;
+
+protected:
+    void Awake() override;
+
+private:
+    void SetAll(float alpha, bool interactable, bool blocks);
+    void SetSwitches(bool interactable, bool blocks);
+    void FadeTo(float alpha, float duration, std::function<void()> callback);
+};
+
+} // namespace screens
