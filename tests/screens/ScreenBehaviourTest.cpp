@@ -216,8 +216,13 @@ public:
         ++loads;
         callback();
     }
-    void Unload() override {}
+    void Unload() override {
+        ++unloads;
+        // Destroyed at the end of the frame, never inside the screen's own hide.
+        if (auto* node = node_.Get()) engine_.Destroy(*node);
+    }
     int loads = 0;
+    int unloads = 0;
 
 private:
     Engine& engine_;
@@ -234,6 +239,24 @@ TEST_F(ScreenBehaviourTest, TheLauncherPushesItsStartScreenLoadingItFirst) {
     launcher.Launch();
     EXPECT_EQ(reference->loads, 1) << "a registered screen is not loaded again";
     EXPECT_EQ(ScreenManager::GetTopScreen(), "start");
+}
+
+TEST_F(ScreenBehaviourTest, AReferenceUnloadsItsScreenOnlyOnceItIsHiddenAndNoLongerStacked) {
+    CreatingReference first(engine, "first");
+    CreatingReference second(engine, "second");
+    first.m_unloadOnHide = true;
+    second.m_unloadOnHide = true;
+    first.Push();
+    second.Push();
+    EXPECT_EQ(first.unloads, 0) << "hidden under another screen but still stacked";
+    EXPECT_TRUE(first.IsAvailable());
+    ScreenManager::Pop({});
+    EXPECT_EQ(second.unloads, 1);
+    engine.Step(0);
+    EXPECT_FALSE(second.IsAvailable());
+    first.Pop();
+    EXPECT_EQ(first.unloads, 1);
+    EXPECT_EQ(ScreenManager::GetTopScreen(), "");
 }
 
 } // namespace
