@@ -53,6 +53,14 @@ public:
         }
         return self();
     }
+    template <class T>
+    Self& SetLink(const Ref<T>& ref) {
+        if (core_) {
+            core_->hasLink = true;
+            core_->link = ref.Owner();
+        }
+        return self();
+    }
     // What Tweens::Kill(target) finds the tween by.
     Self& SetTarget(const void* target) {
         if (core_) core_->target = target;

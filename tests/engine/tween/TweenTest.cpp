@@ -99,6 +99,13 @@ TEST_F(TweenTest, ALinkedTweenDiesWithItsObject) {
     EXPECT_FALSE(tween.IsActive());
     EXPECT_EQ(Tweens::ActiveCount(), 0u);
 
+    // Linked through a weak handle, the same.
+    auto& third = MakeNode("third");
+    auto byRef = Value(1, 1).SetLink(Ref<Node>(&third));
+    engine.DestroyImmediate(third);
+    engine.Step(0.25);
+    EXPECT_FALSE(byRef.IsActive());
+
     // A sequence dies with an object linked inside it, too.
     auto& other = MakeNode("other");
     auto sequence = Tweens::MakeSequence().Append(Value(1, 1)).Append(Tweens::Scale(other, 3, 1));
