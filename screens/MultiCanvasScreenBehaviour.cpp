@@ -53,6 +53,7 @@ void MultiCanvasScreenBehaviour::FadeTo(float alpha, float duration, std::functi
 }
 
 void MultiCanvasScreenBehaviour::Show(RequestPtr request, std::function<void()> callback) {
+    showing_ = true;
     Activate();
     SetSwitches(false, true);
     PreShow().Raise();
@@ -72,6 +73,7 @@ void MultiCanvasScreenBehaviour::EndShow() {
 }
 
 void MultiCanvasScreenBehaviour::EndHide() {
+    showing_ = false;
     SetAll(0, false, false);
     Deactivate();
     PostHide().Raise();

@@ -23,6 +23,9 @@ public:
     // At least one.
     std::vector<engine::Ref<engine::ui::UIGroup>> m_canvasGroups;
 
+    // From the start of a show until the end of the hide; not before the first
+    // show, although the object is active from its creation.
+    bool IsShown() const override { return showing_ && ScreenBehaviour::IsShown(); }
     void Show(RequestPtr request, std::function<void()> callback) override;
     void EndShow() override;
     void Hide(std::function<void()> callback) override;
@@ -32,6 +35,7 @@ protected:
     void Awake() override;
 
 private:
+    bool showing_ = false;
     void SetAll(float alpha, bool interactable, bool blocks);
     void SetSwitches(bool interactable, bool blocks);
     void FadeTo(float alpha, float duration, std::function<void()> callback);

@@ -26,6 +26,7 @@ void UIScreenBehaviour::Awake() {
 }
 
 void UIScreenBehaviour::Show(RequestPtr request, std::function<void()> callback) {
+    showing_ = true;
     Activate();
     auto* group = canvasGroup.Get();
     if (group) {
@@ -61,6 +62,7 @@ void UIScreenBehaviour::EndShow() {
 }
 
 void UIScreenBehaviour::EndHide() {
+    showing_ = false;
     if (auto* group = canvasGroup.Get()) SetGroup(*group, 0, false, false);
     Deactivate();
     PostHide().Raise();

@@ -24,6 +24,9 @@ public:
 
     engine::ui::UIGroup* CanvasGroup() const { return canvasGroup.Get(); }
 
+    // From the start of a show until the end of the hide; not before the first
+    // show, although the object is active from its creation.
+    bool IsShown() const override { return showing_ && ScreenBehaviour::IsShown(); }
     void Show(RequestPtr request, std::function<void()> callback) override;
     void EndShow() override;
     void Hide(std::function<void()> callback) override;
@@ -33,6 +36,7 @@ protected:
     void Awake() override;
 
 private:
+    bool showing_ = false;
     engine::Ref<engine::ui::UIGroup> canvasGroup;
 };
 

@@ -125,6 +125,10 @@ TEST_F(ScreenBehaviourTest, AFadingScreenPassesThroughItsPhasesAsSeenByTouches) 
 
     // Registered but invisible: touches go through to what lies below.
     EXPECT_TRUE(ScreenManager::HasScreen("popup"));
+    EXPECT_FALSE(popup.IsShown());
+    int notShown = 0;
+    ScreenManager::Pop("popup", [&] { ++notShown; });
+    EXPECT_EQ(notShown, 1);
     EXPECT_EQ(group.Alpha(), 0);
     Input::Click(spot);
     engine.Step(0);
