@@ -3,7 +3,7 @@
 #include "engine/core/Errors.h"
 #include "engine/core/Log.h"
 #include "engine/di/Container.h"
-#include "monetisation/TorvaneGameConfig.h"
+#include "platform/TorvaneGameConfig.h"
 #include "platform/IAdvertisingPackage.h"
 
 #include <nlohmann/json.hpp>
@@ -95,7 +95,7 @@ void UserProgressTracker::ResetProgress() {
 }
 
 bool UserProgressTracker::IsTrialPeriod() const {
-    const int trialLevels = monetisation::TorvaneGameConfig::Read(*package).gameplay_trial_levels;
+    const int trialLevels = platform::TorvaneGameConfig::Read(*package).gameplay_trial_levels;
     return GetLastUnlocked(levelState->CurrentStory()).Index() < trialLevels - 1;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-namespace monetisation {
+namespace platform {
 
 // How the album becomes available, as the remote game configuration decides.
 enum class AlbumUnlock {
@@ -10,4 +10,4 @@ enum class AlbumUnlock {
     ByGameCompletion = 3,
 };
 
-} // namespace monetisation
+} // namespace platform

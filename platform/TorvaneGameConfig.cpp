@@ -1,4 +1,4 @@
-#include "monetisation/TorvaneGameConfig.h"
+#include "platform/TorvaneGameConfig.h"
 
 #include "platform/IAdvertisingPackage.h"
 #include "platform/RemoteConfig.h"
@@ -14,7 +14,7 @@
 #include <set>
 #include <string>
 
-namespace monetisation {
+namespace platform {
 
 namespace {
 
@@ -74,11 +74,11 @@ story::Story TorvaneGameConfig::Storyline() const {
     }
 }
 
-monetisation::AlbumUnlock TorvaneGameConfig::AlbumUnlock() const {
-    if (gameplay_album == 0) return monetisation::AlbumUnlock::NotAvailable;
-    if (gameplay_daily_gifts != 0) return monetisation::AlbumUnlock::ByDailyGifts;
-    if (gameplay_album_after_completion != 0) return monetisation::AlbumUnlock::ByGameCompletion;
-    return monetisation::AlbumUnlock::ByLevels;
+platform::AlbumUnlock TorvaneGameConfig::AlbumUnlock() const {
+    if (gameplay_album == 0) return platform::AlbumUnlock::NotAvailable;
+    if (gameplay_daily_gifts != 0) return platform::AlbumUnlock::ByDailyGifts;
+    if (gameplay_album_after_completion != 0) return platform::AlbumUnlock::ByGameCompletion;
+    return platform::AlbumUnlock::ByLevels;
 }
 
 TorvaneGameConfig TorvaneGameConfig::FromRemote(const platform::RemoteConfig& remote) {
@@ -97,4 +97,4 @@ TorvaneGameConfig TorvaneGameConfig::FromRemote(const platform::RemoteConfig& re
 
 TorvaneGameConfig TorvaneGameConfig::Read(platform::IAdvertisingPackage& package) { return FromRemote(package.GameConfig()); }
 
-} // namespace monetisation
+} // namespace platform

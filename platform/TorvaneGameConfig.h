@@ -1,15 +1,13 @@
 #pragma once
 
-#include "monetisation/AlbumUnlock.h"
+#include "platform/AlbumUnlock.h"
 
 #include "story/Story.h"
 
 namespace platform {
+
 class IAdvertisingPackage;
 class RemoteConfig;
-} // namespace platform
-
-namespace monetisation {
 
 // The remote game configuration: feature switches and the story line of a
 // fresh game. The field names are the remote keys; a key the configuration
@@ -31,7 +29,7 @@ struct TorvaneGameConfig {
     // Game over revives for free.
     bool Rewardless() const { return gameplay_rewardless != 0; }
     // No album; else daily gifts before game completion before levels.
-    monetisation::AlbumUnlock AlbumUnlock() const;
+    platform::AlbumUnlock AlbumUnlock() const;
     bool DailyGifts() const { return gameplay_album != 0 && gameplay_daily_gifts != 0; }
 
     // Whole numbers may arrive as numbers, integral decimals, numeric texts or
@@ -41,4 +39,4 @@ struct TorvaneGameConfig {
     static TorvaneGameConfig Read(platform::IAdvertisingPackage& package);
 };
 
-} // namespace monetisation
+} // namespace platform

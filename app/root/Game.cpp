@@ -5,6 +5,10 @@
 #include "engine/core/Errors.h"
 #include "engine/di/SceneContext.h"
 #include "engine/store/SqliteSettingsStore.h"
+#include "platform/LocalAdvertisingPackage.h"
+#include "platform/LocalHaptics.h"
+#include "platform/LocalRegionalSdk.h"
+#include "platform/ServicesConfig.h"
 
 namespace app {
 
@@ -15,6 +19,13 @@ Game::Game(GameOptions options) : options_(std::move(options)) {
                                   : std::make_shared<engine::SqliteSettingsStore>(data_->PathOf("settings.db"));
     engine_ = std::make_unique<engine::Engine>();
     if (options_.wallClock) engine_->SetWallClock(options_.wallClock);
+    if (!options_.advertising || !options_.regional || !options_.haptics) {
+        const auto file = options_.servicesFile.empty() ? content_.root / "config" / "services.json" : options_.servicesFile;
+        const auto services = platform::ServicesConfig::Load(file);
+        if (!options_.advertising) options_.advertising = std::make_shared<platform::LocalAdvertisingPackage>(*engine_, services.advertising, *data_);
+        if (!options_.regional) options_.regional = std::make_shared<platform::LocalRegionalSdk>(*engine_, services.regional, *data_);
+        if (!options_.haptics) options_.haptics = std::make_shared<platform::LocalHaptics>(services.haptics);
+    }
     engine_->AddInitializer(&ApplicationManager::Init);
 
     for (const auto& entry : content_.scenes) {
@@ -34,7 +45,11 @@ Game::Game(GameOptions options) : options_(std::move(options)) {
 }
 
 Game::~Game() {
-    // Scenes go before the services they use.
+    // Scenes go before the services they use, and the offline services before the engine they run on.
+    if (engine_) engine_->Scenes().DestroyAllScenes();
+    options_.advertising.reset();
+    options_.regional.reset();
+    options_.haptics.reset();
     engine_.reset();
 }
 

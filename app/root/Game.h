@@ -6,6 +6,9 @@
 #include "engine/di/Container.h"
 #include "engine/store/DataDirectory.h"
 #include "engine/store/SettingsStore.h"
+#include "platform/IAdvertisingPackage.h"
+#include "platform/IHaptics.h"
+#include "platform/IRegionalSdk.h"
 
 #include <filesystem>
 #include <memory>
@@ -18,6 +21,11 @@ struct GameOptions {
     // The settings store; when empty, an SQLite store in the data directory.
     std::shared_ptr<engine::ISettingsStore> settings;
     std::shared_ptr<engine::IWallClock> wallClock;
+    // The outside services; each one left empty runs offline, configured by the services file.
+    std::shared_ptr<platform::IAdvertisingPackage> advertising;
+    std::shared_ptr<platform::IRegionalSdk> regional;
+    std::shared_ptr<platform::IHaptics> haptics;
+    std::filesystem::path servicesFile; // default: config/services.json of the content
 };
 
 // The whole game on one engine: the build list from content, the main scene
@@ -40,6 +48,9 @@ public:
     engine::ComponentRegistry& Components() { return components_; }
     std::shared_ptr<engine::ISettingsStore> Settings() const { return settings_; }
     std::shared_ptr<engine::DataDirectory> Data() const { return data_; }
+    std::shared_ptr<platform::IAdvertisingPackage> Advertising() const { return options_.advertising; }
+    std::shared_ptr<platform::IRegionalSdk> Regional() const { return options_.regional; }
+    std::shared_ptr<platform::IHaptics> Haptics() const { return options_.haptics; }
     // The main scene's container, once the main scene is loaded.
     std::shared_ptr<engine::Container> GetContainer() const;
     engine::Scene* MainScene() const;

@@ -19,6 +19,7 @@ public:
 
 private:
     void BindDataSources(engine::Container& container);
+    void BindTorvane(engine::Container& container);
 };
 
 } // namespace app

@@ -1,12 +1,16 @@
 #include "apps/game/Startup.h"
 
+#include "app/IStoreUserProgress.h"
+#include "platform/TorvaneGameConfig.h"
+
 namespace game_runner {
 
 story::LevelID ChooseStartLevel(app::Game& game) {
-    auto& store = *game.Settings();
-    auto story = static_cast<story::Story>(store.GetInt("LastPlayedStory", 0));
-    if (story == story::Story::None) story = story::Story::ManiacLateSpaceEarly; // the configured storyline 0
-    return story::LevelID(story, store.GetInt("LastUnlocked", 0));
+    auto container = game.GetContainer();
+    auto progress = container->Resolve<app::IStoreUserProgress>();
+    story::Story story = progress->GetLastPlayedStory();
+    if (story == story::Story::None) story = platform::TorvaneGameConfig::Read(*game.Advertising()).Storyline();
+    return progress->GetLastUnlocked(story);
 }
 
 } // namespace game_runner

@@ -9,9 +9,11 @@ namespace engine {
 namespace {
 
 struct Loggers {
-    std::shared_ptr<spdlog::sinks::sink> console = std::make_shared<spdlog::sinks::stderr_color_sink_mt>();
-    std::shared_ptr<spdlog::logger> game = std::make_shared<spdlog::logger>("game", console);
-    std::shared_ptr<spdlog::logger> host = std::make_shared<spdlog::logger>("host", console);
+    // One console sink each, so each keeps its own line pattern.
+    std::shared_ptr<spdlog::logger> game =
+        std::make_shared<spdlog::logger>("game", std::make_shared<spdlog::sinks::stderr_color_sink_mt>());
+    std::shared_ptr<spdlog::logger> host =
+        std::make_shared<spdlog::logger>("host", std::make_shared<spdlog::sinks::stderr_color_sink_mt>());
     bool gameEnabled = false;
 
     Loggers() {

@@ -69,6 +69,8 @@ public:
     void DontDestroyOnLoad(Node& node);
 
     bool HasPendingOperations() const { return !pending_.empty(); }
+    // Destroys every scene, the persistent one included (the end of a run).
+    void DestroyAllScenes() { DestroyAll(); }
 
     Event<Scene&> SceneLoaded;
     Event<Scene&> SceneUnloaded;

@@ -4,6 +4,11 @@
 #include "engine/core/Errors.h"
 #include "engine/di/SceneContext.h"
 #include "engine/store/MemorySettingsStore.h"
+#include "app/ILevelListener.h"
+#include "app/IStoreUserProgress.h"
+#include "platform/RecordingAdvertisingPackage.h"
+#include "platform/RecordingHaptics.h"
+#include "platform/RecordingRegionalSdk.h"
 #include "story/LevelLoader.h"
 
 #include <gtest/gtest.h>
@@ -20,9 +25,18 @@ std::filesystem::path TempDir(const std::string& tag) {
     return dir;
 }
 
-app::Game MakeGame(const std::filesystem::path& data) {
-    return app::Game({GAME_CONTENT_DIR, data, std::make_shared<engine::MemorySettingsStore>(), nullptr});
+app::GameOptions Options(const std::filesystem::path& data) {
+    app::GameOptions o;
+    o.contentRoot = GAME_CONTENT_DIR;
+    o.dataDirectory = data;
+    o.settings = std::make_shared<engine::MemorySettingsStore>();
+    o.advertising = std::make_shared<platform::RecordingAdvertisingPackage>();
+    o.regional = std::make_shared<platform::RecordingRegionalSdk>();
+    o.haptics = std::make_shared<platform::RecordingHaptics>();
+    return o;
 }
+
+app::Game MakeGame(const std::filesystem::path& data) { return app::Game(Options(data)); }
 
 } // namespace
 
@@ -54,11 +68,32 @@ TEST(Game, BindingsComeInTheirFixedOrder) {
     game.Boot();
     std::vector<std::string> names;
     for (auto& b : game.GetContainer()->Bindings()) names.push_back(b->concreteName);
-    const std::vector<std::string> expected = {"engine::ISettingsStore", "engine::DataDirectory",
+    // What the scene binds itself, then the installer's services in their fixed order.
+    const std::vector<std::string> expected = {"engine::ISettingsStore", "engine::DataDirectory", "platform::IAdvertisingPackage",
+                                               "platform::IRegionalSdk", "platform::IHaptics", "app::UserProgressTracker",
                                                "std::vector<std::shared_ptr<story::LevelSequence>, std::allocator<std::shared_ptr<story::LevelSequence> > >",
-                                               "story::LevelProvider", "story::LevelLoader", "app::LevelState",
-                                               "app::UserSettings"};
+                                               "monetisation::TorvaneAnalytics", "story::LevelProvider", "story::LevelLoader",
+                                               "app::LevelState", "app::UserSettings"};
     EXPECT_EQ(names, expected);
+    std::filesystem::remove_all(data);
+}
+
+TEST(Game, AnalyticsListenFromTheStartAndProgressIsTrackedInTheMainScene) {
+    const auto data = TempDir("game");
+    auto options = Options(data);
+    auto package = std::static_pointer_cast<platform::RecordingAdvertisingPackage>(options.advertising);
+    app::Game game(options);
+    game.Boot();
+    auto container = game.GetContainer();
+    auto loader = container->Resolve<story::ILevelLoader>();
+    auto listener = container->Resolve<app::ILevelListener>();
+    loader->LoadLevel({story::Story::ZubStory, 1});
+    listener->OnLevelStarted();
+    listener->OnLevelFinished(story::Result::MakeCompleted());
+    EXPECT_EQ(package->CallTexts(), (std::vector<std::string>{"LevelStarted(2)", "LevelCompleted(2, 0)"}));
+    auto progress = container->Resolve<app::IStoreUserProgress>();
+    EXPECT_EQ(progress->GetLastUnlocked(story::Story::ZubStory).Index(), 2);
+    EXPECT_EQ(progress->GetLastPlayedStory(), story::Story::ZubStory);
     std::filesystem::remove_all(data);
 }
 

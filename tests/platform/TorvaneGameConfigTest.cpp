@@ -1,4 +1,4 @@
-#include "monetisation/TorvaneGameConfig.h"
+#include "platform/TorvaneGameConfig.h"
 
 #include "platform/RecordingAdvertisingPackage.h"
 #include "platform/RemoteConfig.h"
@@ -13,8 +13,8 @@
 #include <filesystem>
 #include <sstream>
 
-using monetisation::AlbumUnlock;
-using monetisation::TorvaneGameConfig;
+using platform::AlbumUnlock;
+using platform::TorvaneGameConfig;
 using platform::RemoteConfig;
 using story::Story;
 
