@@ -91,3 +91,23 @@ TEST(LevelProvider, LevelBySceneTakesTheFirstMatchInSequenceOrder) {
     EXPECT_EQ(c.LevelByScene(*sceneAt(3)), LevelID(Story::ZubStory, 2));
     EXPECT_EQ(c.LevelByScene(*sceneAt(0)), LevelID(Story::ZubStory, 0)); // listed nowhere
 }
+
+#include "story/OutcomeConfig.h"
+
+TEST(OutcomeConfig, FirstStyleOfTheTypeElseTheAllDefaultStyle) {
+    OutcomeConfig config;
+    const auto badge = engine::ui::MakeSprite("badge");
+    config.m_outcomeStyles = {
+        OutcomeConfig::Style(OutcomeType::Special, {1, 1, 0}, {1, 0.8f, 0}, nullptr, badge, true, true, {1, 1, 1}),
+        OutcomeConfig::Style(OutcomeType::Special, {0, 0, 1}, {0, 0, 1}, nullptr, nullptr, false, false, {0, 0, 0}),
+    };
+    const auto special = config.GetStyle(OutcomeType::Special);
+    EXPECT_TRUE(special.HasBadge());
+    EXPECT_TRUE(special.IsRewarded());
+    EXPECT_EQ(special.BorderColor(), engine::Color(1, 1, 0));
+    const auto missing = config.GetStyle(OutcomeType::Bad);
+    EXPECT_FALSE(missing.HasBadge());
+    EXPECT_FALSE(missing.IsShiny());
+    EXPECT_FALSE(missing.IsRewarded());
+    EXPECT_EQ(missing.ProgressColor(), engine::Color::Clear());
+}
