@@ -28,6 +28,7 @@ void CheckerboardShader::Run(const PassContext& context, int pass, int y0, int y
     const int w = dst.Width(), h = dst.Height();
     if (pass == 0) {
         for (int y = y0; y < y1; ++y) std::memset(dst.Row(y), 0, static_cast<std::size_t>(w) * sizeof(Pixel));
+        dst.SetRowsClear(y0, y1);
         return;
     }
     const Texture& mask = context.source;
@@ -45,6 +46,7 @@ void CheckerboardShader::Run(const PassContext& context, int pass, int y0, int y
             const std::uint32_t v = (((x / cell) & 1) ^ rowParity) ? 255u : 190u;
             out[x] = PackPixel(v, v, v, 255);
         }
+        dst.SetCovered(y, x0, x1);
     };
     if (mask.Width() == w && mask.Height() == h) {
         const auto index = ColorSpanIndex::Of(mask);
@@ -55,6 +57,7 @@ void CheckerboardShader::Run(const PassContext& context, int pass, int y0, int y
     }
     const float limit = Utility::ComparisonAccuracy * 255.0f * Utility::ComparisonAccuracy * 255.0f;
     const NearestMap maskMap(mask, w, h);
+    dst.SetRowsCovered(y0, y1);
     std::vector<Pixel> maskRow(static_cast<std::size_t>(w));
     for (int y = y0; y < y1; ++y) {
         maskMap.GatherRow(mask, y, maskRow.data());

@@ -14,6 +14,7 @@ public:
     explicit CheckerboardShader(std::string name = "HighlightCheckerboard");
     int PassCount() const override { return 2; }
     void Run(const engine::gfx::PassContext& context, int pass, int y0, int y1) const override;
+    bool KeepsCoverage(int) const override { return true; }
 
     // The checker shade at a pixel of a target of that size.
     static std::uint32_t Shade(int x, int y, int width, int height);

@@ -49,7 +49,9 @@ void FloodShader::Run(const PassContext& context, int, int y0, int y1) const {
     if (sameSize && allRegions_) {
         for (int y = rowLo; y < rowHi; ++y) {
             int xa, xb;
-            if (rowRange(y, xa, xb)) std::memcpy(dst.Row(y) + xa, main.Row(y) + xa, static_cast<std::size_t>(xb - xa) * sizeof(Pixel));
+            if (!rowRange(y, xa, xb)) continue;
+            std::memcpy(dst.Row(y) + xa, main.Row(y) + xa, static_cast<std::size_t>(xb - xa) * sizeof(Pixel));
+            dst.SetCovered(y, xa, xb);
         }
         return;
     }
@@ -63,7 +65,9 @@ void FloodShader::Run(const PassContext& context, int, int y0, int y1) const {
             if (!rowRange(y, xa, xb)) return;
             xa = std::max(xa, x0);
             xb = std::min(xb, x1);
-            if (xa < xb) std::memcpy(dst.Row(y) + xa, main.Row(y) + xa, static_cast<std::size_t>(xb - xa) * sizeof(Pixel));
+            if (xa >= xb) return;
+            std::memcpy(dst.Row(y) + xa, main.Row(y) + xa, static_cast<std::size_t>(xb - xa) * sizeof(Pixel));
+            dst.SetCovered(y, xa, xb);
         });
         return;
     }
@@ -72,6 +76,7 @@ void FloodShader::Run(const PassContext& context, int, int y0, int y1) const {
     const NearestMap mainMap(main, w, h);
     std::vector<Pixel> mainRow(static_cast<std::size_t>(w)), maskRow(static_cast<std::size_t>(w));
     const NearestMap maskMap(mask ? *mask : main, w, h);
+    dst.SetRowsCovered(rowLo, rowHi);
     for (int y = rowLo; y < rowHi; ++y) {
         int xa, xb;
         if (!rowRange(y, xa, xb)) continue;

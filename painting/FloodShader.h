@@ -13,6 +13,7 @@ class FloodShader : public engine::gfx::Shader {
 public:
     FloodShader(bool allRegions, std::string name);
     void Run(const engine::gfx::PassContext& context, int pass, int y0, int y1) const override;
+    bool KeepsCoverage(int) const override { return true; }
 
 private:
     bool allRegions_;

@@ -4,6 +4,10 @@
 #include "painting/GreyPicture.h"
 
 #include <algorithm>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 #include <cstring>
 #include <vector>
 
@@ -20,7 +24,7 @@ namespace {
 
 struct Style {
     std::uint32_t blend;  // 0..256
-    std::uint32_t alpha;  // 0..256
+    std::uint32_t alpha;  // 0..256 (products with a weight of 256 would overflow 16 bits, so 256 skips them)
     std::uint32_t glowAdd; // 0..80
     bool colored;
 };
@@ -30,39 +34,96 @@ inline std::uint32_t Channel(std::uint32_t grey, std::uint32_t highlight, std::u
     return (grey * (256 - weight) + highlight * weight) >> 8;
 }
 
-void BlendRow(Pixel* dst, const Pixel* main, const Pixel* grey, const Pixel* cur, const Pixel* prev, int n, const Style& s) {
-    int i = 0;
-    for (; i < n; i += 4) {
-        const int count = std::min(4, n - i);
-        std::uint32_t marks = 0;
-        for (int k = 0; k < count; ++k) marks |= cur[i + k] | prev[i + k];
-        if ((marks >> 24) == 0) {
-            BlendOverRow(dst + i, grey + i, count);
+inline Pixel HighlightPixel(Pixel c, Pixel p, Pixel m, Pixel g, Pixel d, const Style& s) {
+    std::uint32_t hw = (PixelA(p) * (256 - s.blend) + PixelA(c) * s.blend) >> 8;
+    hw += hw >> 7; // 0..256, so a full mark shows the pattern exactly
+    const std::uint32_t shade = std::max(PixelR(c), PixelR(p));
+    const std::uint32_t weight = s.alpha == 256 ? hw : (hw * s.alpha) >> 8;
+    std::uint32_t hr = shade, hg = shade, hb = shade;
+    if (s.colored) {
+        hr = (PixelR(m) * shade) >> 8;
+        hg = (PixelG(m) * shade) >> 8;
+        hb = (PixelB(m) * shade) >> 8;
+    }
+    hr = std::min(255u, hr + s.glowAdd);
+    hg = std::min(255u, hg + s.glowAdd);
+    hb = std::min(255u, hb + s.glowAdd);
+    const std::uint32_t gv = PixelR(g);
+    const Pixel out = PackPixel(Channel(gv, hr, weight), Channel(gv, hg, weight), Channel(gv, hb, weight), PixelA(m));
+    return BlendOver(out, d, PixelA(m));
+}
+
+#if defined(__SSE2__)
+// HighlightPixel for two pixels held as eight 16-bit channels.
+inline __m128i HighlightHalf(__m128i c, __m128i p, __m128i m, __m128i g, __m128i d, const Style& s) {
+    auto channel = [](__m128i v, int k) {
+        const int sel = k | (k << 2) | (k << 4) | (k << 6);
+        switch (sel) {
+        case 0: return _mm_shufflehi_epi16(_mm_shufflelo_epi16(v, 0), 0);
+        default: return _mm_shufflehi_epi16(_mm_shufflelo_epi16(v, 0xFF), 0xFF);
+        }
+    };
+    const __m128i blend = _mm_set1_epi16(static_cast<short>(s.blend));
+    const __m128i invBlend = _mm_set1_epi16(static_cast<short>(256 - s.blend));
+    const __m128i c256 = _mm_set1_epi16(256), c255 = _mm_set1_epi16(255), c128 = _mm_set1_epi16(128);
+    __m128i hw = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(channel(p, 3), invBlend), _mm_mullo_epi16(channel(c, 3), blend)), 8);
+    hw = _mm_add_epi16(hw, _mm_srli_epi16(hw, 7));
+    const __m128i shade = channel(_mm_max_epi16(c, p), 0);
+    __m128i hl = s.colored ? _mm_srli_epi16(_mm_mullo_epi16(m, shade), 8) : shade;
+    hl = _mm_min_epi16(_mm_add_epi16(hl, _mm_set1_epi16(static_cast<short>(s.glowAdd))), c255);
+    const __m128i weight = s.alpha == 256 ? hw : _mm_srli_epi16(_mm_mullo_epi16(hw, _mm_set1_epi16(static_cast<short>(s.alpha))), 8);
+    const __m128i grey = channel(g, 0);
+    __m128i out = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(grey, _mm_sub_epi16(c256, weight)), _mm_mullo_epi16(hl, weight)), 8);
+    const __m128i alphaLanes = _mm_setr_epi16(0, 0, 0, -1, 0, 0, 0, -1);
+    out = _mm_or_si128(_mm_andnot_si128(alphaLanes, out), _mm_and_si128(alphaLanes, m));
+    const __m128i a = channel(m, 3);
+    const __m128i x = _mm_add_epi16(_mm_add_epi16(_mm_mullo_epi16(out, a), _mm_mullo_epi16(d, _mm_sub_epi16(c255, a))), c128);
+    return _mm_srli_epi16(_mm_add_epi16(x, _mm_srli_epi16(x, 8)), 8);
+}
+#endif
+
+void BlendSegment(Pixel* dst, const Pixel* main, const Pixel* grey, const Pixel* cur, const Pixel* prev, int i, int n, const Style& s) {
+    while (i < n) {
+        // Where neither pattern marks anything, the grey picture goes over as it is.
+        const int clear = ClearRun(cur, prev, i, n);
+        if (clear > 0) {
+            BlendOverRow(dst + i, grey + i, clear);
+            i += clear;
             continue;
         }
-        for (int k = i; k < i + count; ++k) {
-            const Pixel c = cur[k], p = prev[k], m = main[k], g = grey[k];
-            const std::uint32_t hw = (PixelA(p) * (256 - s.blend) + PixelA(c) * s.blend) >> 8;
-            Pixel out = g;
-            if (hw != 0) {
-                const std::uint32_t shade = std::max(PixelR(c), PixelR(p));
-                const std::uint32_t weight = (hw * s.alpha) >> 8;
-                std::uint32_t hr = shade, hg = shade, hb = shade;
-                if (s.colored) {
-                    hr = (PixelR(m) * shade) >> 8;
-                    hg = (PixelG(m) * shade) >> 8;
-                    hb = (PixelB(m) * shade) >> 8;
-                }
-                hr = std::min(255u, hr + s.glowAdd);
-                hg = std::min(255u, hg + s.glowAdd);
-                hb = std::min(255u, hb + s.glowAdd);
-                const std::uint32_t gv = PixelR(g);
-                out = PackPixel(Channel(gv, hr, weight), Channel(gv, hg, weight), Channel(gv, hb, weight), PixelA(m));
-            }
-            const std::uint32_t a = PixelA(out);
-            if (a == 255) dst[k] = out;
-            else if (a != 0) dst[k] = BlendOver(out, dst[k], a);
+#if defined(__SSE2__)
+        if (i + 4 <= n) {
+            auto load = [](const Pixel* q) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(q)); };
+            const __m128i zero = _mm_setzero_si128();
+            const __m128i c = load(cur + i), p = load(prev + i), m = load(main + i), g = load(grey + i), d = load(dst + i);
+            const __m128i lo = HighlightHalf(_mm_unpacklo_epi8(c, zero), _mm_unpacklo_epi8(p, zero), _mm_unpacklo_epi8(m, zero),
+                                             _mm_unpacklo_epi8(g, zero), _mm_unpacklo_epi8(d, zero), s);
+            const __m128i hi = HighlightHalf(_mm_unpackhi_epi8(c, zero), _mm_unpackhi_epi8(p, zero), _mm_unpackhi_epi8(m, zero),
+                                             _mm_unpackhi_epi8(g, zero), _mm_unpackhi_epi8(d, zero), s);
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), _mm_packus_epi16(lo, hi));
+            i += 4;
+            continue;
         }
+#endif
+        const int end = std::min(n, i + 4);
+        for (int k = i; k < end; ++k) dst[k] = HighlightPixel(cur[k], prev[k], main[k], grey[k], dst[k], s);
+        i = end;
+    }
+}
+
+// One row, tile by tile: tiles that neither pattern covers take the grey picture
+// without reading the patterns.
+void BlendRow(Pixel* dst, const Pixel* main, const Pixel* grey, const Pixel* cur, const Pixel* prev, const std::uint8_t* curTiles,
+              const std::uint8_t* prevTiles, int n, const Style& s) {
+    constexpr int TILE = Texture::COVERAGE_TILE;
+    if (!curTiles || !prevTiles) {
+        BlendSegment(dst, main, grey, cur, prev, 0, n, s);
+        return;
+    }
+    for (int t = 0, x0 = 0; x0 < n; ++t, x0 += TILE) {
+        const int x1 = std::min(n, x0 + TILE);
+        if (curTiles[t] | prevTiles[t]) BlendSegment(dst, main, grey, cur, prev, x0, x1, s);
+        else BlendOverRow(dst + x0, grey + x0, x1 - x0);
     }
 }
 
@@ -85,9 +146,13 @@ void HighlightBlendShader::Run(const PassContext& context, int, int y0, int y1) 
     auto sized = [&](const Texture* t) { return t && !t->Empty() && t->Width() == w && t->Height() == h; };
     if (main.Width() == w && main.Height() == h) {
         const auto grey = GreyPicture::Of(main);
-        for (int y = y0; y < y1; ++y)
-            BlendRow(dst.Row(y), main.Row(y), grey->Row(y), sized(cur) ? cur->Row(y) : blank, sized(prev) ? prev->Row(y) : blank, w,
-                     style);
+        const bool curSized = sized(cur), prevSized = sized(prev);
+        for (int y = y0; y < y1; ++y) {
+            const std::uint8_t* curTiles = curSized ? cur->CoverageRow(y) : nullptr;
+            const std::uint8_t* prevTiles = prevSized ? prev->CoverageRow(y) : nullptr;
+            BlendRow(dst.Row(y), main.Row(y), grey->Row(y), curSized ? cur->Row(y) : blank, prevSized ? prev->Row(y) : blank, curTiles, prevTiles,
+                     w, style);
+        }
         return;
     }
     // Other sizes: gather nearest texels into rows first.
@@ -98,7 +163,7 @@ void HighlightBlendShader::Run(const PassContext& context, int, int y0, int y1) 
         for (int x = 0; x < w; ++x) greyRow[static_cast<std::size_t>(x)] = GreyPicture::Grey(mainRow[static_cast<std::size_t>(x)]);
         if (cur && !cur->Empty()) NearestMap(*cur, w, h).GatherRow(*cur, y, curRow.data());
         if (prev && !prev->Empty()) NearestMap(*prev, w, h).GatherRow(*prev, y, prevRow.data());
-        BlendRow(dst.Row(y), mainRow.data(), greyRow.data(), curRow.data(), prevRow.data(), w, style);
+        BlendRow(dst.Row(y), mainRow.data(), greyRow.data(), curRow.data(), prevRow.data(), nullptr, nullptr, w, style);
     }
 }
 

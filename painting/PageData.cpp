@@ -1,6 +1,7 @@
 #include "painting/PageData.h"
 
 #include "engine/core/Errors.h"
+#include "engine/gfx/AlphaRuns.h"
 #include "engine/gfx/ColorSpanIndex.h"
 #include "engine/gfx/Png.h"
 #include "painting/GreyPicture.h"
@@ -32,6 +33,7 @@ void PageData::SetUp() const {
     }
     if (m_maskTexture) engine::gfx::ColorSpanIndex::Of(*m_maskTexture);
     if (m_mainTexture) GreyPicture::Of(*m_mainTexture);
+    if (m_lineTexture) engine::gfx::AlphaRuns::Of(*m_lineTexture);
 }
 
 std::optional<int> PageData::FindBlobIndex(const engine::Color& color) const {

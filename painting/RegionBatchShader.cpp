@@ -31,11 +31,13 @@ void RegionBatchShader::Run(const PassContext& context, int, int y0, int y1) con
         for (const auto& c : wanted) index->FindNear(c, Utility::ComparisonAccuracy, regions);
         ForEachRegionSpan(*index, regions, y0, y1, [&](int y, int x0, int x1) {
             std::memcpy(dst.Row(y) + x0, main.Row(y) + x0, static_cast<std::size_t>(x1 - x0) * sizeof(Pixel));
+            dst.SetCovered(y, x0, x1);
         });
         return;
     }
     const float limit = Utility::ComparisonAccuracy * 255.0f * Utility::ComparisonAccuracy * 255.0f;
     const NearestMap mainMap(main, w, h), maskMap(*mask, w, h);
+    dst.SetRowsCovered(y0, y1);
     std::vector<Pixel> mainRow(static_cast<std::size_t>(w)), maskRow(static_cast<std::size_t>(w));
     for (int y = y0; y < y1; ++y) {
         mainMap.GatherRow(main, y, mainRow.data());

@@ -11,6 +11,7 @@ class RegionBatchShader : public engine::gfx::Shader {
 public:
     explicit RegionBatchShader(std::string name = "Batch");
     void Run(const engine::gfx::PassContext& context, int pass, int y0, int y1) const override;
+    bool KeepsCoverage(int) const override { return true; }
 
 private:
     int maskTex_, maskColors_;

@@ -4,6 +4,10 @@
 
 #include <algorithm>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace painting {
 
 using namespace engine::gfx;
@@ -11,6 +15,29 @@ using namespace engine::gfx;
 TutorialHighlightShader::TutorialHighlightShader(std::string name)
     : Shader(std::move(name)), prevTex_(ShaderProperty::ID("_PrevTex")), colorTex_(ShaderProperty::ID("_ColorTex")),
       blend_(ShaderProperty::ID("_Blend")) {}
+
+namespace {
+#if defined(__SSE2__)
+// The picture over four destination pixels by half the mixed pattern coverage.
+inline void TutorialGroup(Pixel* out, const Pixel* cur, const Pixel* prev, const Pixel* pic, std::uint32_t blend) {
+    auto load = [](const Pixel* q) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(q)); };
+    auto alpha = [](__m128i v) { return _mm_shufflehi_epi16(_mm_shufflelo_epi16(v, 0xFF), 0xFF); };
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i b = _mm_set1_epi16(static_cast<short>(blend)), ib = _mm_set1_epi16(static_cast<short>(256 - blend));
+    const __m128i c255 = _mm_set1_epi16(255), c128 = _mm_set1_epi16(128);
+    const __m128i c = load(cur), p = load(prev), s = load(pic), d = load(out);
+    auto half = [&](__m128i c16, __m128i p16, __m128i s16, __m128i d16) {
+        const __m128i hw = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(alpha(p16), ib), _mm_mullo_epi16(alpha(c16), b)), 8);
+        const __m128i a = _mm_srli_epi16(_mm_mullo_epi16(hw, alpha(s16)), 9);
+        const __m128i x = _mm_add_epi16(_mm_add_epi16(_mm_mullo_epi16(s16, a), _mm_mullo_epi16(d16, _mm_sub_epi16(c255, a))), c128);
+        return _mm_srli_epi16(_mm_add_epi16(x, _mm_srli_epi16(x, 8)), 8);
+    };
+    const __m128i lo = half(_mm_unpacklo_epi8(c, zero), _mm_unpacklo_epi8(p, zero), _mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero));
+    const __m128i hi = half(_mm_unpackhi_epi8(c, zero), _mm_unpackhi_epi8(p, zero), _mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(d, zero));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out), _mm_packus_epi16(lo, hi));
+}
+#endif
+} // namespace
 
 void TutorialHighlightShader::Run(const PassContext& context, int, int y0, int y1) const {
     const Texture& cur = context.source;
@@ -32,17 +59,40 @@ void TutorialHighlightShader::Run(const PassContext& context, int, int y0, int y
         const Pixel* p = rowOf(prev, y, 1);
         const Pixel* pic = nullptr;
         Pixel* out = dst.Row(y);
-        for (int x = 0; x < w; x += 4) {
-            const int count = std::min(4, w - x);
-            std::uint32_t marks = 0;
-            for (int k = 0; k < count; ++k) marks |= c[x + k] | p[x + k];
-            if ((marks >> 24) == 0) continue;
+        // Tiles neither pattern covers are skipped unread.
+        const std::uint8_t* curTiles = cur.Width() == w && cur.Height() == h ? cur.CoverageRow(y) : nullptr;
+        const std::uint8_t* prevTiles = prev && prev->Width() == w && prev->Height() == h ? prev->CoverageRow(y) : nullptr;
+        const bool tiled = curTiles && prevTiles;
+        int x = 0;
+        while (x < w) {
+            if (tiled && (x % Texture::COVERAGE_TILE) == 0) {
+                const int t = x / Texture::COVERAGE_TILE;
+                if (!(curTiles[t] | prevTiles[t])) {
+                    x += Texture::COVERAGE_TILE;
+                    continue;
+                }
+            }
+            const int limit = tiled ? std::min(w, (x / Texture::COVERAGE_TILE + 1) * Texture::COVERAGE_TILE) : w;
+            x += ClearRun(c, p, x, limit);
+            if (x >= limit) {
+                x = limit;
+                continue;
+            }
             if (!pic) pic = rowOf(picture, y, 2);
-            for (int k = x; k < x + count; ++k) {
+            const int end = std::min(limit, x + 4);
+#if defined(__SSE2__)
+            if (end - x == 4) {
+                TutorialGroup(out + x, c + x, p + x, pic + x, blend);
+                x = end;
+                continue;
+            }
+#endif
+            for (int k = x; k < end; ++k) {
                 const std::uint32_t hw = (PixelA(p[k]) * (256 - blend) + PixelA(c[k]) * blend) >> 8;
                 const std::uint32_t a = (hw * PixelA(pic[k])) >> 9;
                 if (a != 0) out[k] = BlendOver(pic[k], out[k], a);
             }
+            x = end;
         }
     }
 }

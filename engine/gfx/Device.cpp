@@ -47,6 +47,7 @@ void Device::Blit(const Texture& source, RenderTarget& target) {
     } else if (!source.Empty()) {
         Resample(source, target);
     }
+    target.SetRowsCovered(0, target.Height());
     target.MarkChanged();
 }
 
@@ -69,6 +70,7 @@ void Device::RunPasses(const Texture& source, RenderTarget& target, const Materi
     if (pass >= shader.PassCount()) throw ArgumentOutOfRangeError("pass");
     for (int p = first; p <= last; ++p) {
         shader.Run(context, p, 0, target.Height());
+        if (!shader.KeepsCoverage(p)) target.SetRowsCovered(0, target.Height());
         ++stats_.passes;
     }
     target.MarkChanged();
@@ -95,7 +97,10 @@ void Device::FlushGroup() {
             const PassContext context{*q.source, target, q.material};
             const int first = q.pass < 0 ? 0 : q.pass;
             const int last = q.pass < 0 ? shader.PassCount() - 1 : q.pass;
-            for (int p = first; p <= last; ++p) shader.Run(context, p, y0, y1);
+            for (int p = first; p <= last; ++p) {
+                shader.Run(context, p, y0, y1);
+                if (!shader.KeepsCoverage(p)) target.SetRowsCovered(y0, y1);
+            }
         }
     }
     for (const auto& q : queue_) stats_.passes += q.pass < 0 ? q.material.GetShader()->PassCount() : 1;
@@ -115,6 +120,7 @@ void Device::CopyTexture(const Texture& source, Texture& destination) {
     if ((capabilities_.copySupport & needed) != needed) throw InvalidOperationError("copy not supported by the device");
     ++stats_.copies;
     std::memcpy(destination.Data(), source.Data(), source.PixelCount() * sizeof(Pixel));
+    destination.SetRowsCovered(0, destination.Height());
     destination.MarkChanged();
 }
 
@@ -126,6 +132,7 @@ void Device::ConvertTexture(const Texture& source, Texture& destination) {
     } else {
         Resample(source, destination);
     }
+    destination.SetRowsCovered(0, destination.Height());
     destination.MarkChanged();
 }
 

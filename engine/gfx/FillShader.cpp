@@ -10,6 +10,8 @@ void FillShader::Run(const PassContext& context, int, int y0, int y1) const {
     const Pixel value = ToPixel(context.material.GetColor(color_));
     const int w = context.target.Width();
     for (int y = y0; y < y1; ++y) FillRow(context.target.Row(y), value, w);
+    if (value == 0) context.target.SetRowsClear(y0, y1);
+    else context.target.SetRowsCovered(y0, y1);
 }
 
 } // namespace engine::gfx

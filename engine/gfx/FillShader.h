@@ -9,6 +9,7 @@ class FillShader : public Shader {
 public:
     explicit FillShader(std::string name = "Fill");
     void Run(const PassContext& context, int pass, int y0, int y1) const override;
+    bool KeepsCoverage(int) const override { return true; }
 
 private:
     int color_;

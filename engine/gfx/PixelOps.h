@@ -8,6 +8,10 @@
 #include <cstdint>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace engine::gfx {
 
 static_assert(std::endian::native == std::endian::little, "pixels are packed for little-endian hosts");
@@ -52,9 +56,37 @@ inline Pixel BlendOver(Pixel src, Pixel dst, std::uint32_t a) {
 
 // Blends a row of sources over a row of destinations by the source alpha. Groups
 // of four fully transparent or fully opaque pixels, the common case of paint and
-// line art, are skipped or copied without arithmetic.
+// line art, are skipped or copied without arithmetic. SSE2 is part of every
+// x86-64 target, so it needs no machine-specific flags; other targets take the
+// plain loop.
 inline void BlendOverRow(Pixel* dst, const Pixel* src, int n) {
     int i = 0;
+#if defined(__SSE2__)
+    const __m128i alphaMask = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i c255 = _mm_set1_epi16(255);
+    const __m128i c128 = _mm_set1_epi16(128);
+    for (; i + 4 <= n; i += 4) {
+        const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
+        const __m128i a = _mm_and_si128(s, alphaMask);
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(a, zero)) == 0xFFFF) continue;
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(a, alphaMask)) == 0xFFFF) {
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), s);
+            continue;
+        }
+        const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + i));
+        auto half = [&](__m128i s16, __m128i d16) {
+            __m128i a16 = _mm_shufflelo_epi16(s16, _MM_SHUFFLE(3, 3, 3, 3));
+            a16 = _mm_shufflehi_epi16(a16, _MM_SHUFFLE(3, 3, 3, 3));
+            const __m128i ia16 = _mm_sub_epi16(c255, a16);
+            __m128i x = _mm_add_epi16(_mm_add_epi16(_mm_mullo_epi16(s16, a16), _mm_mullo_epi16(d16, ia16)), c128);
+            return _mm_srli_epi16(_mm_add_epi16(x, _mm_srli_epi16(x, 8)), 8);
+        };
+        const __m128i lo = half(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero));
+        const __m128i hi = half(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(d, zero));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), _mm_packus_epi16(lo, hi));
+    }
+#else
     for (; i + 4 <= n; i += 4) {
         const Pixel s0 = src[i], s1 = src[i + 1], s2 = src[i + 2], s3 = src[i + 3];
         const std::uint32_t all = s0 & s1 & s2 & s3;
@@ -69,11 +101,31 @@ inline void BlendOverRow(Pixel* dst, const Pixel* src, int n) {
         dst[i + 2] = BlendOver(s2, dst[i + 2], PixelA(s2));
         dst[i + 3] = BlendOver(s3, dst[i + 3], PixelA(s3));
     }
+#endif
     for (; i < n; ++i) {
         const std::uint32_t a = PixelA(src[i]);
         if (a == 0) continue;
         dst[i] = a == 255 ? src[i] : BlendOver(src[i], dst[i], a);
     }
+}
+
+// Whether any of the four pixels at a or at b has a non-zero alpha.
+inline bool AnyAlpha4(const Pixel* a, const Pixel* b) {
+#if defined(__SSE2__)
+    const __m128i v = _mm_or_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(a)), _mm_loadu_si128(reinterpret_cast<const __m128i*>(b)));
+    const __m128i alpha = _mm_and_si128(v, _mm_set1_epi32(static_cast<int>(0xFF000000u)));
+    return _mm_movemask_epi8(_mm_cmpeq_epi32(alpha, _mm_setzero_si128())) != 0xFFFF;
+#else
+    return ((a[0] | a[1] | a[2] | a[3] | b[0] | b[1] | b[2] | b[3]) >> 24) != 0;
+#endif
+}
+
+// The length of the run from `start` of four-pixel groups in which neither a
+// nor b has any alpha, stopping at the first group that has some.
+inline int ClearRun(const Pixel* a, const Pixel* b, int start, int n) {
+    int i = start;
+    while (i + 4 <= n && !AnyAlpha4(a + i, b + i)) i += 4;
+    return i - start;
 }
 
 inline void FillRow(Pixel* dst, Pixel value, int n) { std::fill(dst, dst + n, value); }

@@ -5,10 +5,11 @@
 
 namespace engine::gfx {
 
-// A target the device draws into; created by Device::CreateRenderTarget.
+// A target the device draws into; created by Device::CreateRenderTarget. Only
+// the device writes its pixels, so its coverage tiles stay true.
 class RenderTarget : public Texture {
 public:
-    RenderTarget(int width, int height, PixelFormat format) : Texture(width, height), format_(format) {}
+    RenderTarget(int width, int height, PixelFormat format) : Texture(width, height, true), format_(format) {}
 
     PixelFormat Format() const { return format_; }
     // Frees the pixels at once; the handle stays valid but empty.

@@ -33,6 +33,13 @@ public:
     // target pixels outside those rows, so passes can run band by band.
     virtual void Run(const PassContext& context, int pass, int y0, int y1) const = 0;
 
+    // Whether the pass updates the target's coverage tiles itself; if not, the
+    // device marks its rows as covered.
+    virtual bool KeepsCoverage(int pass) const {
+        (void)pass;
+        return false;
+    }
+
 private:
     std::string name_;
 };

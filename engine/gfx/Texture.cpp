@@ -1,10 +1,11 @@
 #include "engine/gfx/Texture.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace engine::gfx {
 
-Texture::Texture(int width, int height) { Resize(width, height); }
+Texture::Texture(int width, int height, bool tracksCoverage) : tracksCoverage_(tracksCoverage) { Resize(width, height); }
 
 Texture::~Texture() = default;
 
@@ -12,16 +13,32 @@ void Texture::Resize(int width, int height) {
     if (width < 0 || height < 0) throw std::invalid_argument("texture size must not be negative");
     width_ = width;
     height_ = height;
-    pixels_.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), 0u);
+    pixels_ = PixelBuffer(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+    if (tracksCoverage_) coverage_.assign(static_cast<std::size_t>(CoverageTiles()) * static_cast<std::size_t>(height), 0);
     MarkChanged();
 }
 
 void Texture::Free() {
     width_ = 0;
     height_ = 0;
-    std::vector<Pixel>().swap(pixels_);
+    pixels_ = PixelBuffer();
+    std::vector<std::uint8_t>().swap(coverage_);
     derived_.clear();
     MarkChanged();
+}
+
+void Texture::SetRowsClear(int y0, int y1) {
+    if (coverage_.empty() || y1 <= y0) return;
+    const auto tiles = static_cast<std::size_t>(CoverageTiles());
+    std::fill(coverage_.begin() + static_cast<std::ptrdiff_t>(static_cast<std::size_t>(y0) * tiles),
+              coverage_.begin() + static_cast<std::ptrdiff_t>(static_cast<std::size_t>(y1) * tiles), 0);
+}
+
+void Texture::SetRowsCovered(int y0, int y1) {
+    if (coverage_.empty() || y1 <= y0) return;
+    const auto tiles = static_cast<std::size_t>(CoverageTiles());
+    std::fill(coverage_.begin() + static_cast<std::ptrdiff_t>(static_cast<std::size_t>(y0) * tiles),
+              coverage_.begin() + static_cast<std::ptrdiff_t>(static_cast<std::size_t>(y1) * tiles), 1);
 }
 
 std::shared_ptr<const void> Texture::Derived(const void* key) const {

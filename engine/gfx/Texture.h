@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Math.h"
+#include "engine/gfx/PixelBuffer.h"
 #include "engine/gfx/PixelOps.h"
 
 #include <cstdint>
@@ -38,21 +39,44 @@ public:
     std::uint64_t ContentVersion() const { return version_; }
     void MarkChanged() { ++version_; }
 
+    // Coverage tiles of COVERAGE_TILE pixels on one row: a tile marked 0 is
+    // known to hold only zero pixels, so passes reading the texture can skip it
+    // without touching its memory, as a GPU skips fast-cleared tiles. Only render
+    // targets keep it (the device writes them); for other textures
+    // CoverageRow answers nullptr, meaning any tile may hold pixels.
+    static constexpr int COVERAGE_TILE = 64;
+    int CoverageTiles() const { return (width_ + COVERAGE_TILE - 1) / COVERAGE_TILE; }
+    const std::uint8_t* CoverageRow(int y) const {
+        return coverage_.empty() ? nullptr : coverage_.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(CoverageTiles());
+    }
+    // Rows [y0, y1) now hold only zeros.
+    void SetRowsClear(int y0, int y1);
+    // Rows [y0, y1) may hold anything.
+    void SetRowsCovered(int y0, int y1);
+    // Pixels [x0, x1) of row y may be non-zero.
+    void SetCovered(int y, int x0, int x1) {
+        if (coverage_.empty() || x1 <= x0) return;
+        std::uint8_t* row = coverage_.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(CoverageTiles());
+        for (int t = x0 / COVERAGE_TILE; t <= (x1 - 1) / COVERAGE_TILE; ++t) row[t] = 1;
+    }
+
     // Data that a pass computes from these pixels once (a span index, a grey
     // version), kept under a key of the pass's choosing until the pixels change.
     std::shared_ptr<const void> Derived(const void* key) const;
     void SetDerived(const void* key, std::shared_ptr<const void> data) const;
 
 protected:
-    Texture(int width, int height);
+    Texture(int width, int height, bool tracksCoverage = false);
     void Resize(int width, int height);
     void Free();
 
 private:
     int width_ = 0;
     int height_ = 0;
-    std::vector<Pixel> pixels_;
+    PixelBuffer pixels_;
     std::uint64_t version_ = 1;
+    bool tracksCoverage_ = false;
+    std::vector<std::uint8_t> coverage_;
     struct DerivedEntry {
         const void* key;
         std::uint64_t version;

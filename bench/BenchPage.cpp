@@ -1,0 +1,107 @@
+#include "BenchPage.h"
+
+#include "engine/gfx/Png.h"
+
+#include <cmath>
+#include <map>
+
+using namespace engine;
+using namespace engine::gfx;
+
+namespace {
+
+std::uint32_t Hash(std::uint32_t x) {
+    x ^= x >> 16;
+    x *= 0x7feb352dU;
+    x ^= x >> 15;
+    x *= 0x846ca68bU;
+    x ^= x >> 16;
+    return x;
+}
+
+Pixel MaskPixel(int region) {
+    // Distinct, well separated colours: region number in r and g, fixed b.
+    return PackPixel(static_cast<std::uint32_t>(region % 64) * 4, static_cast<std::uint32_t>(region / 64) * 16 + 8, 200, 255);
+}
+
+BenchPage Make(int width, int height) {
+    constexpr int GRID = 20;
+    const float cellW = static_cast<float>(width) / GRID, cellH = static_cast<float>(height) / GRID;
+    std::vector<float> sx(GRID * GRID), sy(GRID * GRID);
+    for (int i = 0; i < GRID * GRID; ++i) {
+        sx[static_cast<std::size_t>(i)] = (static_cast<float>(i % GRID) + 0.15f + 0.7f * static_cast<float>(Hash(i * 2u) % 1000) / 1000.0f) * cellW;
+        sy[static_cast<std::size_t>(i)] = (static_cast<float>(i / GRID) + 0.15f + 0.7f * static_cast<float>(Hash(i * 2u + 1) % 1000) / 1000.0f) * cellH;
+    }
+    const int disc = GRID * GRID;
+    const float dcx = width * 0.37f, dcy = height * 0.61f;
+    const float dr = std::sqrt(0.02f * static_cast<float>(width) * static_cast<float>(height) / 3.14159265f);
+
+    auto main = std::make_shared<Image>(width, height), mask = std::make_shared<Image>(width, height), lines = std::make_shared<Image>(width, height);
+    std::vector<int> region(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+    for (int y = 0; y < height; ++y) {
+        const int gy = static_cast<int>(static_cast<float>(y) / cellH);
+        for (int x = 0; x < width; ++x) {
+            int best = 0;
+            const float px = static_cast<float>(x) + 0.5f, py = static_cast<float>(y) + 0.5f;
+            if ((px - dcx) * (px - dcx) + (py - dcy) * (py - dcy) < dr * dr) {
+                best = disc;
+            } else {
+                const int gx = static_cast<int>(static_cast<float>(x) / cellW);
+                float bestD = 1e30f;
+                for (int j = std::max(0, gy - 1); j <= std::min(GRID - 1, gy + 1); ++j)
+                    for (int i = std::max(0, gx - 1); i <= std::min(GRID - 1, gx + 1); ++i) {
+                        const int s = j * GRID + i;
+                        const float ddx = px - sx[static_cast<std::size_t>(s)], ddy = py - sy[static_cast<std::size_t>(s)];
+                        const float d = ddx * ddx + ddy * ddy;
+                        if (d < bestD) {
+                            bestD = d;
+                            best = s;
+                        }
+                    }
+            }
+            region[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)] = best;
+            mask->Row(y)[x] = MaskPixel(best);
+            const std::uint32_t h = Hash(static_cast<std::uint32_t>(best) + 77u);
+            main->Row(y)[x] = PackPixel((h & 0xFF) / 2 + static_cast<std::uint32_t>(x * 64 / width), ((h >> 8) & 0xFF) / 2 + static_cast<std::uint32_t>(y * 64 / height),
+                                        (h >> 16) & 0xFF, 255);
+        }
+    }
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            const std::size_t i = static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x);
+            const bool edge = (x + 1 < width && region[i + 1] != region[i]) || (y + 1 < height && region[i + static_cast<std::size_t>(width)] != region[i]);
+            lines->Row(y)[x] = edge ? PackPixel(20, 20, 20, 255) : 0u;
+        }
+    main->Apply();
+    mask->Apply();
+    lines->Apply();
+
+    BenchPage out;
+    std::vector<painting::BlobGroup> palette(GRID);
+    for (int r = 0; r <= disc; ++r) {
+        const Color c = ToColor(MaskPixel(r));
+        palette[static_cast<std::size_t>(r % GRID)].Blobs().emplace_back(c, Vec2());
+        out.regionColors.push_back(c);
+    }
+    out.discColor = ToColor(MaskPixel(disc));
+    out.discCenter = Vec2(dcx / static_cast<float>(width), dcy / static_cast<float>(height));
+    out.mainPng = Png::Encode(*main);
+    out.maskPng = Png::Encode(*mask);
+    out.linePng = Png::Encode(*lines);
+    out.page = std::make_shared<painting::PageData>();
+    out.page->SetMainTexture(main);
+    out.page->SetMaskTexture(mask);
+    out.page->SetLineTexture(lines);
+    out.page->SetPalette(std::move(palette));
+    out.page->SetUp();
+    return out;
+}
+
+} // namespace
+
+const BenchPage& BenchPage::Get(int width, int height) {
+    static std::map<std::pair<int, int>, BenchPage> pages;
+    auto it = pages.find({width, height});
+    if (it == pages.end()) it = pages.emplace(std::make_pair(width, height), Make(width, height)).first;
+    return it->second;
+}

@@ -1,0 +1,227 @@
+// The painter's passes side by side with memcpy of one full target and with
+// pixman compositing the same amount of pixels.
+
+#include "BenchPage.h"
+
+#include "engine/gfx/Device.h"
+#include "engine/gfx/Png.h"
+#include "painting/BaseBrush.h"
+#include "painting/Painter.h"
+
+#include <benchmark/benchmark.h>
+#include <pixman.h>
+#include <png.h>
+
+#include <cstring>
+
+using namespace engine;
+using namespace engine::gfx;
+using namespace painting;
+
+namespace {
+
+double benchNow = 0;
+
+struct Scene {
+    const BenchPage& bench;
+    Device device;
+    Painter painter{PainterShaders::Default(), device};
+    std::shared_ptr<Canvas> canvas;
+    std::vector<Color> halfColors; // every other region
+
+    Scene(int w, int h) : bench(BenchPage::Get(w, h)) {
+        BaseBrush::SetClock([] { return benchNow; });
+        canvas = painter.CreateCanvas(CreateCanvasParameters(bench.page, CanvasLayers::PlaySetup));
+        canvas->BackgroundColor = Color::White();
+        for (std::size_t i = 0; i < bench.regionColors.size(); i += 2) halfColors.push_back(bench.regionColors[i]);
+    }
+    ~Scene() { BaseBrush::SetClock({}); }
+    // The play state: a highlighted number and half the regions painted.
+    void PlayState() {
+        const auto& group = bench.page->Palette()[3].BlobColors();
+        painter.HighlightBlob(canvas, group, 1);
+        painter.FinishAllAnimations(canvas);
+        painter.PaintBatch(canvas, halfColors);
+    }
+};
+
+int W(const benchmark::State& s) { return static_cast<int>(s.range(0)); }
+int H(const benchmark::State& s) { return static_cast<int>(s.range(1)); }
+
+void SetBytes(benchmark::State& state, std::int64_t bytesPerIteration) {
+    state.SetBytesProcessed(state.iterations() * bytesPerIteration);
+}
+
+void BM_Memcpy(benchmark::State& state) {
+    const std::size_t bytes = static_cast<std::size_t>(W(state)) * static_cast<std::size_t>(H(state)) * 4;
+    std::vector<std::uint8_t> a(bytes, 1), b(bytes, 2);
+    for (auto _ : state) {
+        std::memcpy(b.data(), a.data(), bytes);
+        benchmark::ClobberMemory();
+    }
+    SetBytes(state, static_cast<std::int64_t>(bytes));
+}
+
+pixman_image_t* Wrap(Texture& t) {
+    return pixman_image_create_bits(PIXMAN_a8r8g8b8, t.Width(), t.Height(), reinterpret_cast<std::uint32_t*>(t.Data()), t.Width() * 4);
+}
+
+// One OVER composite of a full target, from a source half opaque, half clear
+// (the paint layer of a half-painted page).
+void BM_PixmanOver(benchmark::State& state) {
+    Scene scene(W(state), H(state));
+    scene.PlayState();
+    Image dst(W(state), H(state));
+    std::memcpy(dst.Data(), scene.bench.page->MainTexture()->Data(), dst.PixelCount() * 4);
+    auto* src = Wrap(*scene.canvas->ColorTexture);
+    auto* out = Wrap(dst);
+    for (auto _ : state) {
+        pixman_image_composite32(PIXMAN_OP_OVER, src, nullptr, out, 0, 0, 0, 0, 0, 0, W(state), H(state));
+        benchmark::ClobberMemory();
+    }
+    pixman_image_unref(src);
+    pixman_image_unref(out);
+}
+
+// What pixman takes for the play layers: a fill and three OVER composites
+// (picture, paint, lines).
+void BM_PixmanPlayLayers(benchmark::State& state) {
+    Scene scene(W(state), H(state));
+    scene.PlayState();
+    Image dst(W(state), H(state));
+    Image picture(W(state), H(state));
+    std::memcpy(picture.Data(), scene.bench.page->MainTexture()->Data(), picture.PixelCount() * 4);
+    Image lines(W(state), H(state));
+    std::memcpy(lines.Data(), scene.bench.page->LineTexture()->Data(), lines.PixelCount() * 4);
+    auto* out = Wrap(dst);
+    auto* pic = Wrap(picture);
+    auto* paint = Wrap(*scene.canvas->ColorTexture);
+    auto* line = Wrap(lines);
+    const pixman_color_t white = {0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF};
+    const pixman_box32_t box = {0, 0, W(state), H(state)};
+    for (auto _ : state) {
+        pixman_image_fill_boxes(PIXMAN_OP_SRC, out, &white, 1, &box);
+        pixman_image_composite32(PIXMAN_OP_OVER, pic, nullptr, out, 0, 0, 0, 0, 0, 0, W(state), H(state));
+        pixman_image_composite32(PIXMAN_OP_OVER, paint, nullptr, out, 0, 0, 0, 0, 0, 0, W(state), H(state));
+        pixman_image_composite32(PIXMAN_OP_OVER, line, nullptr, out, 0, 0, 0, 0, 0, 0, W(state), H(state));
+        benchmark::ClobberMemory();
+    }
+    for (auto* i : {out, pic, paint, line}) pixman_image_unref(i);
+}
+
+// One step of a flood over the 2% region at its widest (the whole region).
+void BM_FloodStep(benchmark::State& state) {
+    Scene scene(W(state), H(state));
+    for (auto _ : state) {
+        benchNow = 0;
+        auto anim = scene.painter.PaintBlob(scene.canvas, scene.bench.discColor, scene.bench.discCenter, 1);
+        anim->Step();
+        benchNow = 2;
+        anim->Step();
+    }
+    benchNow = 0;
+}
+
+void BM_PaintBatch300(benchmark::State& state) {
+    Scene scene(W(state), H(state));
+    std::vector<Color> colors(scene.bench.regionColors.begin(), scene.bench.regionColors.begin() + 300);
+    for (auto _ : state) scene.painter.PaintBatch(scene.canvas, colors);
+}
+
+void BM_HighlightBlob(benchmark::State& state) {
+    Scene scene(W(state), H(state));
+    const auto& palette = scene.bench.page->Palette();
+    std::size_t group = 0;
+    for (auto _ : state) {
+        scene.painter.HighlightBlob(scene.canvas, palette[group].BlobColors(), 1);
+        scene.painter.FinishAnimation(*scene.canvas->HighlightAnimation);
+        group = (group + 1) % palette.size();
+    }
+}
+
+void BM_RenderPlay(benchmark::State& state) {
+    Scene scene(W(state), H(state));
+    scene.PlayState();
+    for (auto _ : state) benchmark::DoNotOptimize(scene.painter.Render(scene.canvas, scene.canvas->Size(), CanvasLayers::PlaySetup));
+}
+
+void BM_RenderPreview(benchmark::State& state) {
+    Scene scene(W(state), H(state));
+    scene.PlayState();
+    for (auto _ : state) benchmark::DoNotOptimize(scene.painter.Render(scene.canvas, scene.canvas->Size(), CanvasLayers::PreviewSetup));
+}
+
+std::vector<std::uint8_t> DecodeWithLibpng(const std::vector<std::uint8_t>& bytes) {
+    png_image png;
+    std::memset(&png, 0, sizeof png);
+    png.version = PNG_IMAGE_VERSION;
+    png_image_begin_read_from_memory(&png, bytes.data(), bytes.size());
+    png.format = PNG_FORMAT_RGBA;
+    std::vector<std::uint8_t> pixels(PNG_IMAGE_SIZE(png));
+    png_image_finish_read(&png, nullptr, pixels.data(), 0, nullptr);
+    return pixels;
+}
+
+void BM_DecodeThreePngsLibpng(benchmark::State& state) {
+    const auto& bench = BenchPage::Get(W(state), H(state));
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(DecodeWithLibpng(bench.mainPng));
+        benchmark::DoNotOptimize(DecodeWithLibpng(bench.maskPng));
+        benchmark::DoNotOptimize(DecodeWithLibpng(bench.linePng));
+    }
+}
+
+// Decoding the three images and everything the passes precompute.
+void BM_PageSetUp(benchmark::State& state) {
+    const auto& bench = BenchPage::Get(W(state), H(state));
+    for (auto _ : state) benchmark::DoNotOptimize(PageData::FromPng(bench.mainPng, bench.maskPng, bench.linePng, bench.page->Palette()));
+}
+
+void Sizes(benchmark::internal::Benchmark* b) {
+    b->Args({1024, 2048})->Args({2048, 2048})->Unit(benchmark::kMicrosecond);
+}
+
+} // namespace
+
+BENCHMARK(BM_Memcpy)->Apply(Sizes);
+BENCHMARK(BM_PixmanOver)->Apply(Sizes);
+BENCHMARK(BM_PixmanPlayLayers)->Apply(Sizes);
+BENCHMARK(BM_FloodStep)->Apply(Sizes);
+BENCHMARK(BM_PaintBatch300)->Apply(Sizes);
+BENCHMARK(BM_HighlightBlob)->Apply(Sizes);
+BENCHMARK(BM_RenderPlay)->Apply(Sizes);
+BENCHMARK(BM_RenderPreview)->Apply(Sizes);
+BENCHMARK(BM_DecodeThreePngsLibpng)->Apply(Sizes);
+BENCHMARK(BM_PageSetUp)->Apply(Sizes);
+
+BENCHMARK_MAIN();
+
+namespace {
+void BM_RenderLayer(benchmark::State& state) {
+    Scene scene(2048, 2048);
+    scene.PlayState();
+    const auto layers = static_cast<CanvasLayers>(state.range(0));
+    for (auto _ : state) benchmark::DoNotOptimize(scene.painter.Render(scene.canvas, scene.canvas->Size(), layers));
+}
+} // namespace
+BENCHMARK(BM_RenderLayer)->Arg(0)->Arg(16)->Arg(4)->Arg(128)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
+
+#include "engine/gfx/AlphaRuns.h"
+#include "engine/gfx/ColorSpanIndex.h"
+#include "painting/GreyPicture.h"
+
+namespace {
+// The parts of page set-up, each on fresh pixels.
+void BM_SetUpPart(benchmark::State& state) {
+    const auto& bench = BenchPage::Get(2048, 2048);
+    for (auto _ : state) {
+        switch (state.range(0)) {
+        case 0: bench.page->MaskTexture()->Apply(); benchmark::DoNotOptimize(ColorSpanIndex::Of(*bench.page->MaskTexture())); break;
+        case 1: bench.page->MainTexture()->Apply(); benchmark::DoNotOptimize(GreyPicture::Of(*bench.page->MainTexture())); break;
+        case 2: bench.page->LineTexture()->Apply(); benchmark::DoNotOptimize(AlphaRuns::Of(*bench.page->LineTexture())); break;
+        default: benchmark::DoNotOptimize(Png::Decode(bench.maskPng)); break;
+        }
+    }
+}
+} // namespace
+BENCHMARK(BM_SetUpPart)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);

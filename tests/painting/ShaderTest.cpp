@@ -1,0 +1,81 @@
+#include "PageFixture.h"
+
+#include "engine/gfx/ShaderProperty.h"
+#include "painting/CheckerboardShader.h"
+#include "painting/GreyPicture.h"
+
+using namespace painting;
+using namespace engine::gfx;
+using engine::Color;
+
+TEST(GreyPicture, WholePictureMatchesThePerPixelRule) {
+    // An odd width, so both the four-pixel path and the tail run.
+    Image picture(37, 5);
+    std::uint32_t seed = 1;
+    for (std::size_t i = 0; i < picture.PixelCount(); ++i) picture.Data()[i] = seed = seed * 1664525u + 1013904223u;
+    picture.Apply();
+    auto grey = GreyPicture::Of(picture);
+    for (std::size_t i = 0; i < picture.PixelCount(); ++i) ASSERT_EQ(grey->Data()[i], GreyPicture::Grey(picture.Data()[i])) << i;
+    EXPECT_EQ(GreyPicture::Of(picture), grey);
+}
+
+namespace {
+std::uint32_t Grey(Pixel p) { return PixelR(GreyPicture::Grey(p)); }
+bool Between(std::uint32_t v, std::uint32_t a, std::uint32_t b) { return (v > a && v < b) || (v > b && v < a); }
+} // namespace
+
+TEST_F(PageFixture, HighlightLayerShowsTheCheckerWhereMarkedAndMixesByBlend) {
+    auto canvas = Play();
+    const std::vector<Color> first = {MaskColor(0)}, second = {MaskColor(1)};
+    painter.HighlightBlob(canvas, first, 1);
+    auto shade = [](int x, int y) { return CheckerboardShader::Shade(x, y, W, H); };
+
+    auto target = painter.Render(canvas, canvas->Size(), CanvasLayers::HintHighlight);
+    for (int y = 0; y < 8; ++y) {
+        for (int x = 0; x < 16; ++x) {
+            const Pixel p = target->PixelAt(x, y);
+            const std::uint32_t want = x < 8 ? shade(x, y) : Grey(MainPixel(x, y));
+            ASSERT_EQ(p, PackPixel(want, want, want, 255)) << x << "," << y;
+        }
+    }
+
+    auto anim = painter.HighlightBlob(canvas, second, 1);
+    anim->Step();
+    now = 0.5;
+    anim->Step();
+    target = painter.Render(canvas, canvas->Size(), CanvasLayers::HintHighlight);
+    for (int y = 0; y < 8; ++y) {
+        for (int x = 0; x < 16; ++x) {
+            const std::uint32_t v = PixelR(target->PixelAt(x, y));
+            const std::uint32_t g = Grey(MainPixel(x, y));
+            if (shade(x, y) != g) {
+                EXPECT_TRUE(Between(v, g, shade(x, y))) << x << "," << y << ": " << v;
+            }
+        }
+    }
+    EXPECT_EQ(target->PixelAt(20, 3), GreyPicture::Grey(MainPixel(20, 3)));
+
+    // Style inputs of the hint: no strength means the plain grey picture.
+    canvas->HighlightAnimation->Material()->SetFloat("_Alpha", 0.0f);
+    target = painter.Render(canvas, canvas->Size(), CanvasLayers::HintHighlight);
+    EXPECT_EQ(target->PixelAt(9, 2), GreyPicture::Grey(MainPixel(9, 2)));
+}
+
+TEST_F(PageFixture, TutorialLayerShowsThePictureHalfwayOverTheHighlightedRegionsOnly) {
+    auto canvas = Play();
+    const std::vector<Color> marked = {MaskColor(2)};
+    painter.HighlightBlob(canvas, marked, 1);
+    canvas->BackgroundColor = Color::Black();
+    auto target = painter.Render(canvas, canvas->Size(), CanvasLayers::Background | CanvasLayers::TutorialHighlight);
+    for (int y = 0; y < 8; ++y) {
+        for (int x = 12; x < 28; ++x) {
+            const Pixel p = target->PixelAt(x, y);
+            if (RegionAt(x, y) != 2) {
+                ASSERT_EQ(p, PackPixel(0, 0, 0, 255)) << x << "," << y;
+            } else {
+                EXPECT_TRUE(Between(PixelG(p), 0, PixelG(MainPixel(x, y))) || PixelG(MainPixel(x, y)) < 2) << x << "," << y;
+                EXPECT_NEAR(static_cast<double>(PixelR(p)), PixelR(MainPixel(x, y)) / 2.0, 1.0) << x << "," << y;
+            }
+        }
+    }
+}
