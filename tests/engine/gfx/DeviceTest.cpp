@@ -62,29 +62,40 @@ TEST(Device, GroupedPassesGiveTheSameResultAsPassesOneByOne) {
     const int w = 700, h = 37;
     auto lines = Gradient(w, h);
     auto paint = Gradient(w / 2, h / 3); // another size: the resampling path
+    Device device;
+    // A render target half opaque, half clear, drawn last: the passes before it
+    // may skip what it hides, and the result must not change.
+    auto cover = device.CreateRenderTarget(w, h, PixelFormat::R8G8B8A8_UNorm);
+    device.Blit(*Gradient(w, h), *cover);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) cover->Row(y)[x] = (x / 50 + y / 5) % 2 ? (cover->Row(y)[x] | 0xFF000000u) : 0u;
     auto fill = std::make_shared<FillShader>();
     auto over = std::make_shared<OverShader>();
     Material background(fill), layer(over);
     background.SetColor("_Color", Color(0.2f, 0.4f, 0.6f, 1));
     Image white(1, 1);
 
-    Device device;
+    device.ResetStats();
     auto direct = device.CreateRenderTarget(w, h, PixelFormat::R8G8B8A8_UNorm);
     device.Blit(white, *direct, background);
     device.Blit(*paint, *direct, layer);
+    device.Blit(*cover, *direct, layer);
     device.Blit(*lines, *direct, layer);
+    device.Blit(*cover, *direct, layer);
 
     auto grouped = device.CreateRenderTarget(w, h, PixelFormat::R8G8B8A8_UNorm);
     device.BeginPassGroup(*grouped);
     device.Blit(white, *grouped, background);
     device.Blit(*paint, *grouped, layer);
+    device.Blit(*cover, *grouped, layer);
     device.Blit(*lines, *grouped, layer);
+    device.Blit(*cover, *grouped, layer);
     EXPECT_EQ(grouped->PixelAt(0, 0), 0u) << "nothing runs before the group ends";
     device.EndPassGroup();
 
     ASSERT_EQ(direct->PixelCount(), grouped->PixelCount());
     EXPECT_EQ(0, std::memcmp(direct->Data(), grouped->Data(), direct->PixelCount() * sizeof(Pixel)));
-    EXPECT_EQ(device.Stats().passes, 6);
+    EXPECT_EQ(device.Stats().passes, 10);
 }
 
 TEST(Device, CopiesNeedTheCapabilityAndReadBackClipsToBothSides) {
