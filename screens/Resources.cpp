@@ -1,0 +1,30 @@
+#include "screens/Resources.h"
+
+#include "engine/core/Errors.h"
+
+namespace screens {
+
+std::map<std::string, std::shared_ptr<const ObjectTemplate>>& Resources::Table() {
+    static std::map<std::string, std::shared_ptr<const ObjectTemplate>> table;
+    return table;
+}
+
+void Resources::Register(std::string path, ObjectTemplate::Builder builder) {
+    auto& table = Table();
+    if (table.count(path) > 0) throw engine::DuplicateKeyError(path);
+    auto asset = std::make_shared<const ObjectTemplate>(path, std::move(builder));
+    table.emplace(std::move(path), std::move(asset));
+}
+
+bool Resources::Contains(const std::string& path) { return Table().count(path) > 0; }
+
+std::shared_ptr<const ObjectTemplate> Resources::Load(const std::string& path) {
+    auto& table = Table();
+    auto it = table.find(path);
+    if (it == table.end()) throw engine::KeyNotFoundError(path);
+    return it->second;
+}
+
+void Resources::Reset() { Table().clear(); }
+
+} // namespace screens

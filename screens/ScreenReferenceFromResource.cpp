@@ -1,0 +1,25 @@
+#include "screens/ScreenReferenceFromResource.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/Node.h"
+#include "screens/Resources.h"
+
+namespace screens {
+
+void ScreenReferenceFromResource::Load(Callback callback) {
+    auto asset = Resources::Load(m_templatePath);
+    auto& scenes = engine::Engine::Current().Scenes();
+    // Built straight into the persistent scene, so it survives scene changes from its creation on.
+    engine::Node& node = asset->Instantiate(scenes.PersistentScene());
+    loadedTemplate = std::move(asset);
+    instance = engine::Ref<engine::Node>(&node);
+    if (callback) callback();
+}
+
+void ScreenReferenceFromResource::Unload() {
+    Resources::UnloadAsset(loadedTemplate);
+    if (auto* node = instance.Get()) engine::Engine::Current().Destroy(*node);
+    instance.Reset();
+}
+
+} // namespace screens

@@ -1,0 +1,216 @@
+#include "screens/MaskController.h"
+#include "screens/Resources.h"
+#include "screens/ScreenBehaviour.h"
+#include "screens/ScreenManager.h"
+#include "screens/ScreenReferenceFromResource.h"
+#include "screens/ScreenReferenceFromScene.h"
+#include "screens/ScreenReferenceNotLoadable.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/Errors.h"
+#include "engine/core/Node.h"
+#include "engine/core/Scene.h"
+#include "engine/gfx/Material.h"
+#include "engine/ui/Image.h"
+
+#include <gtest/gtest.h>
+
+using namespace screens;
+using namespace engine;
+
+namespace {
+
+class ScreenReferenceTest : public ::testing::Test {
+protected:
+    ScreenReferenceTest() {
+        ScreenManager::Reset();
+        Resources::Reset();
+    }
+    ~ScreenReferenceTest() override {
+        ScreenManager::Reset();
+        Resources::Reset();
+    }
+
+    // A scene in the build list that holds one instant screen.
+    int AddScreenScene(const std::string& sceneName, const std::string& screenID) {
+        return engine.Scenes().AddToBuild(sceneName, [screenID](Scene& scene) {
+            scene.CreateNode(screenID).AddComponent<ScreenBehaviour>(screenID);
+        });
+    }
+    void Step() { engine.Step(1.0 / 64); }
+    std::function<void()> Count(int& counter) {
+        return [&counter] { ++counter; };
+    }
+
+    Engine engine;
+    SubscriptionBag subscriptions;
+};
+
+TEST_F(ScreenReferenceTest, AResourceScreenIsCreatedAtOnceAndSurvivesSceneChangesUntilUnloaded) {
+    int built = 0;
+    Resources::Register("Screens/Settings", [&built](Node& root) {
+        ++built;
+        root.CreateChild("panel").AddComponent<ScreenBehaviour>("settings");
+    });
+    engine.Scenes().AddToBuild("Level", {});
+    ScreenReferenceFromResource reference("settings", "Screens/Settings", true);
+    EXPECT_FALSE(reference.IsLoaded());
+
+    int callbacks = 0;
+    reference.Push(std::make_shared<Request>(), Count(callbacks));
+    ASSERT_TRUE(reference.IsLoaded());
+    auto* screen = dynamic_cast<ScreenBehaviour*>(ScreenManager::GetScreen("settings").Get());
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(reference.Instance()->GetScene(), &engine.Scenes().PersistentScene());
+    EXPECT_EQ(reference.Instance()->Name(), "Settings");
+    EXPECT_EQ(ScreenManager::GetTopScreen(), "settings");
+    EXPECT_EQ(callbacks, 1);
+
+    // A single-mode load replaces every loaded scene but not the screen.
+    engine.Scenes().LoadSceneAsync("Level", LoadSceneMode::Single);
+    Step();
+    engine.Scenes().LoadSceneAsync("Level", LoadSceneMode::Single);
+    Step();
+    EXPECT_EQ(ScreenManager::GetScreen("settings").Get(), screen);
+    EXPECT_TRUE(screen->IsShown());
+
+    // Unloaded after its hide: the reference lets go at once, the object goes at the frame's end.
+    reference.Pop();
+    EXPECT_FALSE(reference.IsLoaded());
+    EXPECT_EQ(reference.Instance(), nullptr);
+    Step();
+    EXPECT_FALSE(ScreenManager::HasScreen("settings"));
+
+    reference.Push({});
+    EXPECT_EQ(built, 2) << "the next push creates it afresh";
+    EXPECT_EQ(ScreenManager::GetTopScreen(), "settings");
+
+    ScreenReferenceFromResource missing("nowhere", "Screens/Nowhere");
+    EXPECT_THROW(missing.Push({}), KeyNotFoundError);
+    EXPECT_EQ(ScreenManager::Impl().StackDepth(), 1u);
+    EXPECT_THROW(Resources::Register("Screens/Settings", {}), DuplicateKeyError);
+}
+
+TEST_F(ScreenReferenceTest, ASceneScreenIsPushedSixteenMillisecondsAfterItsSceneLoadedWithTheOriginalRequest) {
+    const int index = AddScreenScene("Settings", "settings");
+    ScreenReferenceFromScene reference("settings", index);
+    EXPECT_FALSE(reference.IsLoaded());
+    // The wait runs on real time: a paused game still gets its screen.
+    engine.SetTimeScale(0);
+
+    auto request = std::make_shared<Request>();
+    RequestPtr received;
+    int first = 0, second = 0;
+    reference.Push(request, Count(first));
+    // Asked again while the scene loads: it waits for the same load.
+    reference.Replace(nullptr, Count(second));
+    EXPECT_FALSE(ScreenManager::HasScreen("settings"));
+
+    Step(); // the load completes
+    ASSERT_TRUE(ScreenManager::HasScreen("settings"));
+    EXPECT_TRUE(reference.IsLoaded());
+    auto* screen = dynamic_cast<ScreenBehaviour*>(ScreenManager::GetScreen("settings").Get());
+    subscriptions += screen->Requested().Subscribe([&](RequestPtr r) { received = r; });
+    EXPECT_EQ(ScreenManager::Impl().StackDepth(), 0u);
+    Step(); // 15.625 ms later: not yet
+    EXPECT_EQ(ScreenManager::Impl().StackDepth(), 0u);
+    EXPECT_EQ(first, 0);
+
+    Step();
+    EXPECT_EQ(received, request);
+    EXPECT_EQ(first, 1);
+    EXPECT_EQ(second, 1);
+    EXPECT_EQ(ScreenManager::GetTopScreen(), "settings");
+    EXPECT_EQ(ScreenManager::Impl().StackDepth(), 1u) << "pushed, then replaced by itself";
+    EXPECT_EQ(engine.Scenes().SceneCount(), 1) << "loaded once";
+
+    // Registered now: a push goes straight to the manager.
+    ScreenManager::Pop({});
+    reference.Push({});
+    EXPECT_EQ(ScreenManager::GetTopScreen(), "settings");
+}
+
+TEST_F(ScreenReferenceTest, SceneScreensUnloadAfterTheirHideOnlyWhenNoLongerStacked) {
+    ScreenReferenceFromScene menu("menu", AddScreenScene("Menu", "menu"), true);
+    ScreenReferenceFromScene album("album", 0, true);
+    AddScreenScene("Album", "album");
+    album.m_sceneName = "Album";
+    auto settle = [&] {
+        for (int i = 0; i < 3; ++i) Step();
+    };
+
+    menu.Push({});
+    settle();
+    album.Push({});
+    settle();
+    EXPECT_EQ(ScreenManager::GetTopScreen(), "album");
+    EXPECT_TRUE(menu.IsLoaded()) << "hidden under the album but still stacked";
+    EXPECT_TRUE(album.IsLoaded());
+
+    ScreenManager::Pop({});
+    EXPECT_TRUE(menu.IsLoaded()) << "the unload completes on a later frame";
+    Step();
+    EXPECT_FALSE(album.IsLoaded());
+    EXPECT_FALSE(ScreenManager::HasScreen("album"));
+    EXPECT_TRUE(menu.IsLoaded());
+    EXPECT_EQ(ScreenManager::GetTopScreen(), "menu");
+
+    menu.Pop();
+    Step();
+    EXPECT_FALSE(menu.IsLoaded());
+    EXPECT_EQ(engine.Scenes().SceneCount(), 0);
+    EXPECT_NO_THROW(menu.Unload()) << "nothing to unload";
+
+    // Loaded again on the next push, with a fresh subscription to the new screen's hide.
+    menu.Push({});
+    settle();
+    EXPECT_EQ(ScreenManager::GetTopScreen(), "menu");
+    menu.Pop();
+    Step();
+    EXPECT_FALSE(menu.IsLoaded());
+}
+
+TEST_F(ScreenReferenceTest, ANotLoadableReferenceShowsOnlyARegisteredScreen) {
+    ScreenReferenceNotLoadable reference("level", true);
+    EXPECT_THROW(reference.Push({}), NotImplementedError);
+    EXPECT_THROW(reference.Replace(nullptr, {}), NotImplementedError);
+    EXPECT_EQ(ScreenManager::Impl().StackDepth(), 0u);
+    EXPECT_THROW(reference.IsLoaded(), NotImplementedError);
+    EXPECT_THROW(reference.Unload(), NotImplementedError);
+
+    engine.Scenes().PersistentScene().CreateNode("level").AddComponent<ScreenBehaviour>("level");
+    int callbacks = 0;
+    reference.Push(nullptr, Count(callbacks));
+    EXPECT_EQ(callbacks, 1);
+    EXPECT_EQ(ScreenManager::GetTopScreen(), "level");
+    reference.Pop();
+    EXPECT_EQ(ScreenManager::Impl().StackDepth(), 0u);
+}
+
+TEST_F(ScreenReferenceTest, TheMaskFeedsItsThresholdToTheSharedMaterialAndRestoresItWhenDestroyed) {
+    auto material = std::make_shared<gfx::Material>(nullptr);
+    material->SetFloat("_MaskValue", 0.25f);
+    auto& node = engine.Scenes().PersistentScene().CreateNode("Mask");
+    auto& image = node.AddComponent<ui::Image>();
+    image.SetMaterial(ui::MaterialRef::Of(material));
+    auto& mask = node.AddComponent<MaskController>();
+    EXPECT_EQ(mask.StartingThreshold(), -0.01f);
+
+    Step();
+    EXPECT_EQ(material->GetFloat(MaskController::MaskThreshold()), -0.01f);
+    mask.m_threshold = 0.5f;
+    Step();
+    EXPECT_EQ(material->GetFloat("_MaskValue"), 0.5f);
+
+    // A material that is gone is fetched again from the graphic.
+    auto replacement = std::make_shared<gfx::Material>(nullptr);
+    image.SetMaterial(ui::MaterialRef::Of(replacement));
+    material.reset();
+    Step();
+    EXPECT_EQ(replacement->GetFloat("_MaskValue"), 0.5f);
+
+    engine.DestroyImmediate(node);
+    EXPECT_EQ(replacement->GetFloat("_MaskValue"), -0.01f);
+}
+
+} // namespace
