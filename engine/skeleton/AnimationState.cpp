@@ -204,7 +204,7 @@ void AnimationState::Advance(TrackEntry& entry, float delta) {
     const float before = entry.trackTime_;
     entry.trackTime_ += delta;
     const float after = entry.trackTime_;
-    if (after < 0) return;
+    if (after < 0 || !entry.animation_) return;
     const float duration = entry.Duration();
     auto self = entry.shared_from_this();
 
@@ -256,9 +256,11 @@ void AnimationState::Update(float delta) {
         auto current = t.current;
         Advance(*current, delta * current->timeScale_);
         if (auto from = current->mixingFrom_) {
+            // The replaced entry goes only after a pose at the fade's end was applied.
+            const bool faded = current->mixTime_ >= current->mixDuration_;
             from->trackTime_ += delta * from->timeScale_;
             current->mixTime_ += delta;
-            if (current->mixTime_ >= current->mixDuration_) {
+            if (faded) {
                 EndEntry(from);
                 current->mixingFrom_.reset();
             }
@@ -291,7 +293,7 @@ void AnimationState::Apply(Skeleton& skeleton) {
         if (!current) continue;
         auto from = current->mixingFrom_;
         const float alpha = from && current->mixDuration_ > 0 ? std::min(1.0f, current->mixTime_ / current->mixDuration_) : 1.0f;
-        const bool mixing = from && alpha < 1;
+        const bool mixing = from != nullptr;
         std::map<std::pair<int, BoneProperty>, Prop> props;
         if (mixing && from->animation_) {
             const float time = from->AnimationTime();
