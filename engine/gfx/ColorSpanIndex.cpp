@@ -3,6 +3,7 @@
 #include "engine/gfx/Texture.h"
 
 #include <algorithm>
+#include <cmath>
 #include <unordered_map>
 
 namespace engine::gfx {
@@ -53,13 +54,20 @@ std::shared_ptr<const ColorSpanIndex> ColorSpanIndex::Build(const Texture& textu
             x = end;
         }
     }
+    index->byRed_.reserve(regions.size());
+    for (std::size_t i = 0; i < regions.size(); ++i) index->byRed_.emplace_back(static_cast<std::uint8_t>(PixelR(regions[i].color)), static_cast<int>(i));
+    std::sort(index->byRed_.begin(), index->byRed_.end());
     return index;
 }
 
 void ColorSpanIndex::FindNear(const Color& color, float tolerance, std::vector<int>& out) const {
-    const float limit = tolerance * 255.0f * tolerance * 255.0f;
-    for (std::size_t i = 0; i < regions_.size(); ++i) {
-        if (ColorDistance2(regions_[i].color, color) < limit) out.push_back(static_cast<int>(i));
+    const float reach = tolerance * 255.0f;
+    const float limit = reach * reach;
+    const float red = color.r * 255.0f;
+    const auto lo = static_cast<int>(std::max(0.0f, std::floor(red - reach)));
+    auto it = std::lower_bound(byRed_.begin(), byRed_.end(), std::make_pair(static_cast<std::uint8_t>(std::min(lo, 255)), -1));
+    for (; it != byRed_.end() && static_cast<float>(it->first) <= red + reach; ++it) {
+        if (ColorDistance2(regions_[static_cast<std::size_t>(it->second)].color, color) < limit) out.push_back(it->second);
     }
 }
 

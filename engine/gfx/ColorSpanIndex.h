@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace engine::gfx {
@@ -45,6 +46,9 @@ private:
     int width_ = 0;
     int height_ = 0;
     std::vector<Region> regions_;
+    // Region indices sorted by their red channel, so a lookup checks only the
+    // regions whose red lies within the tolerance.
+    std::vector<std::pair<std::uint8_t, int>> byRed_;
 };
 
 } // namespace engine::gfx
