@@ -1,0 +1,32 @@
+#include "screens/RoutineUtils.h"
+
+#include <memory>
+
+namespace screens {
+
+namespace {
+struct CallbackState {
+    bool called = false;
+    std::function<void()> resume;
+};
+
+engine::Routine WaitFor(std::shared_ptr<CallbackState> state) {
+    co_await engine::WaitForCallback([state](std::function<void()> done) {
+        if (state->called) done();
+        else state->resume = std::move(done);
+    });
+}
+} // namespace
+
+std::pair<engine::Routine, std::function<void()>> RoutineUtils::WaitForCallback() {
+    auto state = std::make_shared<CallbackState>();
+    std::function<void()> callback = [state] {
+        if (state->called) return;
+        state->called = true;
+        auto resume = std::exchange(state->resume, nullptr);
+        if (resume) resume();
+    };
+    return {WaitFor(state), std::move(callback)};
+}
+
+} // namespace screens
