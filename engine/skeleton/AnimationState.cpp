@@ -290,7 +290,8 @@ void AnimationState::Apply(Skeleton& skeleton) {
     bool lowest = true;
     for (auto& t : tracks_) {
         auto current = t.current;
-        if (!current) continue;
+        // An entry still waiting for its delay poses nothing yet.
+        if (!current || (current->trackTime_ < 0 && !current->mixingFrom_)) continue;
         auto from = current->mixingFrom_;
         const float alpha = from && current->mixDuration_ > 0 ? std::min(1.0f, current->mixTime_ / current->mixDuration_) : 1.0f;
         const bool mixing = from != nullptr;

@@ -91,8 +91,8 @@ void TimelinePlayer::SetAsset(std::shared_ptr<TimelineAsset> asset) {
 void TimelinePlayer::Play() {
     if (!asset_) return;
     if (state_ == PlayState::Stopped) {
+        // A stopped player stands at 0 unless a time was set since.
         Changed();
-        time_ = 0;
         firedAtTime_.clear();
         skeletonApplied_.clear();
         skeletonSync_ = true;

@@ -53,8 +53,9 @@ public:
     // Stops what plays and takes another asset without starting it.
     void SetAsset(std::shared_ptr<TimelineAsset> asset);
 
-    // Plays the current asset: from its start when stopped, from where it
-    // stands when paused. Raises Started every time it is called with an asset.
+    // Plays the current asset from where it stands: a stopped player stands at
+    // 0 unless a time was set since. Raises Started every time it is called
+    // with an asset.
     void Play();
     // Plays another (or the same) asset from its start.
     void Play(std::shared_ptr<TimelineAsset> asset);

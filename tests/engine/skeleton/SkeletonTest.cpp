@@ -136,6 +136,18 @@ TEST_F(AnimationStateTest, ACrossFadeBlendsOverTheMixAndAnEmptyAnimationFadesOut
     EXPECT_EQ(log, (std::vector<std::string>{"start <empty>", "end raise", "end <empty>"}));
 }
 
+TEST_F(AnimationStateTest, AnEntryQueuedBehindALoopTakesOverAtTheEndOfTheRunningLap) {
+    state.SetAnimation(0, "step", true);
+    Step(0.5f, 3); // 1.5 s: in the second lap
+    auto next = state.AddAnimation(0, "raise", false, 0);
+    EXPECT_EQ(next->Delay(), 2.0f);
+    Step(0.25f);
+    EXPECT_NE(state.GetCurrent(0), next);
+    Step(0.25f);
+    EXPECT_EQ(state.GetCurrent(0), next);
+    EXPECT_FLOAT_EQ(ArmRotation(), 90.0f);
+}
+
 TEST_F(AnimationStateTest, HigherTracksOverrideAndTimeScalesSlowTheState) {
     state.SetAnimation(0, "rest", true);
     state.SetAnimation(1, "raise", true);

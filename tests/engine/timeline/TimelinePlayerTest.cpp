@@ -91,6 +91,11 @@ TEST_F(TimelinePlayerTest, MarkersFireOnceEachInTimeOrderAcrossTracksAndTheEndHo
     EXPECT_EQ(events, (std::vector<std::string>{"started", "stopped"}));
     Frames(4);
     EXPECT_EQ(receiver.log.size(), 5u) << "a stopped player fires nothing";
+    player.SetTime(1.5);
+    player.Play();
+    Frames(2);
+    EXPECT_EQ(receiver.log.back(), "end@2.00") << "a time set while stopped is where play starts";
+    EXPECT_EQ(receiver.log.size(), 6u);
 }
 
 TEST_F(TimelinePlayerTest, AJumpFiresNothingSkippedAndMarkersFireAgainWhenPassedAgain) {

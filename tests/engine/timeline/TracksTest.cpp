@@ -122,9 +122,11 @@ public:
     using ClipTrack::ClipTrack;
     void OnGraphStart(TimelinePlayer&, Object* binding, const std::vector<ClipBehaviour*>& behaviours) const override {
         for (auto* b : behaviours) static_cast<LoggingBehaviour*>(b)->handedOver = binding;
+        handed = binding;
         ++starts;
     }
     mutable int starts = 0;
+    mutable Object* handed = nullptr;
 };
 
 TEST_F(TracksTest, ClipBehavioursStartProcessWithTheirBlendWeightAndStop) {
@@ -137,6 +139,7 @@ TEST_F(TracksTest, ClipBehavioursStartProcessWithTheirBlendWeightAndStop) {
     player.SetBinding(*track, Ref<Object>(&camera));
     player.Play(asset);
     EXPECT_EQ(track->starts, 1);
+    EXPECT_EQ(track->handed, &camera);
     Frames(5); // 0.25 .. 1.25
     EXPECT_EQ(log.lines, (std::vector<std::string>{"frame start 0.00", "frame w0.00", "frame w0.50", "frame w1.00", "frame w0.50",
                                                    "frame stop 1.00"}));
@@ -155,6 +158,19 @@ TEST_F(TracksTest, PausingStopsPlayingClipsAndResumingStartsThemAgain) {
     player.Play(TimelineAsset::Create("next", 1.0)); // switching stops the old play's clips
     EXPECT_EQ(log.lines, (std::vector<std::string>{"fx start 0.25", "fx w1.00", "fx stop 0.25", "fx start 0.50", "fx w1.00",
                                                    "fx stop 0.50"}));
+}
+
+TEST_F(TracksTest, ClipsOfATrackWhoseObjectIsGoneStopAndStayStopped) {
+    ClipLog log;
+    auto track = asset->AddTrack<ClipTrack>("Camera");
+    track->AddClip<LoggingClip>(0, 2.0, log, "frame");
+    Node& camera = scene.CreateNode("Camera");
+    player.SetBinding(*track, Ref<Object>(&camera));
+    player.Play(asset);
+    Frames(1);
+    engine.DestroyImmediate(camera);
+    Frames(2);
+    EXPECT_EQ(log.lines, (std::vector<std::string>{"frame start 0.25", "frame w1.00", "frame stop 0.50"}));
 }
 
 std::shared_ptr<skeleton::SkeletonData> TwoAnimations() {
