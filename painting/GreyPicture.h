@@ -13,6 +13,8 @@ class GreyPicture {
 public:
     static std::shared_ptr<const engine::gfx::Image> Of(const engine::gfx::Texture& picture);
     static engine::gfx::Pixel Grey(engine::gfx::Pixel p);
+    // Whether every pixel of the picture is opaque (then so is its grey version).
+    static bool IsOpaque(const engine::gfx::Texture& picture);
 };
 
 } // namespace painting

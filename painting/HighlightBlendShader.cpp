@@ -27,6 +27,8 @@ struct Style {
     std::uint32_t alpha;  // 0..256 (products with a weight of 256 would overflow 16 bits, so 256 skips them)
     std::uint32_t glowAdd; // 0..80
     bool colored;
+    bool opaque;  // the picture has no transparent pixel
+    bool plain;   // settled blend (0 or 1), full strength, no glow, no tint, opaque picture
 };
 
 inline std::uint32_t Channel(std::uint32_t grey, std::uint32_t highlight, std::uint32_t weight) {
@@ -92,6 +94,25 @@ void BlendSegment(Pixel* dst, const Pixel* main, const Pixel* grey, const Pixel*
             continue;
         }
 #if defined(__SSE2__)
+        if (i + 4 <= n && s.plain) {
+            // Settled cross-fade, plain style, opaque picture: a pixel is either the
+            // checker shade (fully marked) or grey (unmarked).
+            const __m128i alphaMask = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+            const __m128i mark = _mm_loadu_si128(reinterpret_cast<const __m128i*>((s.blend == 256 ? cur : prev) + i));
+            const __m128i a = _mm_and_si128(mark, alphaMask);
+            const __m128i full = _mm_cmpeq_epi32(a, alphaMask);
+            const __m128i none = _mm_cmpeq_epi32(a, _mm_setzero_si128());
+            if (_mm_movemask_epi8(_mm_or_si128(full, none)) == 0xFFFF) {
+                // The shade is the larger red of the two patterns, as in the general rule.
+                const __m128i other = _mm_loadu_si128(reinterpret_cast<const __m128i*>((s.blend == 256 ? prev : cur) + i));
+                const __m128i red = _mm_and_si128(_mm_max_epu8(mark, other), _mm_set1_epi32(0xFF));
+                const __m128i shade = _mm_or_si128(_mm_or_si128(red, _mm_slli_epi32(red, 8)), _mm_or_si128(_mm_slli_epi32(red, 16), alphaMask));
+                const __m128i g = _mm_loadu_si128(reinterpret_cast<const __m128i*>(grey + i));
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), _mm_or_si128(_mm_and_si128(full, shade), _mm_andnot_si128(full, g)));
+                i += 4;
+                continue;
+            }
+        }
         if (i + 4 <= n) {
             auto load = [](const Pixel* q) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(q)); };
             const __m128i zero = _mm_setzero_si128();
@@ -122,8 +143,21 @@ void BlendRow(Pixel* dst, const Pixel* main, const Pixel* grey, const Pixel* cur
     }
     for (int t = 0, x0 = 0; x0 < n; ++t, x0 += TILE) {
         const int x1 = std::min(n, x0 + TILE);
-        if (curTiles[t] | prevTiles[t]) BlendSegment(dst, main, grey, cur, prev, x0, x1, s);
-        else BlendOverRow(dst + x0, grey + x0, x1 - x0);
+        if (curTiles[t] | prevTiles[t]) {
+            BlendSegment(dst, main, grey, cur, prev, x0, x1, s);
+        } else if (s.opaque) {
+            // Uncovered tiles in a row: the opaque grey picture is copied in one go.
+            int end = x1, next = t + 1;
+            while (end < n && !(curTiles[next] | prevTiles[next])) {
+                end = std::min(n, end + TILE);
+                ++next;
+            }
+            std::memcpy(dst + x0, grey + x0, static_cast<std::size_t>(end - x0) * sizeof(Pixel));
+            t = next - 1;
+            x0 = end - TILE;
+        } else {
+            BlendOverRow(dst + x0, grey + x0, x1 - x0);
+        }
     }
 }
 
@@ -141,11 +175,15 @@ void HighlightBlendShader::Run(const PassContext& context, int, int y0, int y1) 
     style.alpha = static_cast<std::uint32_t>(engine::Clamp01(m.GetFloat(alpha_, 1.0f)) * 256.0f + 0.5f);
     style.glowAdd = static_cast<std::uint32_t>(engine::Clamp01(m.GetFloat(glow_)) * engine::Clamp01(m.GetFloat(glowT_)) * 80.0f + 0.5f);
     style.colored = m.GetFloat(colored_) >= 0.5f;
+    style.opaque = false;
+    style.plain = false;
     const int w = dst.Width(), h = dst.Height();
     const Pixel* blank = ZeroRow(w);
     auto sized = [&](const Texture* t) { return t && !t->Empty() && t->Width() == w && t->Height() == h; };
     if (main.Width() == w && main.Height() == h) {
         const auto grey = GreyPicture::Of(main);
+        style.opaque = GreyPicture::IsOpaque(main);
+        style.plain = style.opaque && (style.blend == 0 || style.blend == 256) && style.alpha == 256 && style.glowAdd == 0 && !style.colored;
         const bool curSized = sized(cur), prevSized = sized(prev);
         for (int y = y0; y < y1; ++y) {
             const std::uint8_t* curTiles = curSized ? cur->CoverageRow(y) : nullptr;
