@@ -7,6 +7,8 @@
 
 namespace story {
 
+class ILevel;
+
 // Loads, unloads, reloads and replaces the level scene, one operation at a time.
 // Callbacks are optional and run when the engine reports the operation complete.
 class ILevelLoader {
@@ -26,6 +28,9 @@ public:
 
     // Raised when an unload completes, also the unload half of a reload.
     virtual engine::Event<>& LevelUnloaded() = 0;
+
+    // The level component that registered last, while its scene is loaded; null otherwise.
+    virtual ILevel* CurrentLevel() const = 0;
 };
 
 } // namespace story

@@ -25,6 +25,7 @@ public:
     void TransitionNextLevel(Callback callback = {}) override;
     void ReloadLevel(Callback callback = {}) override;
     engine::Event<>& LevelUnloaded() override { return levelUnloaded; }
+    ILevel* CurrentLevel() const override { return currentLevel.Get(); }
 
     void Register(ILevel& level) override;
 

@@ -27,6 +27,22 @@ Node& SceneFileContext::ResolveNode(const JsonNode& where) const {
     return *node;
 }
 
+void ComponentRegistry::RegisterAssetKind(std::string kind, AssetReader reader) {
+    for (auto& [name, r] : assetKinds_) {
+        if (name == kind) throw InvalidOperationError("Asset kind '" + kind + "' is registered twice");
+    }
+    assetKinds_.emplace_back(std::move(kind), std::move(reader));
+}
+
+std::vector<std::string> SceneFileContext::AssetNames(const std::string& kind) const {
+    std::vector<std::string> out;
+    auto it = assets_.find(kind);
+    if (it != assets_.end()) {
+        for (auto& [name, asset] : it->second) out.push_back(name);
+    }
+    return out;
+}
+
 void SceneFileContext::RunDeferred() {
     for (std::size_t i = 0; i < deferred_.size(); ++i) deferred_[i]();
     deferred_.clear();
@@ -75,8 +91,18 @@ void SceneFile::Build(Scene& scene, const std::filesystem::path& file, const std
 void SceneFile::Build(Scene& scene, const JsonDocument& document, const std::filesystem::path& contentRoot,
                       const ComponentRegistry& registry) {
     const JsonNode root = document.Root();
-    root.AllowOnly({"objects", "comment"});
+    root.AllowOnly({"assets", "objects", "comment"});
     SceneFileContext context(scene, contentRoot);
+    if (auto assets = root.Find("assets")) {
+        for (const auto& [kind, node] : assets->Members()) {
+            bool known = false;
+            for (const auto& [k, reader] : registry.AssetKinds()) known = known || k == kind;
+            if (!known) node.Fail("unknown asset kind \"" + kind + "\"");
+        }
+        for (const auto& [kind, reader] : registry.AssetKinds()) {
+            if (auto node = assets->Find(kind)) reader(*node, context);
+        }
+    }
     for (const JsonNode& object : root["objects"].Items()) {
         Node& node = scene.CreateNode(object.String("name"));
         ReadObject(object, node, registry, context);
