@@ -197,6 +197,9 @@ BENCHMARK(BM_PageSetUp)->Apply(Sizes);
 BENCHMARK_MAIN();
 
 namespace {
+// One layer at a time (with the background fill every render does), to see
+// where a render's time goes: 0 none, 16 background, 4 highlight, 128
+// tutorial, 1 paint, 2 lines.
 void BM_RenderLayer(benchmark::State& state) {
     Scene scene(2048, 2048);
     scene.PlayState();

@@ -22,9 +22,14 @@ bool Utility::Compare(const engine::Color& a, const BlobGroup& group) {
     return false;
 }
 
-std::shared_ptr<engine::gfx::Sprite> Utility::CreateFullTextureSprite(std::shared_ptr<const engine::gfx::Texture> texture) {
-    const engine::gfx::RectF rect{0, 0, static_cast<float>(texture ? texture->Width() : 0), static_cast<float>(texture ? texture->Height() : 0)};
-    return engine::gfx::Sprite::Create(std::move(texture), rect, engine::Vec2(0, 0), 100, 0, engine::gfx::SpriteMeshType::FullRect);
+engine::ui::SpritePtr Utility::CreateFullTextureSprite(std::shared_ptr<engine::gfx::Texture> texture) {
+    const int w = texture ? texture->Width() : 0, h = texture ? texture->Height() : 0;
+    engine::ui::Sprite sprite;
+    sprite.name = "FullTexture";
+    sprite.texture = engine::ui::TextureRef::Of(std::move(texture), w, h);
+    sprite.rect = engine::ui::Rect(0, 0, static_cast<float>(w), static_cast<float>(h));
+    sprite.pivot = engine::Vec2(0, 0);
+    return std::make_shared<const engine::ui::Sprite>(std::move(sprite));
 }
 
 std::string Utility::ToString(const engine::Color& c) {

@@ -1,7 +1,8 @@
 #pragma once
 
 #include "engine/core/Math.h"
-#include "engine/gfx/Sprite.h"
+#include "engine/gfx/Texture.h"
+#include "engine/ui/Sprite.h"
 #include "painting/BlobGroup.h"
 
 #include <memory>
@@ -19,7 +20,9 @@ public:
     static bool Compare(const engine::Color& a, const Blob& blob);
     static bool Compare(const engine::Color& a, const BlobGroup& group);
 
-    static std::shared_ptr<engine::gfx::Sprite> CreateFullTextureSprite(std::shared_ptr<const engine::gfx::Texture> texture);
+    // A UI sprite over the whole texture, pivot at its lower-left corner. The UI
+    // draws sprites at 100 pixels per unit over their full rectangle.
+    static engine::ui::SpritePtr CreateFullTextureSprite(std::shared_ptr<engine::gfx::Texture> texture);
 
     // "RGBA(r, g, b, a)" with three decimals, as colours appear in messages.
     static std::string ToString(const engine::Color& c);

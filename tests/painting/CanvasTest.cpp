@@ -33,11 +33,14 @@ TEST(Utility, CompareWithBlobsAndGroups) {
     EXPECT_FALSE(Utility::Compare(Color(1, 0, 0, 1), BlobGroup()));
     EXPECT_TRUE(Utility::Compare(Color(1, 0, 0, 1), group.Blobs()[0]));
 
-    auto sprite = Utility::CreateFullTextureSprite(std::make_shared<engine::gfx::Image>(6, 3));
-    EXPECT_EQ(sprite->Rect(), (engine::gfx::RectF{0, 0, 6, 3}));
-    EXPECT_EQ(sprite->Pivot(), engine::Vec2(0, 0));
-    EXPECT_EQ(sprite->PixelsPerUnit(), 100.0f);
-    EXPECT_EQ(sprite->MeshType(), engine::gfx::SpriteMeshType::FullRect);
+    auto texture = std::make_shared<engine::gfx::Image>(6, 3);
+    auto sprite = Utility::CreateFullTextureSprite(texture);
+    EXPECT_EQ(sprite->texture.As<engine::gfx::Texture>(), texture);
+    EXPECT_EQ(sprite->rect.width, 6.0f);
+    EXPECT_EQ(sprite->rect.height, 3.0f);
+    EXPECT_EQ(sprite->rect.x, 0.0f);
+    EXPECT_EQ(sprite->pivot, engine::Vec2(0, 0));
+    EXPECT_EQ(sprite->Size(), engine::Vec2(6, 3));
 }
 
 TEST(PageData, BlobIndicesFollowPaletteOrderThenBlobOrder) {
