@@ -7,6 +7,7 @@ class Animation;
 class AnimationState;
 class Attachment;
 class Bone;
+class BoneFollower;
 class Skeleton;
 class SkeletonComponent;
 class SkeletonData;

@@ -4,6 +4,7 @@
 #include "engine/core/Scene.h"
 #include "engine/skeleton/AnimationState.h"
 #include "engine/skeleton/Attachment.h"
+#include "engine/skeleton/BoneFollower.h"
 #include "engine/skeleton/Skeleton.h"
 #include "engine/skeleton/SkeletonComponent.h"
 #include "engine/skeleton/SkeletonData.h"
@@ -231,6 +232,28 @@ TEST_F(SkeletonComponentTest, TheSceneSkeletonAnimatesEachFrameAndLetsOthersAdju
     component.SetTimeScale(0);
     engine.Step(0.25);
     EXPECT_FLOAT_EQ(skeleton.Time(), 0.5f) << "a frozen skeleton's time stands still";
+}
+
+TEST_F(SkeletonComponentTest, ABoneFollowerStaysOnItsBoneLateInEveryFrame) {
+    Node& hero = scene.CreateNode("Hero");
+    hero.transform.localPosition = {100, 0, 0};
+    auto& skeleton = hero.AddComponent<SkeletonComponent>();
+    skeleton.SetSkeletonData(Rig());
+    skeleton.GetAnimationState()->SetAnimation(0, "raise", true);
+    Node& bubble = scene.CreateNode("Bubble");
+    bubble.transform.localPosition = {0, 0, -1};
+    auto& follower = bubble.AddComponent<BoneFollower>();
+    EXPECT_FALSE(follower.SetBone(Ref<AnimatedSkeleton>(&skeleton), "bone_Tail"));
+    ASSERT_TRUE(follower.SetBone(Ref<AnimatedSkeleton>(&skeleton), "hand"));
+    follower.SetOffset({0, 2});
+    EXPECT_EQ(bubble.WorldPosition(), Vec3(115, 0, -1)) << "placed at once, in the setup pose";
+    engine.Step(0.25);
+    EXPECT_NEAR(bubble.WorldPosition().x, 110, 1e-4f);
+    EXPECT_NEAR(bubble.WorldPosition().y, 7, 1e-4f);
+    EXPECT_EQ(bubble.WorldPosition().z, -1.0f);
+    engine.DestroyImmediate(hero);
+    engine.Step(0.25); // the skeleton is gone: the bubble stays where it was
+    EXPECT_NEAR(bubble.WorldPosition().y, 7, 1e-4f);
 }
 
 TEST_F(SkeletonComponentTest, TheUiGraphicDrawsAttachmentsWithTextureAndMaterialOverrides) {
