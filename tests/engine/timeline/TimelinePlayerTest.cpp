@@ -186,6 +186,20 @@ TEST_F(TimelinePlayerTest, StoppingInsideANotificationIsSafe) {
     EXPECT_EQ(events, (std::vector<std::string>{"started", "stopped"}));
 }
 
+TEST_F(TimelinePlayerTest, DestroyingThePlayerInsideANotificationEndsPlaybackSafely) {
+    Node& stage = engine.Scenes().PersistentScene().CreateNode("Stage");
+    auto& own = stage.AddComponent<TimelinePlayer>();
+    own.AddNotificationReceiver(Ref<INotificationReceiver>(&receiver));
+    Mark(0.25, "leave");
+    Mark(0.25, "same frame");
+    receiver.action = [&](TimelinePlayer&, NamedMarker& m) {
+        if (m.name == "leave") engine.DestroyImmediate(stage);
+    };
+    own.Play(asset);
+    Frames(2);
+    EXPECT_EQ(receiver.log, (std::vector<std::string>{"leave@0.25"}));
+}
+
 TEST_F(TimelinePlayerTest, PlaybackRunsOnScaledGameTimeUnlessToldOtherwise) {
     Mark(0.5, "a");
     player.Play();
