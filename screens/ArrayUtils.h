@@ -29,7 +29,7 @@ public:
 
     // An element at a random position; an empty list has none to give.
     template <class T, class Rng = std::mt19937>
-    static const T& Random(const std::vector<T>& array, Rng& random = Generator()) {
+    static T Random(const std::vector<T>& array, Rng& random = Generator()) {
         if (array.empty()) throw engine::IndexOutOfRangeError(0, 0);
         std::uniform_int_distribution<std::size_t> pick(0, array.size() - 1);
         return array[pick(random)];
