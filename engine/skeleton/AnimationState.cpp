@@ -84,6 +84,7 @@ std::shared_ptr<TrackEntry> AnimationState::Make(int track, const Animation* ani
 
 void AnimationState::SetCurrent(Track& track, std::shared_ptr<TrackEntry> entry) {
     if (auto old = track.current) {
+        if (old->mixOut_ >= 0) entry->mixDuration_ = old->mixOut_;
         // One cross-fade at a time: an entry still fading in lets go of its predecessor.
         if (old->mixingFrom_) {
             EndEntry(old->mixingFrom_);

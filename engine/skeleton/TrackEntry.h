@@ -41,6 +41,10 @@ public:
     void SetMixDuration(float seconds) { mixDuration_ = seconds < 0 ? 0 : seconds; }
     float MixTime() const { return mixTime_; }
     const std::shared_ptr<TrackEntry>& MixingFrom() const { return mixingFrom_; }
+    // The cross-fade used when this entry is replaced, in place of the new
+    // entry's own (0 makes the next change cut); negative: none set.
+    float MixOutDuration() const { return mixOut_; }
+    void SetMixOutDuration(float seconds) { mixOut_ = seconds; }
 
     // The animation reached its end at least once (every lap when looping raises Completed).
     bool IsComplete() const { return completions_ > 0; }
@@ -62,6 +66,7 @@ private:
     float timeScale_ = 1;
     float mixDuration_ = 0;
     float mixTime_ = 0;
+    float mixOut_ = -1;
     int completions_ = 0;
     bool ended_ = false;
     bool started_ = false;

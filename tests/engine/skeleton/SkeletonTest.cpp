@@ -149,6 +149,17 @@ TEST_F(AnimationStateTest, AnEntryQueuedBehindALoopTakesOverAtTheEndOfTheRunning
     EXPECT_FLOAT_EQ(ArmRotation(), 90.0f);
 }
 
+TEST_F(AnimationStateTest, AMixOutOfZeroMakesTheNextChangeCut) {
+    data->SetMix("rest", "raise", 1.0f);
+    state.SetAnimation(0, "rest", true)->SetMixOutDuration(0);
+    Step(0.25f);
+    auto raise = state.SetAnimation(0, "raise", true);
+    EXPECT_EQ(raise->MixDuration(), 0.0f);
+    EXPECT_EQ(raise->MixingFrom(), nullptr);
+    Step(0.25f);
+    EXPECT_FLOAT_EQ(ArmRotation(), 90.0f);
+}
+
 TEST_F(AnimationStateTest, HigherTracksOverrideAndTimeScalesSlowTheState) {
     state.SetAnimation(0, "rest", true);
     state.SetAnimation(1, "raise", true);
