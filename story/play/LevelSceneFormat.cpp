@@ -15,6 +15,10 @@
 #include "story/play/LevelPlayer.h"
 #include "story/play/SpeechBubbleAnimation.h"
 #include "story/play/StoryMarkers.h"
+#include "story/play/WinDance.h"
+#include "engine/skeleton/AnimationState.h"
+#include "engine/skeleton/SkeletonData.h"
+#include "engine/skeleton/SkeletonJson.h"
 
 #include <functional>
 #include <map>
@@ -31,6 +35,7 @@ using engine::timeline::Track;
 constexpr const char* SPRITES = "sprites";
 constexpr const char* AUDIO = "audio";
 constexpr const char* TIMELINES = "timelines";
+constexpr const char* SKELETONS = "skeletons";
 
 // Tracks that name an object to animate, bound by every timeline player of the scene.
 struct TrackBinding {
@@ -147,9 +152,30 @@ const std::map<std::string, MarkerReader>& MarkerReaders() {
              return marker;
          }},
         {"Win",
-         [](const JsonNode& n, SceneFileContext&) -> std::shared_ptr<engine::timeline::Marker> {
+         [](const JsonNode& n, SceneFileContext& c) -> std::shared_ptr<engine::timeline::Marker> {
              n.AllowOnly({"type", "time", "dance"});
-             return std::make_shared<WinMarker>();
+             auto marker = std::make_shared<WinMarker>();
+             if (auto d = n.Find("dance")) {
+                 d->AllowOnly({"skeleton", "skin", "animations", "hideHeader", "headerText", "flipPercent", "exit"});
+                 auto dance = std::make_shared<WinDance>();
+                 if (auto skeleton = d->Find("skeleton")) dance->m_skeleton = c.Asset<const engine::skeleton::SkeletonData>(SKELETONS, *skeleton);
+                 dance->m_skin = d->String("skin", "");
+                 if (auto animations = d->Find("animations")) {
+                     for (const auto& a : animations->Items()) dance->m_animations.push_back(a.AsString());
+                 }
+                 dance->m_hideHeader = d->Bool("hideHeader", false);
+                 if (auto header = d->Find("headerText")) {
+                     dance->m_customHeaderText = true;
+                     dance->m_headerText = header->AsString();
+                 }
+                 dance->m_flipPercent = static_cast<float>(d->Number("flipPercent", 0.0));
+                 if (auto exit = d->Find("exit")) {
+                     dance->m_exitDestination = ReadEnum<DestinationScreen>(
+                         *exit, {{"StartScreen", DestinationScreen::StartScreen}, {"AlbumScreen", DestinationScreen::AlbumScreen}});
+                 }
+                 marker->m_winDance = dance;
+             }
+             return marker;
          }},
         {"Music",
          [](const JsonNode& n, SceneFileContext& c) -> std::shared_ptr<engine::timeline::Marker> {
@@ -285,6 +311,17 @@ void ReadAudio(const JsonNode& clips, SceneFileContext& context) {
     }
 }
 
+void ReadSkeletons(const JsonNode& skeletons, SceneFileContext& context) {
+    for (const auto& [name, node] : skeletons.Members()) {
+        const std::string file = node.AsString();
+        const std::filesystem::path rel(file);
+        for (const auto& part : rel) {
+            if (part == ".." || rel.is_absolute()) node.Fail("expected a path inside the content folder");
+        }
+        context.AddAsset(SKELETONS, node, name, engine::skeleton::SkeletonJson::Load(context.ContentRoot() / rel));
+    }
+}
+
 template <class T>
 engine::Ref<T> ComponentAt(const JsonNode& where, SceneFileContext& context) {
     engine::Node& node = context.ResolveNode(where);
@@ -298,7 +335,24 @@ engine::Ref<T> ComponentAt(const JsonNode& where, SceneFileContext& context) {
 void RegisterLevelSceneFormat(engine::ComponentRegistry& registry) {
     registry.RegisterAssetKind(SPRITES, ReadSprites);
     registry.RegisterAssetKind(AUDIO, ReadAudio);
+    registry.RegisterAssetKind(SKELETONS, ReadSkeletons);
     registry.RegisterAssetKind(TIMELINES, ReadTimelines);
+
+    registry.Register("Skeleton", [](engine::Node& node, const JsonNode& p, SceneFileContext& context) {
+        p.AllowOnly({"type", "skeleton", "skin", "animation", "loop"});
+        auto& skeleton = node.AddComponent<engine::skeleton::SkeletonComponent>();
+        try {
+            skeleton.SetSkeletonData(context.Asset<const engine::skeleton::SkeletonData>(SKELETONS, p["skeleton"]), p.String("skin", ""));
+        } catch (const engine::ContentError&) {
+            throw;
+        } catch (const std::exception& e) {
+            p["skin"].Fail(e.what());
+        }
+        if (auto animation = p.Find("animation")) {
+            if (!skeleton.Data()->FindAnimation(animation->AsString())) animation->Fail("the skeleton has no animation \"" + animation->AsString() + "\"");
+            skeleton.GetAnimationState()->SetAnimation(0, animation->AsString(), p.Bool("loop", true));
+        }
+    });
 
     registry.Register("TimelinePlayer", [](engine::Node& node, const JsonNode& p, SceneFileContext& context) {
         p.AllowOnly({"type", "timeline", "playOnAwake"});
