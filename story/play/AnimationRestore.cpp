@@ -17,7 +17,7 @@ void AnimationRestore::SnapshotReached(const SnapshotMarker& marker, engine::ske
     node.SetWorldPosition(it->second);
     // The next animation change then happens without a cross-fade.
     if (auto* state = skeleton.GetAnimationState()) {
-        if (auto current = state->GetCurrent(0)) current->SetMixDuration(0);
+        if (auto current = state->GetCurrent(0)) current->SetMixOutDuration(0);
     }
 }
 
