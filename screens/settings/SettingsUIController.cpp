@@ -1,0 +1,70 @@
+#include "screens/settings/SettingsUIController.h"
+
+#include "app/IUserSettings.h"
+#include "engine/core/Node.h"
+#include "engine/di/Container.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Toggle.h"
+#include "monetisation/AdsName.h"
+#include "platform/IAdvertisingPackage.h"
+#include "platform/IRegionalSdk.h"
+#include "screens/IRegionalAdPlacement.h"
+
+namespace screens {
+
+namespace {
+void SetActive(const engine::Ref<engine::Node>& node, bool active) {
+    if (auto* n = node.Get()) n->SetActive(active);
+}
+// Shows the stored state and tells the toggle's listeners (its animation) about it, changed or not.
+void ShowState(const engine::Ref<engine::ui::Toggle>& toggle, bool state) {
+    auto* t = toggle.Get();
+    if (!t) return;
+    t->SetIsOnWithoutNotify(state);
+    t->ValueChanged.Raise(state);
+}
+} // namespace
+
+void SettingsUIController::Inject(const engine::Container& container) {
+    settings = container.Resolve<app::IUserSettings>();
+    sdk = container.Resolve<platform::IRegionalSdk>();
+    package = container.Resolve<platform::IAdvertisingPackage>();
+    adPlacement = container.TryResolve<IRegionalAdPlacement>();
+}
+
+void SettingsUIController::BeforeShow() {
+    ShowState(m_vibroToggle, settings->VibroEnabled());
+    ShowState(m_musicToggle, settings->MusicEnabled());
+    const std::string channel = sdk->ChannelName();
+    SetActive(QQ, channel == OPPO_CHANNEL);
+    SetActive(moreGame, channel == OPPO_CHANNEL);
+    SetActive(Mail, channel == VIVO_CHANNEL);
+    if (auto* label = txt_Mail.Get()) label->SetText(sdk->ConfigValue(EMAIL_KEY));
+    SetActive(GMAds, monetisation::AdsName::isTest);
+    if (adPlacement) {
+        adPlacement->PushVisible(false);
+        adPlacement->ShowAds_Portrait(monetisation::AdsName::load_msg, AD_RATE);
+    }
+}
+
+void SettingsUIController::AfterHide() {
+    if (!adPlacement) return;
+    adPlacement->PushVisible(true);
+    adPlacement->HideAds(monetisation::AdsName::load_msg);
+}
+
+void SettingsUIController::SetVibro(bool state) { settings->VibroEnabled(state); }
+
+void SettingsUIController::SetMusic(bool state) { settings->MusicEnabled(state); }
+
+void SettingsUIController::RevokeGDPR() { package->RevokeConsent(); }
+
+void SettingsUIController::OpenMoreGame() { sdk->OpenMoreGames(); }
+
+void SettingsUIController::Yinsi() { sdk->OpenPrivacyPolicy(); }
+
+void SettingsUIController::UserXy() { sdk->OpenUserAgreement(); }
+
+void SettingsUIController::RemoveAds() { sdk->SetNoAds(true); }
+
+} // namespace screens

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+
+#include <memory>
+#include <string>
+
+namespace app {
+class IUserSettings;
+}
+namespace engine {
+class Node;
+}
+namespace engine::ui {
+class Label;
+class Toggle;
+} // namespace engine::ui
+namespace platform {
+class IAdvertisingPackage;
+class IRegionalSdk;
+} // namespace platform
+
+namespace screens {
+
+class IRegionalAdPlacement;
+
+// The settings screen: the music and vibration switches, the publisher's links
+// per distribution channel, and the service button of test builds. The scene
+// binds BeforeShow and AfterHide to the screen's PreShow and PostHide, the
+// setters to the toggles and the rest to buttons.
+class SettingsUIController : public engine::Component {
+public:
+    static inline const std::string OPPO_CHANNEL = "oppo";
+    static inline const std::string VIVO_CHANNEL = "vivo";
+    static inline const std::string EMAIL_KEY = "Email";
+    static constexpr float AD_RATE = 0.7f;
+
+    engine::Ref<engine::ui::Toggle> m_vibroToggle;
+    engine::Ref<engine::ui::Toggle> m_musicToggle;
+    // Shown on the channels that have them.
+    engine::Ref<engine::Node> QQ;
+    engine::Ref<engine::Node> Mail;
+    engine::Ref<engine::Node> moreGame;
+    engine::Ref<engine::ui::Label> txt_Mail;
+    // Shown in test mode only.
+    engine::Ref<engine::Node> GMAds;
+
+    void Inject(const engine::Container& container) override;
+
+    void BeforeShow();
+    void AfterHide();
+    void SetVibro(bool state);
+    void SetMusic(bool state);
+    void RevokeGDPR();
+    void OpenMoreGame();
+    // The privacy policy.
+    void Yinsi();
+    // The user agreement.
+    void UserXy();
+    void RemoveAds();
+
+private:
+    std::shared_ptr<app::IUserSettings> settings;
+    std::shared_ptr<platform::IRegionalSdk> sdk;
+    std::shared_ptr<platform::IAdvertisingPackage> package;
+    std::shared_ptr<IRegionalAdPlacement> adPlacement;
+};
+
+} // namespace screens
