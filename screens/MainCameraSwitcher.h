@@ -24,6 +24,7 @@ public:
 
 protected:
     void Start() override;
+    void OnDestroy() override { subscriptions.Clear(); }
 
 private:
     void SetCameraActive(bool active);

@@ -7,15 +7,21 @@
 namespace screens {
 
 engine::Node& ObjectTemplate::Instantiate(engine::Scene& scene) const {
+    auto& engine = engine::Engine::Current();
+    // Built under an inactive holder, so that, as in a scene, every field is
+    // set before the first component wakes.
+    engine::Node& holder = scene.CreateNode("Building");
+    holder.SetActive(false);
     const auto slash = path_.find_last_of('/');
-    engine::Node& root = scene.CreateNode(slash == std::string::npos ? path_ : path_.substr(slash + 1));
-    if (!builder_) return root;
+    engine::Node& root = holder.CreateChild(slash == std::string::npos ? path_ : path_.substr(slash + 1));
     try {
-        builder_(root);
+        if (builder_) builder_(root);
     } catch (...) {
-        engine::Engine::Current().DestroyImmediate(root);
+        engine.DestroyImmediate(holder);
         throw;
     }
+    root.SetParent(nullptr);
+    engine.DestroyImmediate(holder);
     return root;
 }
 

@@ -22,9 +22,9 @@ public:
     const std::string& Path() const { return path_; }
 
     // Creates a root node named after the last part of the path and lets the
-    // builder fill it. Components wake as they are added, so a screen in the
-    // template has registered when this returns. A builder that fails leaves
-    // nothing behind.
+    // builder fill it. As in a scene, the components wake once the whole tree
+    // is built, so a screen in the template has registered when this returns.
+    // A builder that fails leaves nothing behind.
     engine::Node& Instantiate(engine::Scene& scene) const;
 
 private:

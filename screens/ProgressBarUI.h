@@ -52,6 +52,7 @@ protected:
     void Awake() override;
     // After the frame's layout, which may have resized the icons' rectangle.
     void LateUpdate() override;
+    void OnDestroy() override { subscriptions.Clear(); }
 
 private:
     void OnLevelStarted();

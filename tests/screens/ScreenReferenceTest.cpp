@@ -46,11 +46,19 @@ protected:
     SubscriptionBag subscriptions;
 };
 
+// Remembers what its field held when it woke.
+struct AwakeProbe : Component {
+    int m_value = 0;
+    int valueInAwake = -1;
+    void Awake() override { valueInAwake = m_value; }
+};
+
 TEST_F(ScreenReferenceTest, AResourceScreenIsCreatedAtOnceAndSurvivesSceneChangesUntilUnloaded) {
     int built = 0;
     Resources::Register("Screens/Settings", [&built](Node& root) {
         ++built;
         root.CreateChild("panel").AddComponent<ScreenBehaviour>("settings");
+        root.AddComponent<AwakeProbe>().m_value = 3;
     });
     engine.Scenes().AddToBuild("Level", {});
     ScreenReferenceFromResource reference("settings", "Screens/Settings", true);
@@ -63,6 +71,8 @@ TEST_F(ScreenReferenceTest, AResourceScreenIsCreatedAtOnceAndSurvivesSceneChange
     ASSERT_NE(screen, nullptr);
     EXPECT_EQ(reference.Instance()->GetScene(), &engine.Scenes().PersistentScene());
     EXPECT_EQ(reference.Instance()->Name(), "Settings");
+    EXPECT_EQ(reference.Instance()->GetComponent<AwakeProbe>()->valueInAwake, 3) << "woken once its fields were set";
+    EXPECT_EQ(engine.Scenes().PersistentScene().FindNode("Building"), nullptr) << "nothing left of the building";
     EXPECT_EQ(ScreenManager::GetTopScreen(), "settings");
     EXPECT_EQ(callbacks, 1);
 
@@ -89,6 +99,17 @@ TEST_F(ScreenReferenceTest, AResourceScreenIsCreatedAtOnceAndSurvivesSceneChange
     EXPECT_THROW(missing.Push({}), KeyNotFoundError);
     EXPECT_EQ(ScreenManager::Impl().StackDepth(), 1u);
     EXPECT_THROW(Resources::Register("Screens/Settings", {}), DuplicateKeyError);
+
+    // A template that fails to build leaves nothing behind.
+    Resources::Register("Screens/Broken", [](Node& root) {
+        root.AddComponent<ScreenBehaviour>("broken");
+        throw std::runtime_error("bad template");
+    });
+    ScreenReferenceFromResource broken("broken", "Screens/Broken");
+    EXPECT_THROW(broken.Push({}), std::runtime_error);
+    EXPECT_FALSE(broken.IsLoaded());
+    EXPECT_FALSE(ScreenManager::HasScreen("broken"));
+    EXPECT_EQ(engine.Scenes().PersistentScene().FindNode("Building"), nullptr);
 }
 
 TEST_F(ScreenReferenceTest, ASceneScreenIsPushedSixteenMillisecondsAfterItsSceneLoadedWithTheOriginalRequest) {
