@@ -185,11 +185,15 @@ void HighlightBlendShader::Run(const PassContext& context, int, int y0, int y1) 
         style.opaque = GreyPicture::IsOpaque(main);
         style.plain = style.opaque && (style.blend == 0 || style.blend == 256) && style.alpha == 256 && style.glowAdd == 0 && !style.colored;
         const bool curSized = sized(cur), prevSized = sized(prev);
+        // A settled cross-fade reads one pattern only; the other counts as clear.
+        const bool curUsed = style.blend != 0, prevUsed = style.blend != 256;
+        const auto* clearTiles = reinterpret_cast<const std::uint8_t*>(blank);
         for (int y = y0; y < y1; ++y) {
-            const std::uint8_t* curTiles = curSized ? cur->CoverageRow(y) : nullptr;
-            const std::uint8_t* prevTiles = prevSized ? prev->CoverageRow(y) : nullptr;
-            BlendRow(dst.Row(y), main.Row(y), grey->Row(y), curSized ? cur->Row(y) : blank, prevSized ? prev->Row(y) : blank, curTiles, prevTiles,
-                     w, style);
+            const std::uint8_t* curTiles = !curUsed ? clearTiles : curSized ? cur->CoverageRow(y) : nullptr;
+            const std::uint8_t* prevTiles = !prevUsed ? clearTiles : prevSized ? prev->CoverageRow(y) : nullptr;
+            const Pixel* curRow = curUsed && curSized ? cur->Row(y) : blank;
+            const Pixel* prevRow = prevUsed && prevSized ? prev->Row(y) : blank;
+            BlendRow(dst.Row(y), main.Row(y), grey->Row(y), curRow, prevRow, curTiles, prevTiles, w, style);
         }
         return;
     }

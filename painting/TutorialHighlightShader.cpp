@@ -55,13 +55,16 @@ void TutorialHighlightShader::Run(const PassContext& context, int, int y0, int y
         return buffer;
     };
     for (int y = y0; y < y1; ++y) {
-        const Pixel* c = rowOf(&cur, y, 0);
-        const Pixel* p = rowOf(prev, y, 1);
+        // A settled cross-fade reads one pattern only; the other counts as clear.
+        const bool curUsed = blend != 0, prevUsed = blend != 256;
+        const auto* clearTiles = reinterpret_cast<const std::uint8_t*>(ZeroRow(w));
+        const Pixel* c = curUsed ? rowOf(&cur, y, 0) : ZeroRow(w);
+        const Pixel* p = prevUsed ? rowOf(prev, y, 1) : ZeroRow(w);
         const Pixel* pic = nullptr;
         Pixel* out = dst.Row(y);
         // Tiles neither pattern covers are skipped unread.
-        const std::uint8_t* curTiles = cur.Width() == w && cur.Height() == h ? cur.CoverageRow(y) : nullptr;
-        const std::uint8_t* prevTiles = prev && prev->Width() == w && prev->Height() == h ? prev->CoverageRow(y) : nullptr;
+        const std::uint8_t* curTiles = !curUsed ? clearTiles : cur.Width() == w && cur.Height() == h ? cur.CoverageRow(y) : nullptr;
+        const std::uint8_t* prevTiles = !prevUsed ? clearTiles : prev && prev->Width() == w && prev->Height() == h ? prev->CoverageRow(y) : nullptr;
         const bool tiled = curTiles && prevTiles;
         int x = 0;
         while (x < w) {
