@@ -1,0 +1,239 @@
+#include "monetisation/OriginAdsRect.h"
+
+#include "app/ILevelState.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Node.h"
+#include "engine/di/Container.h"
+#include "engine/input/Input.h"
+#include "engine/ui/RectTransform.h"
+#include "monetisation/AdsIconEnable.h"
+#include "monetisation/AdsName.h"
+#include "platform/IRegionalSdk.h"
+#include "platform/ScreenRect.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <string>
+
+namespace monetisation {
+
+namespace {
+
+// Whole-text parses: a value with trailing characters is refused rather than read in part.
+bool ParseInt(const std::string& text, int& out) {
+    int value = 0;
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    if (ec != std::errc() || ptr != end || text.empty()) return false;
+    out = value;
+    return true;
+}
+
+bool ParseFloat(const std::string& text, float& out) {
+    float value = 0;
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    if (ec != std::errc() || ptr != end || text.empty()) return false;
+    out = value;
+    return true;
+}
+
+} // namespace
+
+void OriginAdsRect::Inject(const engine::Container& container) {
+    sdk = container.Resolve<platform::IRegionalSdk>();
+    levelState = container.Resolve<app::ILevelState>();
+}
+
+void OriginAdsRect::Awake() {
+    if (instance) {
+        engine::Engine::Current().Destroy(GetNode());
+        return;
+    }
+    instance = engine::Ref<OriginAdsRect>(this);
+    // A fresh coordinator has no advert of its own up yet.
+    loadMsgOpened = false;
+    isPushItemOpen = false;
+
+    sdk->SendEvent("app_loading_show", {});
+    StartRoutine(OpenBannerLater());
+    sdk->SendEvent("app_home_show", {});
+
+    const std::string projectId = sdk->ProjectId();
+    const bool testProject = !projectId.empty() && std::find(m_testProjectIds.begin(), m_testProjectIds.end(), projectId) !=
+                                                       m_testProjectIds.end();
+    AdsName::isTest = testProject || sdk->NoAds();
+    engine::Log::SetGameLoggingEnabled(AdsName::isTest);
+    sdk->AllowDesktopAds(true);
+    engine::Log::Game().error(" AdsName.isTest  === {}", AdsName::isTest ? "True" : "False");
+}
+
+void OriginAdsRect::Start() {
+    if (instance.Get() != this) return;
+    IsAudioShowAds = true;
+    StartRoutine(PollIconSwitch());
+    subscriptions += levelState->LevelStarted().Subscribe([this] { OnLevelStarted(); });
+    subscriptions += levelState->LevelEnded().Subscribe([this] { OnLevelEnded(); });
+    subscriptions += levelState->ChoiceStarted().Subscribe([this] { OnChoiceStarted(); });
+    subscriptions += levelState->ChoiceFinished().Subscribe([this] { OnChoiceFinished(); });
+}
+
+void OriginAdsRect::OnDestroy() {
+    if (instance.RawUnchecked() == this) instance.Reset();
+}
+
+engine::Routine OriginAdsRect::OpenBannerLater() {
+    co_await engine::WaitRealSeconds(BANNER_DELAY_SECONDS);
+    sdk->OpenAd(BANNER, {}, {});
+}
+
+engine::Routine OriginAdsRect::PollIconSwitch() {
+    for (int read = 1; read <= ICON_SWITCH_READS; ++read) {
+        const std::string answer = sdk->CustomSwitch(ICON_SWITCH);
+        if (!answer.empty()) {
+            isGetCustomerSwitch = true;
+            IsAudioShowAds = answer == "1";
+            // Icons sit below the coordinator; switching its own object would hide the coordinator itself.
+            for (auto* icon : GetNode().GetComponentsInChildren<AdsIconEnable>(true)) icon->RefreshIcon();
+            co_return;
+        }
+        if (read < ICON_SWITCH_READS) co_await engine::WaitRealSeconds(ICON_SWITCH_SECONDS);
+    }
+}
+
+void OriginAdsRect::Update() {
+    if (instance.Get() != this || !engine::Input::GetKeyDown(engine::Key::Escape)) return;
+    if (sdk->HasExitDialog()) {
+        sdk->ShowExitDialog();
+    } else if (auto* quit = quitScreen.Get()) {
+        quit->OpenPanel();
+    }
+}
+
+void OriginAdsRect::ShowAds_Portrait(const std::string& /*adsName*/, float rate) {
+    if (loadMsgOpened || sdk->NoAds()) return;
+    engine::Log::Game().info("ADManger =========> AD OpenLoadMsg");
+    const engine::Vec2 screen = engine::Input::ScreenSize();
+    const int screenWidth = static_cast<int>(screen.x);
+    const int screenHeight = static_cast<int>(screen.y);
+    int w = screenWidth;
+    const int h = screenHeight;
+    const float aspect = static_cast<float>(h) / static_cast<float>(w);
+    if (aspect < screenRate169) w = static_cast<int>(std::lround(static_cast<float>(h) / screenRate169));
+    if (rate < 1 && aspect > screenRate169) rate += aspect - screenRate169;
+    const float r = std::clamp(rate, 0.0f, 1.0f);
+    if (r < 0.2f) {
+        engine::Log::Game().info("=========> AD OpenLoadMsg heightRate:{}, will not show", r);
+        return;
+    }
+    // Single precision as the sizing was tuned: 0.7 of 1080 lands on 756 exactly.
+    const float width = r * static_cast<float>(w);
+    const int size = static_cast<int>(std::floor(width - 40.0f));
+    const int x = (screenWidth - size) / 2;
+    const int y = h - size - 20;
+    sdk->OpenNativeAd(LOAD_MSG, size, size, x, y, screenWidth, screenHeight);
+    loadMsgOpened = true;
+}
+
+void OriginAdsRect::ShowAds4_3(const std::string& /*adName*/) {
+    sdk->OpenNativeAdInRect(ToScreenRect(realTrans.Get()), LOAD_MSG);
+    loadMsgOpened = true;
+}
+
+void OriginAdsRect::HideAds(const std::string& adName) {
+    sdk->CloseAd(adName);
+    loadMsgOpened = false;
+}
+
+void OriginAdsRect::PushVisible(bool visible) {
+    if (visible == isPushItemOpen || sdk->NoAds()) return;
+    isPushItemOpen = visible;
+    if (visible) {
+        sdk->OpenNativeAdInRectWhenReady(ToScreenRect(pushItem.Get()), MINI_VIDEO);
+    } else {
+        sdk->CloseAd(MINI_VIDEO);
+    }
+}
+
+void OriginAdsRect::TjAdReadyPos(const std::string& place) { sdk->SendEvent("ad_video_ready", {{"ad_pos", place}}); }
+
+void OriginAdsRect::OpenPlaqueAds(const std::string& name) {
+    if (sdk->MayOpenInLevel(name, LevelNumber())) sdk->OpenAd(name, [](platform::AdResult, const platform::AdParameters&) {}, {});
+}
+
+void OriginAdsRect::GetGameParamInfo() {
+    auto* self = Instance();
+    if (!self) throw engine::InvalidOperationError("GetGameParamInfo needs the advert coordinator in the scene");
+    std::weak_ptr<platform::IRegionalSdk> weakSdk = self->sdk;
+    self->sdk->FetchGameConfig([weakSdk](bool success) {
+        engine::Log::Game().info("GetGameParamInfo result = {}", success ? "True" : "False");
+        auto sdk = weakSdk.lock();
+        if (!success || !sdk) return;
+        const std::string status = sdk->ConfigValue("status");
+        if (status != "2") return;
+        // Values are taken in order; the first one that does not parse leaves the rest as they were.
+        if (ParseInt(sdk->ConfigValue("jg"), AdsName::MoneyInterval) && ParseInt(sdk->ConfigValue("js"), AdsName::CustomerSpeedTime) &&
+            ParseInt(sdk->ConfigValue("th"), AdsName::VipTime) && ParseFloat(sdk->ConfigValue("jgxs"), AdsName::PriceNum) &&
+            ParseFloat(sdk->ConfigValue("sjxs"), AdsName::UpgradePriceNum)) {
+            engine::Log::Game().info("{}, GetGameParamInfo MoneyInterval = {} , CustomerSpeedTime = {} , VipTime = {}", status,
+                                     AdsName::MoneyInterval, AdsName::CustomerSpeedTime, AdsName::VipTime);
+        }
+    });
+}
+
+void OriginAdsRect::OnLevelStarted() {
+    const int number = LevelNumber();
+    engine::Log::Game().info("Level {} started", number);
+    sdk->LevelStart(std::to_string(number));
+}
+
+void OriginAdsRect::OnLevelEnded() {
+    const auto& result = levelState->levelResult();
+    if (!result) return;
+    const int number = LevelNumber();
+    if (result->IsCompleted()) {
+        engine::Log::Game().info("Level {} completed", number);
+        sdk->LevelFinish(std::to_string(number), "1");
+    } else {
+        engine::Log::Game().info("Level {} failed", number);
+        sdk->LevelFail(std::to_string(number), "0");
+    }
+}
+
+void OriginAdsRect::OnChoiceStarted() { engine::Log::Game().info("Stage {} started", levelState->CurrentChoiceIndex() + 1); }
+
+void OriginAdsRect::OnChoiceFinished() {
+    const int stage = levelState->CurrentChoiceIndex() + 1;
+    switch (levelState->CurrentChoiceOption()) {
+    case story::OutcomeType::Good:
+    case story::OutcomeType::Special:
+        engine::Log::Game().info("Stage {} completed", stage);
+        break;
+    case story::OutcomeType::Bad:
+        engine::Log::Game().info("Stage {} failed", stage);
+        break;
+    default:
+        break;
+    }
+}
+
+int OriginAdsRect::LevelNumber() const { return levelState->CurrentLevelIndex() + 1; }
+
+platform::ScreenRect OriginAdsRect::ToScreenRect(const engine::ui::RectTransform* rect) {
+    if (!rect) return {};
+    // UI world space is the screen in pixels, so the corners are screen points already.
+    const auto corners = rect->GetWorldCorners();
+    float minX = corners[0].x, minY = corners[0].y, maxX = corners[0].x, maxY = corners[0].y;
+    for (const auto& c : corners) {
+        minX = std::min(minX, c.x);
+        minY = std::min(minY, c.y);
+        maxX = std::max(maxX, c.x);
+        maxY = std::max(maxY, c.y);
+    }
+    return {static_cast<int>(std::lround(minX)), static_cast<int>(std::lround(minY)), static_cast<int>(std::lround(maxX - minX)),
+            static_cast<int>(std::lround(maxY - minY))};
+}
+
+} // namespace monetisation
