@@ -1,0 +1,71 @@
+#include "meta/StarComponent.h"
+
+#include "engine/core/Errors.h"
+#include "engine/di/Container.h"
+#include "engine/input/InputSystem.h"
+#include "engine/render/Camera2D.h"
+#include "engine/ui/EventSystem.h"
+#include "meta/ICollector.h"
+#include "meta/StarSprite.h"
+
+#include <cmath>
+
+namespace meta {
+
+void StarComponent::Inject(const engine::Container& container) {
+    auto collector = container.Resolve<ICollector>();
+    manager = engine::Ref<ICollector>(collector.get());
+}
+
+void StarComponent::Awake() {
+    if (auto* collector = manager.Get()) {
+        registered = true;
+        collector->Register(*this);
+    }
+    pointer = engine::InputSystem::Current().PointerInput.Subscribe([this](const engine::RawPointerEvent& e) { OnPointer(e); });
+}
+
+void StarComponent::OnDestroy() {
+    pointer.Reset();
+    if (auto* collector = manager.Get(); collector && registered) collector->Unregister(*this);
+}
+
+void StarComponent::OnPointer(const engine::RawPointerEvent& event) {
+    if (event.kind != engine::RawPointerEvent::Kind::Press) return;
+    if (collected || !GetNode().ActiveInHierarchy() || !Enabled()) return;
+    if (!HitsScreenPoint(event.position)) return;
+    // A button or panel over the star takes the tap.
+    if (auto* events = engine::ui::EventSystem::TryCurrent(); events && events->Raycast(event.position)) return;
+    Collect();
+}
+
+engine::Vec2 StarComponent::ScreenPoint() const {
+    auto* camera = engine::render::Camera2D::Main();
+    if (!camera) return {};
+    return camera->WorldToScreenPoint(GetNode().WorldPosition().XY());
+}
+
+bool StarComponent::HitsScreenPoint(engine::Vec2 screenPoint) const {
+    auto* camera = engine::render::Camera2D::Main();
+    if (!camera) return false;
+    const engine::Vec2 world = camera->ScreenToWorldPoint(screenPoint);
+    const engine::Vec2 d = world - GetNode().WorldPosition().XY();
+    return d.Length() <= m_touchRadius;
+}
+
+void StarComponent::Collect() {
+    if (collected) return;
+    auto* collector = manager.Get();
+    if (!collector) throw engine::InvalidOperationError("A star was collected without a collector");
+    collector->Collected(*this);
+    collected = true;
+    m_onCollect.Raise();
+}
+
+void StarComponent::Hide() {
+    // Our timelines drive stars only through their object's active state, which this ends.
+    GetNode().SetActive(false);
+    if (auto* sprite = GetNode().GetComponent<StarSprite>()) sprite->SetEnabled(false);
+}
+
+} // namespace meta
