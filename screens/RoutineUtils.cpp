@@ -10,11 +10,18 @@ struct CallbackState {
     std::function<void()> resume;
 };
 
-engine::Routine WaitFor(std::shared_ptr<CallbackState> state) {
-    co_await engine::WaitForCallback([state](std::function<void()> done) {
+std::function<void(std::function<void()>)> Starter(const std::shared_ptr<CallbackState>& state) {
+    return [state](std::function<void()> done) {
         if (state->called) done();
         else state->resume = std::move(done);
-    });
+    };
+}
+
+// The awaiter is a named local: a temporary one in the await expression is
+// destroyed twice by the compiler.
+engine::Routine WaitFor(std::shared_ptr<CallbackState> state) {
+    engine::WaitForCallback wait(Starter(state));
+    co_await wait;
 }
 } // namespace
 
