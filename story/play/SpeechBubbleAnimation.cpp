@@ -21,6 +21,11 @@ engine::Routine WaitComplete(std::shared_ptr<engine::skeleton::TrackEntry> entry
 }
 } // namespace
 
+engine::Event<const std::string&, const std::string&>& SpeechBubbleAnimation::Shown() {
+    static engine::Event<const std::string&, const std::string&> shown;
+    return shown;
+}
+
 void SpeechBubbleAnimation::ShowBubble() { ShowBubble(m_thinker.Get(), m_bubbleIcon, m_duration, m_boneName); }
 
 void SpeechBubbleAnimation::ShowBubble(engine::ui::SpritePtr icon) { ShowBubble(m_thinker.Get(), std::move(icon), m_duration, m_boneName); }
@@ -36,6 +41,7 @@ void SpeechBubbleAnimation::ShowBubble(engine::skeleton::SkeletonComponent* thin
 engine::Routine SpeechBubbleAnimation::Play(engine::Ref<engine::skeleton::SkeletonComponent> thinker, engine::ui::SpritePtr icon,
                                             float duration, std::string bone) {
     if (auto* follower = m_boneFollower.Get()) follower->Follow(thinker.Get(), bone);
+    Shown().Raise(icon ? icon->name : std::string(), thinker ? thinker->GetNode().Name() : std::string());
     if (auto* image = m_icon.Get()) image->SetSprite(icon);
     for (auto& object : m_bubbleObjects) {
         if (auto* node = object.Get()) node->SetActive(true);

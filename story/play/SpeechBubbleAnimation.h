@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "engine/ui/Sprite.h"
 
 #include <string>
@@ -37,6 +38,9 @@ public:
     engine::ui::SpritePtr m_bubbleIcon;
     float m_duration = 2.0f;
     std::string m_boneName = "bone_Head_Main";
+
+    // Raised for every bubble that opens: its picture's name and the thinker's object name.
+    static engine::Event<const std::string&, const std::string&>& Shown();
 
     void ShowBubble();
     void ShowBubble(engine::ui::SpritePtr icon);
