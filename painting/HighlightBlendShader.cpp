@@ -163,6 +163,11 @@ void BlendRow(Pixel* dst, const Pixel* main, const Pixel* grey, const Pixel* cur
 
 } // namespace
 
+bool HighlightBlendShader::ReplacesAll(const PassContext& context, int) const {
+    const Texture& main = context.source;
+    return !main.Empty() && main.Width() == context.target.Width() && main.Height() == context.target.Height() && GreyPicture::IsOpaque(main);
+}
+
 void HighlightBlendShader::Run(const PassContext& context, int, int y0, int y1) const {
     const Texture& main = context.source;
     RenderTarget& dst = context.target;

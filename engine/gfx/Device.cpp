@@ -89,6 +89,17 @@ void Device::EndPassGroup() {
 void Device::FlushGroup() {
     if (!groupTarget_ || queue_.empty()) return;
     RenderTarget& target = *groupTarget_;
+    // Passes before one that replaces every pixel would be overwritten unseen.
+    std::size_t first = 0;
+    for (std::size_t i = queue_.size(); i-- > 1;) {
+        const auto& q = queue_[i];
+        const int single = q.pass >= 0 ? q.pass : (q.material.GetShader()->PassCount() == 1 ? 0 : -1);
+        if (single >= 0 && q.material.GetShader()->ReplacesAll({*q.source, target, q.material}, single)) {
+            first = i;
+            break;
+        }
+    }
+    queue_.erase(queue_.begin(), queue_.begin() + static_cast<std::ptrdiff_t>(first));
     const int band = BandRows(target.Width());
     for (int y0 = 0; y0 < target.Height(); y0 += band) {
         const int y1 = std::min(target.Height(), y0 + band);

@@ -10,6 +10,7 @@ public:
     explicit FillShader(std::string name = "Fill");
     void Run(const PassContext& context, int pass, int y0, int y1) const override;
     bool KeepsCoverage(int) const override { return true; }
+    bool ReplacesAll(const PassContext&, int) const override { return true; }
 
 private:
     int color_;

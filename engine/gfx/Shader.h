@@ -33,6 +33,14 @@ public:
     // target pixels outside those rows, so passes can run band by band.
     virtual void Run(const PassContext& context, int pass, int y0, int y1) const = 0;
 
+    // Whether the pass writes every pixel of the target without reading it, so
+    // grouped passes before it need not run.
+    virtual bool ReplacesAll(const PassContext& context, int pass) const {
+        (void)context;
+        (void)pass;
+        return false;
+    }
+
     // Whether the pass updates the target's coverage tiles itself; if not, the
     // device marks its rows as covered.
     virtual bool KeepsCoverage(int pass) const {

@@ -148,3 +148,22 @@ TEST(Material, SwitchingShaderKeepsInputs) {
     EXPECT_FALSE(m.HasProperty(ShaderProperty::ID("_Unset")));
     EXPECT_EQ(m.GetFloat("_Unset", 3.0f), 3.0f);
 }
+
+TEST(Device, GroupedPassesBeforeAFullReplacementDoNotRun) {
+    Device device;
+    auto target = device.CreateRenderTarget(8, 8, PixelFormat::R8G8B8A8_UNorm);
+    Material layer(std::make_shared<OverShader>()), fill(std::make_shared<FillShader>());
+    fill.SetColor("_Color", Color(1, 0, 0, 1));
+    auto lines = Gradient(8, 8);
+    Image white(1, 1);
+    device.BeginPassGroup(*target);
+    device.Blit(*lines, *target, layer);
+    device.Blit(white, *target, fill);
+    device.Blit(*lines, *target, layer);
+    device.EndPassGroup();
+    EXPECT_EQ(device.Stats().passes, 2);
+    Image expected(8, 8);
+    expected.Fill(Color(1, 0, 0, 1));
+    BlendOverRow(expected.Data(), lines->Data(), 64);
+    EXPECT_EQ(0, std::memcmp(expected.Data(), target->Data(), 64 * sizeof(Pixel)));
+}
