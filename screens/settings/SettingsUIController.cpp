@@ -6,6 +6,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Toggle.h"
 #include "monetisation/AdsName.h"
+#include "monetisation/OriginAdsRect.h"
 #include "platform/IAdvertisingPackage.h"
 #include "platform/IRegionalSdk.h"
 #include "screens/IRegionalAdPlacement.h"
@@ -32,6 +33,11 @@ void SettingsUIController::Inject(const engine::Container& container) {
     adPlacement = container.TryResolve<IRegionalAdPlacement>();
 }
 
+IRegionalAdPlacement* SettingsUIController::AdPlacement() const {
+    if (adPlacement) return adPlacement.get();
+    return monetisation::OriginAdsRect::Instance();
+}
+
 void SettingsUIController::BeforeShow() {
     ShowState(m_vibroToggle, settings->VibroEnabled());
     ShowState(m_musicToggle, settings->MusicEnabled());
@@ -41,16 +47,17 @@ void SettingsUIController::BeforeShow() {
     SetActive(Mail, channel == VIVO_CHANNEL);
     if (auto* label = txt_Mail.Get()) label->SetText(sdk->ConfigValue(EMAIL_KEY));
     SetActive(GMAds, monetisation::AdsName::isTest);
-    if (adPlacement) {
-        adPlacement->PushVisible(false);
-        adPlacement->ShowAds_Portrait(monetisation::AdsName::load_msg, AD_RATE);
+    if (auto* placement = AdPlacement()) {
+        placement->PushVisible(false);
+        placement->ShowAds_Portrait(monetisation::AdsName::load_msg, AD_RATE);
     }
 }
 
 void SettingsUIController::AfterHide() {
-    if (!adPlacement) return;
-    adPlacement->PushVisible(true);
-    adPlacement->HideAds(monetisation::AdsName::load_msg);
+    auto* placement = AdPlacement();
+    if (!placement) return;
+    placement->PushVisible(true);
+    placement->HideAds(monetisation::AdsName::load_msg);
 }
 
 void SettingsUIController::SetVibro(bool state) { settings->VibroEnabled(state); }

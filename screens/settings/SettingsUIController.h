@@ -61,6 +61,10 @@ public:
     void RemoveAds();
 
 private:
+    // The one the container binds, else the regional coordinator of the run;
+    // none in an edition without regional adverts.
+    IRegionalAdPlacement* AdPlacement() const;
+
     std::shared_ptr<app::IUserSettings> settings;
     std::shared_ptr<platform::IRegionalSdk> sdk;
     std::shared_ptr<platform::IAdvertisingPackage> package;

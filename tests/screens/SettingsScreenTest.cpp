@@ -5,6 +5,7 @@
 
 #include "UiScene.h"
 
+#include "app/LevelState.h"
 #include "app/UserSettings.h"
 #include "engine/di/Container.h"
 #include "engine/input/Input.h"
@@ -12,8 +13,11 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Toggle.h"
 #include "monetisation/AdsName.h"
+#include "monetisation/OriginAdsRect.h"
 #include "platform/RecordingAdvertisingPackage.h"
 #include "platform/RecordingRegionalSdk.h"
+#include "story/LevelLoader.h"
+#include "story/LevelProvider.h"
 
 #include <gtest/gtest.h>
 
@@ -45,8 +49,11 @@ protected:
     }
     ~SettingsScreenTest() override {
         monetisation::AdsName::isTest = false;
+        monetisation::OriginAdsRect::isPushItemOpen = false;
         ScreenManager::Reset();
     }
+
+    Node& Persistent(const std::string& name) { return engine.Scenes().PersistentScene().CreateNode(name); }
 
     // The screen as its scene data makes it: it registers, then stays inactive until shown.
     SettingsUIController& MakeScreen() {
@@ -145,7 +152,7 @@ TEST_F(SettingsScreenTest, TheSwitchesShowAndStoreTheSettingsAndTheAdvertsMakeRo
     EXPECT_EQ(package->CallTexts(), (std::vector<std::string>{"RevokeConsent()"}));
 }
 
-TEST_F(SettingsScreenTest, WithoutARegionalAdPlacementTheScreenShowsWithoutAdverts) {
+TEST_F(SettingsScreenTest, WithoutABoundPlacementTheRegionalCoordinatorOfTheRunMakesRoom) {
     container = std::make_shared<Container>();
     container->BindInstance<app::IUserSettings>(settings);
     container->BindInstance<platform::IRegionalSdk>(sdk);
@@ -155,6 +162,18 @@ TEST_F(SettingsScreenTest, WithoutARegionalAdPlacementTheScreenShowsWithoutAdver
     ScreenManager::Push("settings", {});
     ScreenManager::Pop();
     EXPECT_TRUE(placement->calls.empty());
+    EXPECT_EQ(sdk->CountOf("OpenNativeAd"), 0u) << "an edition without the coordinator shows no advert";
+
+    auto levels = std::make_shared<story::LevelLoader>(std::make_shared<story::LevelProvider>(story::LevelProvider::Sequences{}));
+    container->BindInstance<app::ILevelState>(std::make_shared<app::LevelState>(levels));
+    Persistent("Adverts").AddComponent<monetisation::OriginAdsRect>();
+    sdk->ClearCalls();
+    ScreenManager::Push("settings", {});
+    EXPECT_EQ(sdk->CallsNamed("OpenNativeAd").size(), 1u);
+    ScreenManager::Pop();
+    const auto closed = sdk->CallsNamed("CloseAd");
+    ASSERT_FALSE(closed.empty());
+    EXPECT_EQ(closed.back().args, (std::vector<std::string>{"load_msg"}));
 }
 
 } // namespace
