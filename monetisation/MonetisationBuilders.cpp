@@ -1,0 +1,93 @@
+#include "monetisation/MonetisationBuilders.h"
+
+#include "engine/core/Node.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UIGroup.h"
+#include "monetisation/DiaPanel.h"
+#include "monetisation/GameController.h"
+#include "monetisation/OriginAdsRect.h"
+#include "monetisation/RefreshNum.h"
+#include "monetisation/TipsPanel.h"
+#include "monetisation/UiLayout.h"
+
+namespace monetisation {
+
+using namespace layout;
+
+RefreshNum& BuildCoinsHeader(engine::Node& parent) {
+    auto& root = Place(parent, "Header", 0, 1780, 1080, 120);
+    // The bar is the first child: the header scales it in a second after it appears.
+    auto& bar = Place(root, "Bar", 0, 0, 1080, 120);
+    AddPicture(bar, "CoinIcon", 30, 20, 80, 80, false);
+    auto& gold = AddLabel(bar, "Coins", "0", 120, 20, 160, 80);
+    AddPicture(bar, "TipIcon", 300, 20, 80, 80, false);
+    auto& tips = AddLabel(bar, "Tips", "1", 390, 20, 120, 80);
+
+    auto& buy = AddButton(bar, "BuyTip", "Buy tip", 560, 10, 240, 100);
+    auto& video = Place(buy.GetNode(), "Video", 170, 60, 60, 40);
+    AddLabel(video, "Label", "Video", 0, 0, 60, 40);
+    auto& coins = Place(buy.GetNode(), "Price", 150, 60, 90, 40);
+    auto& price = AddLabel(coins, "Label", "400", 0, 0, 90, 40);
+
+    auto& use = AddButton(bar, "UseTip", "Use tip", 820, 10, 240, 100);
+    auto& icon = Place(use.GetNode(), "AdIcon", 190, 60, 50, 40);
+    AddLabel(icon, "Label", "Video", 0, 0, 50, 40);
+
+    auto& header = root.AddComponent<RefreshNum>();
+    header.goldNum = engine::Ref<engine::ui::Label>(&gold);
+    header.tipsNum = engine::Ref<engine::ui::Label>(&tips);
+    header.m_leftTab = engine::Ref<engine::ui::Button>(&buy);
+    header.adsObj = engine::Ref<engine::Node>(&video);
+    header.goldObj = engine::Ref<engine::Node>(&coins);
+    header.tipsCoin = engine::Ref<engine::ui::Label>(&price);
+    header.m_TipsTab = engine::Ref<engine::ui::Button>(&use);
+    header.tipsAdsIcon = engine::Ref<engine::Node>(&icon);
+    return header;
+}
+
+namespace {
+
+template <class Panel>
+Panel& BuildToast(engine::Node& parent, const char* name) {
+    auto& root = Place(parent, name, 0, 0, 1080, 1920);
+    auto& group = root.AddComponent<engine::ui::UIGroup>();
+    group.SetAlpha(0);
+    group.SetBlocksTouches(false);
+    group.SetInteractable(false);
+    auto& bg = AddPicture(root, "Background", 140, 700, 800, 140, false);
+    auto& text = AddLabel(bg.GetNode(), "Text", "", 0, 0, 800, 140);
+    bg.GetNode().SetActive(false);
+    auto& panel = root.template AddComponent<Panel>();
+    panel.tips = engine::Ref<engine::ui::Label>(&text);
+    return panel;
+}
+
+} // namespace
+
+TipsPanel& BuildTipsPanel(engine::Node& parent) { return BuildToast<TipsPanel>(parent, "TipsPanel"); }
+
+DiaPanel& BuildDiaPanel(engine::Node& parent) {
+    auto& panel = BuildToast<DiaPanel>(parent, "DiaPanel");
+    auto& bg = *panel.GetNode().Children().front();
+    panel.sign = engine::Ref<engine::Node>(&Place(bg, "Sign", 10, 40, 60, 60));
+    panel.passlel = engine::Ref<engine::Node>(&Place(bg, "Passed", 730, 40, 60, 60));
+    return panel;
+}
+
+OriginAdsRect& BuildAdCoordinator(engine::Node& parent) {
+    auto& root = Place(parent, "OriginAdsRect", 0, 0, 1080, 1920);
+    auto& rect = Place(root, "Rect", 0, 0, 1080, 1920);
+    auto& real = Place(root, "RealRect", 140, 300, 800, 600);
+    auto& push = Place(root, "PushItem", 40, 360, 300, 400);
+    root.AddComponent<GameController>();
+    auto& coordinator = root.AddComponent<OriginAdsRect>();
+    coordinator.rectTrans = engine::Ref<engine::ui::RectTransform>(rect.GetComponent<engine::ui::RectTransform>());
+    coordinator.realTrans = engine::Ref<engine::ui::RectTransform>(real.GetComponent<engine::ui::RectTransform>());
+    coordinator.pushItem = engine::Ref<engine::ui::RectTransform>(push.GetComponent<engine::ui::RectTransform>());
+    return coordinator;
+}
+
+} // namespace monetisation

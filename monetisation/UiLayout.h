@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+
+namespace engine {
+class Node;
+}
+namespace engine::ui {
+class Button;
+class Image;
+class Label;
+}
+
+namespace monetisation::layout {
+
+// Helpers that lay out the regional panels in pixels of the 1080 x 1920 canvas:
+// every rectangle is placed by its lower-left corner inside its parent's rectangle.
+engine::Node& Place(engine::Node& parent, const std::string& name, float x, float y, float width, float height);
+// A rectangle filling its parent.
+engine::Node& Fill(engine::Node& parent, const std::string& name);
+engine::ui::Image& AddPicture(engine::Node& parent, const std::string& name, float x, float y, float width, float height,
+                              bool touchTarget = true);
+engine::ui::Label& AddLabel(engine::Node& parent, const std::string& name, const std::string& text, float x, float y, float width,
+                            float height);
+// A button with a picture to hit and a caption label filling it.
+engine::ui::Button& AddButton(engine::Node& parent, const std::string& name, const std::string& caption, float x, float y,
+                              float width, float height);
+
+} // namespace monetisation::layout

@@ -1,0 +1,58 @@
+#include "regional/QuitScreen.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/Node.h"
+#include "engine/di/Container.h"
+#include "engine/ui/Button.h"
+#include "monetisation/OriginAdsRect.h"
+#include "platform/IRegionalSdk.h"
+
+namespace regional {
+
+void QuitScreen::Inject(const engine::Container& container) { sdk = container.Resolve<platform::IRegionalSdk>(); }
+
+void QuitScreen::Awake() {
+    subscriptions.Clear();
+    if (auto* button = btn_sure.Get()) {
+        button->Clicked.Clear();
+        subscriptions += button->Clicked.Subscribe([this] {
+            isShow = false;
+            sdk->ExitGame();
+        });
+    }
+    for (auto* button : {btn_stay.Get(), btn_close.Get()}) {
+        if (!button) continue;
+        button->Clicked.Clear();
+        subscriptions += button->Clicked.Subscribe([this] { Close(); });
+    }
+}
+
+void QuitScreen::OpenPanel() {
+    if (isShow) return;
+    GetNode().SetActive(true);
+    isShow = true;
+    needOpenPush = false;
+    auto* ads = monetisation::OriginAdsRect::Instance();
+    if (ads && monetisation::OriginAdsRect::isPushItemOpen) {
+        needOpenPush = true;
+        ads->PushVisible(false);
+    }
+    if (ads) ads->ShowAds_Portrait(monetisation::OriginAdsRect::LOAD_MSG, 0.7f);
+    sdk->OpenAd(EXIT_PLACEMENT, {}, {});
+    auto& engine = engine::Engine::Current();
+    _initialTimescale = engine.TimeScale();
+    engine.SetTimeScale(0);
+}
+
+void QuitScreen::Close() {
+    isShow = false;
+    GetNode().SetActive(false);
+    auto* ads = monetisation::OriginAdsRect::Instance();
+    if (ads) {
+        ads->HideAds(monetisation::OriginAdsRect::LOAD_MSG);
+        if (needOpenPush) ads->PushVisible(true);
+    }
+    engine::Engine::Current().SetTimeScale(_initialTimescale);
+}
+
+} // namespace regional

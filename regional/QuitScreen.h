@@ -1,0 +1,47 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Event.h"
+#include "engine/core/Object.h"
+#include "monetisation/IQuitPanel.h"
+
+#include <memory>
+
+namespace engine::ui {
+class Button;
+}
+namespace platform {
+class IRegionalSdk;
+}
+
+namespace regional {
+
+// The quit confirmation of the back key. While it is open the game is paused
+// (time scale 0); closing it restores the time scale it found.
+class QuitScreen : public engine::Component, public monetisation::IQuitPanel {
+public:
+    static constexpr const char* EXIT_PLACEMENT = "exit_game";
+
+    // Scene data. The panel is this component's object.
+    engine::Ref<engine::ui::Button> btn_sure;
+    engine::Ref<engine::ui::Button> btn_stay;
+    engine::Ref<engine::ui::Button> btn_close;
+
+    bool isShow = false;
+    bool needOpenPush = false;
+    float _initialTimescale = 1.0f;
+    int _token = 0;
+
+    void Inject(const engine::Container& container) override;
+    void OpenPanel() override;
+    void Close();
+
+protected:
+    void Awake() override;
+
+private:
+    std::shared_ptr<platform::IRegionalSdk> sdk;
+    engine::SubscriptionBag subscriptions;
+};
+
+} // namespace regional

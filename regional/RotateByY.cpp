@@ -1,0 +1,10 @@
+#include "regional/RotateByY.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/Node.h"
+
+namespace regional {
+
+void RotateByY::Update() { GetNode().transform.localRotation += speed * engine::Engine::Current().Time().DeltaTime(); }
+
+} // namespace regional

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Event.h"
+#include "engine/core/Object.h"
+#include "screens/Request.h"
+
+namespace engine::timeline {
+class TimelinePlayer;
+}
+
+namespace regional {
+
+// A screen that plays its animation and closes itself, then resolves the request it was shown with.
+class UIAnimation : public engine::Component {
+public:
+    engine::Ref<engine::timeline::TimelinePlayer> m_director;
+    screens::RequestPtr request;
+
+    // Bound to the screen's Requested event.
+    void OnRequest(screens::RequestPtr rq) { request = std::move(rq); }
+    void PlayAnimation();
+
+private:
+    engine::Subscription onStopped;
+};
+
+} // namespace regional
