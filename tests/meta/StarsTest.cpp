@@ -10,6 +10,14 @@
 #include "meta/Collector.h"
 #include "meta/DropAnimation.h"
 #include "meta/StarComponent.h"
+#include "meta/StarCounter.h"
+#include "meta/StarServices.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UIGroup.h"
+#include "meta/FlyAnimation.h"
 #include "platform/RecordingAdvertisingPackage.h"
 #include "story/LevelLoader.h"
 #include "story/LevelProvider.h"
@@ -55,13 +63,11 @@ struct StarsFixture : ::testing::Test {
         auto& persistent = engine.Scenes().PersistentScene();
         auto& camera = persistent.CreateNode("Camera").AddComponent<engine::render::Camera2D>();
         camera.SetOrthographicSize(5);
-        auto& stars = persistent.CreateNode("Stars");
-        memory = &stars.AddComponent<meta::CollectionMemory>();
-        animator = &stars.AddComponent<meta::CollectAnimator>();
-        collector = &stars.AddComponent<meta::Collector>();
-        collector->m_memory = memory;
-        collector->m_animator = animator;
-        container->BindInterfacesAndSelfTo<meta::Collector, meta::ICollector>().FromExisting(*collector);
+        auto services = meta::BuildStarServices(persistent.CreateNode("Main"));
+        meta::BindStarServices(*container, services);
+        memory = services.memory.Get();
+        animator = services.animator.Get();
+        collector = services.collector.Get();
         obtainedSub = memory->Obtained().Subscribe([this](const CollectableID& id) { obtained.push_back(id); });
 
         engine.Scenes().AddToBuild("Main", {});
@@ -194,6 +200,129 @@ TEST_F(StarsFixture, ExtraStarIsShownAgainOnTheNextPlay) {
     EXPECT_EQ(store->GetInt("TotalLevlStars"), 0);
     Load(ZUB_2);
     EXPECT_TRUE(FindStar(1)->GetNode().ActiveSelf());
+}
+
+TEST_F(StarsFixture, ADropLandsExactlyOnTheGroundAndBouncesThreeTimesBeforeItFlies) {
+    levelObjects = [this](engine::Scene& scene) {
+        auto& holder = scene.CreateNode("Holder");
+        holder.transform.localPosition = {1, 1, 0};
+        auto& star = holder.CreateChild("Star1");
+        star.transform.localScale = {0.5f, 0.5f, 1};
+        star.AddComponent<meta::StarComponent>().m_number = 1;
+        star.AddComponent<meta::DropAnimation>();
+    };
+    std::vector<engine::Vec3> path;
+    bool flying = false;
+    animator->RegisterFlyAnimation([&flying](meta::StarComponent&, std::function<void()> done) {
+        flying = true;
+        done();
+    });
+    Load(ZUB_2);
+    auto* star = engine.Scenes().GetSceneByName("Level")->FindComponent<meta::StarComponent>();
+    ASSERT_NE(star, nullptr);
+    star->Collect();
+    // The star leaves its holder where it stands.
+    EXPECT_EQ(star->GetNode().Parent(), nullptr);
+    EXPECT_EQ(star->GetNode().WorldPosition(), (engine::Vec3{1, 1, 0}));
+    const float dt = 1.0f / 64;
+    for (int frame = 0; frame < 64 * 20 && !flying; ++frame) {
+        engine.Step(dt);
+        path.push_back(star->GetNode().WorldPosition());
+    }
+    ASSERT_TRUE(flying);
+    // The scale animation is completed when the star flies.
+    EXPECT_EQ(star->GetNode().transform.localScale, (engine::Vec3{1, 1, 1}));
+    int landings = 0;
+    for (std::size_t i = 0; i < path.size(); ++i) {
+        EXPECT_GE(path[i].y, -2.7f) << i;
+        EXPECT_EQ(path[i].x, 1.0f);
+        if (path[i].y != -2.7f || (i > 0 && path[i - 1].y == -2.7f)) continue;
+        ++landings;
+        ASSERT_GE(i, 1u);
+        ASSERT_LT(i + 2, path.size() + (landings == 3 ? 2 : 0));
+        // The frame after landing the star stays put, then rises with 0.75 of its landing speed.
+        if (landings == 3) break;
+        EXPECT_EQ(path[i + 1], path[i]);
+        const float before = (path[i - 1].y - path[i - 2].y) / dt;
+        const float landingSpeed = before - 9.8f * dt;
+        const float rise = path[i + 2].y - path[i + 1].y;
+        EXPECT_NEAR(rise, (-0.75f * landingSpeed - 9.8f * dt) * dt, 1e-4f) << landings;
+    }
+    EXPECT_EQ(landings, 3);
+    // It flies the frame after its third landing, from the ground.
+    EXPECT_EQ(path[path.size() - 1].y, -2.7f);
+    EXPECT_EQ(path[path.size() - 2].y, -2.7f);
+
+    // A second drop of the same star is ignored.
+    flying = false;
+    star->GetNode().GetComponent<meta::DropAnimation>()->Animate([&flying] { flying = true; });
+    engine.Step(dt);
+    EXPECT_FALSE(flying);
+}
+
+// The counter and the flight over a real canvas.
+struct CounterFixture : StarsFixture {
+    meta::StarCounter* counter = nullptr;
+    engine::ui::UIGroup* group = nullptr;
+    CounterFixture() {
+        auto& canvas = engine.Scenes().PersistentScene().CreateNode("Canvas");
+        canvas.AddComponent<engine::ui::Canvas>();
+        canvas.AddComponent<engine::ui::RectTransform>();
+        counter = &meta::BuildStarCounter(canvas, *animator);
+        group = counter->m_group.Get();
+        engine.Step(0);
+    }
+    std::string Slots() const {
+        std::string out;
+        for (auto& image : counter->m_stars) out += image->GetSprite() == counter->m_fullStar ? '*' : '.';
+        return out;
+    }
+    void Start() {
+        state->OnLevelStarted();
+        engine.Step(0.25);
+    }
+};
+
+TEST_F(CounterFixture, SlotsFillInCollectionOrderAndTheStarFliesToTheNextSlot) {
+    store->SetInt("LevelStarsZubStory_2", 2);
+    ThreeStars();
+    Load(ZUB_2);
+    EXPECT_EQ(group->Alpha(), 0.0f);
+    Start();
+    EXPECT_EQ(group->Alpha(), 1.0f);
+    EXPECT_EQ(Slots(), "*..");
+    EXPECT_EQ(counter->m_countLabel->Text(), "1/3");
+
+    auto* star = FindStar(3);
+    // Read before the counter's punch moves it.
+    const engine::Vec2 slot2 = counter->GetNode().Find("Slot2")->GetComponent<engine::ui::RectTransform>()->WorldPosition();
+    Tap(*star);
+    EXPECT_EQ(store->GetInt("LevelStarsZubStory_2"), 6); // stored at the tap, before any animation
+    EXPECT_EQ(Slots(), "*..");
+    for (int i = 0; i < 64 * 10 && Slots() != "**."; ++i) engine.Step(1.0 / 64);
+    EXPECT_EQ(Slots(), "**.");
+    // The star ends hidden on the second slot.
+    EXPECT_FALSE(star->GetNode().ActiveSelf());
+    const engine::Vec2 end = engine::render::Camera2D::Main()->WorldToScreenPoint(star->GetNode().WorldPosition().XY());
+    EXPECT_NEAR(end.x, slot2.x, 0.01f);
+    EXPECT_NEAR(end.y, slot2.y, 0.01f);
+
+    Tap(*FindStar(1));
+    for (int i = 0; i < 64 * 10 && Slots() != "***"; ++i) engine.Step(1.0 / 64);
+    EXPECT_EQ(Slots(), "***");
+    EXPECT_EQ(store->GetInt("LevelStarsZubStory_2"), 7);
+    EXPECT_EQ(counter->m_countLabel->Text(), "3/3");
+
+    state->OnLevelFinished(story::Result::MakeCompleted());
+    engine.Step(0.25);
+    EXPECT_EQ(group->Alpha(), 0.0f);
+}
+
+TEST_F(CounterFixture, StaysInvisibleWithStarsOff) {
+    package->SetConfigValue("gameplay_stars_unlocked", 0);
+    Load(ZUB_2);
+    Start();
+    EXPECT_EQ(group->Alpha(), 0.0f);
 }
 
 } // namespace
