@@ -1,0 +1,91 @@
+#pragma once
+
+#include "app/ILevelState.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Node.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Log.h"
+#include "engine/di/Container.h"
+#include "engine/input/Input.h"
+#include "engine/store/MemorySettingsStore.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "monetisation/AdsName.h"
+#include "monetisation/OriginAdsRect.h"
+#include "platform/RecordingRegionalSdk.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <optional>
+
+// A level state the test moves by hand: set the fields, then raise the events.
+class ScriptedLevelState : public app::ILevelState {
+public:
+    story::LevelID level{story::Story::ZubStory, 0};
+    int choiceIndex = 0;
+    story::OutcomeType choiceOption = story::OutcomeType::Good;
+    std::optional<story::Result> result;
+    engine::Event<> loaded, started, ended, unloaded, choiceStarted, choiceFinished, revived;
+
+    story::LevelID CurrentLevelID() const override { return level; }
+    int CurrentChoiceIndex() const override { return choiceIndex; }
+    story::OutcomeType CurrentChoiceOption() const override { return choiceOption; }
+    int ChoiceCount() const override { return 3; }
+    const std::optional<story::Result>& levelResult() const override { return result; }
+    std::shared_ptr<const engine::AudioClip> Music() const override { return nullptr; }
+    engine::Event<>& LevelLoaded() override { return loaded; }
+    engine::Event<>& LevelStarted() override { return started; }
+    engine::Event<>& LevelEnded() override { return ended; }
+    engine::Event<>& LevelUnloaded() override { return unloaded; }
+    engine::Event<>& ChoiceStarted() override { return choiceStarted; }
+    engine::Event<>& ChoiceFinished() override { return choiceFinished; }
+    engine::Event<>& ReviveUsed() override { return revived; }
+};
+
+// The regional edition's services on an engine with a full-screen canvas in the persistent scene.
+struct RegionalFixture : ::testing::Test {
+    engine::Engine engine;
+    std::shared_ptr<engine::Container> container = std::make_shared<engine::Container>();
+    std::shared_ptr<platform::RecordingRegionalSdk> sdk = std::make_shared<platform::RecordingRegionalSdk>();
+    std::shared_ptr<ScriptedLevelState> levelState = std::make_shared<ScriptedLevelState>();
+    std::shared_ptr<engine::MemorySettingsStore> store = std::make_shared<engine::MemorySettingsStore>();
+    engine::Node* canvas = nullptr;
+
+    RegionalFixture() {
+        engine::Input::SetScreenSize({1080, 1920});
+        container->BindInstance<platform::IRegionalSdk>(sdk);
+        container->BindInstance<app::ILevelState>(levelState);
+        container->BindInstance<engine::ISettingsStore>(store);
+        engine.SetInjector(container);
+        canvas = &engine.Scenes().PersistentScene().CreateNode("Canvas");
+        canvas->AddComponent<engine::ui::Canvas>();
+        canvas->AddComponent<engine::ui::RectTransform>();
+    }
+    ~RegionalFixture() override {
+        monetisation::AdsName::isTest = false;
+        engine::Log::SetGameLoggingEnabled(false);
+        monetisation::OriginAdsRect::IsAudioShowAds = true;
+        engine::Input::SetScreenSize({1080, 1920});
+    }
+
+    static engine::Vec2 Centre(const engine::Node& node) {
+        const auto corners = node.GetComponent<engine::ui::RectTransform>()->GetWorldCorners();
+        return {(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
+    }
+    // A click at the button's centre, delivered by the next frame.
+    void Click(const engine::ui::Button& button) {
+        engine::Input::Click(Centre(button.GetNode()));
+        engine.Step(0);
+    }
+    void StepSeconds(double seconds, double step = 0.25) {
+        for (double t = 0; t < seconds; t += step) engine.Step(step);
+    }
+    std::vector<std::string> Calls(const std::string& name) const {
+        std::vector<std::string> out;
+        for (const auto& c : sdk->CallsNamed(name)) out.push_back(c.ToString());
+        return out;
+    }
+};
