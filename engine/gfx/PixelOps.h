@@ -73,6 +73,13 @@ inline void BlendOverRow(Pixel* dst, const Pixel* src, int n) {
         __m128i x = _mm_add_epi16(_mm_add_epi16(_mm_mullo_epi16(s16, a16), _mm_mullo_epi16(d16, ia16)), c128);
         return _mm_srli_epi16(_mm_add_epi16(x, _mm_srli_epi16(x, 8)), 8);
     };
+    // Four pixels blended whatever their alphas (exact for 0 and 255 too).
+    auto blend = [&](int at, __m128i s) {
+        const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + at));
+        const __m128i lo = half(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero));
+        const __m128i hi = half(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(d, zero));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + at), _mm_packus_epi16(lo, hi));
+    };
     // Four pixels: skipped when clear, copied when opaque, else blended.
     auto group = [&](int at, __m128i s) {
         const __m128i a = _mm_and_si128(s, alphaMask);
@@ -81,10 +88,7 @@ inline void BlendOverRow(Pixel* dst, const Pixel* src, int n) {
             _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + at), s);
             return;
         }
-        const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + at));
-        const __m128i lo = half(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero));
-        const __m128i hi = half(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(d, zero));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + at), _mm_packus_epi16(lo, hi));
+        blend(at, s);
     };
     // Sixteen pixels at a time: one test for a whole clear or opaque stretch.
     for (; i + 16 <= n; i += 16) {
@@ -102,10 +106,12 @@ inline void BlendOverRow(Pixel* dst, const Pixel* src, int n) {
             _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i + 12), s3);
             continue;
         }
-        group(i, s0);
-        group(i + 4, s1);
-        group(i + 8, s2);
-        group(i + 12, s3);
+        // A mixed stretch (an edge of paint) is blended without further tests:
+        // per-group branches there are mispredicted more often than not.
+        blend(i, s0);
+        blend(i + 4, s1);
+        blend(i + 8, s2);
+        blend(i + 12, s3);
     }
     for (; i + 4 <= n; i += 4) group(i, _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i)));
 #else
