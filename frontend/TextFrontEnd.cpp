@@ -1,0 +1,146 @@
+#include "frontend/TextFrontEnd.h"
+
+#include "app/ILevelState.h"
+#include "app/root/Game.h"
+#include "engine/audio/AudioMixer.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Scene.h"
+#include "engine/input/Input.h"
+#include "engine/timeline/TimelinePlayer.h"
+#include "engine/tween/Tweens.h"
+#include "platform/LocalHaptics.h"
+#include "story/play/SpeechBubbleAnimation.h"
+
+#include <algorithm>
+#include <cctype>
+#include <ostream>
+
+namespace frontend {
+
+namespace {
+
+std::string Lower(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return text;
+}
+
+bool AnyTimelinePlaying(engine::Engine& engine) {
+    auto& scenes = engine.Scenes();
+    for (int i = 0; i < scenes.SceneCount(); ++i) {
+        for (auto* player : scenes.GetSceneAt(i).FindComponents<engine::timeline::TimelinePlayer>(false)) {
+            if (player->IsPlaying()) return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+TextFrontEnd::TextFrontEnd(app::Game& g, std::ostream& o) : game(g), out(o) {
+    auto container = game.GetContainer();
+    levelState = container ? container->TryResolve<app::ILevelState>() : nullptr;
+    if (levelState) {
+        subscriptions += levelState->LevelStarted().Subscribe([this] {
+            Line("== Level " + std::to_string(levelState->CurrentLevelIndex() + 1) + " (" + levelState->CurrentLevelID().ToString() +
+                 ") starts");
+        });
+        subscriptions += levelState->LevelEnded().Subscribe([this] {
+            const bool won = levelState->levelResult() && levelState->levelResult()->IsCompleted();
+            ++levelsEnded;
+            if (won) ++levelsWon;
+            Line("== Level " + std::to_string(levelState->CurrentLevelIndex() + 1) + (won ? " won" : " lost"));
+        });
+        subscriptions += levelState->ChoiceFinished().Subscribe([this] {
+            Line("   choice " + std::to_string(levelState->CurrentChoiceIndex()) + ": " + std::string(story::ToString(levelState->CurrentChoiceOption())));
+        });
+        subscriptions += levelState->ReviveUsed().Subscribe([this] { Line("   back to the last checkpoint"); });
+    }
+    subscriptions += story::SpeechBubbleAnimation::Shown().Subscribe([this](const std::string& icon, const std::string& thinker) {
+        Line("   (" + (thinker.empty() ? std::string("someone") : thinker) + " thinks: " + icon + ")");
+    });
+    if (auto* mixer = engine::AudioMixer::Find()) {
+        subscriptions += mixer->Events.Subscribe([this](const engine::AudioEvent& e) {
+            if (e.kind == engine::AudioEvent::Kind::Started) Line("   ♪ " + e.clip);
+        });
+    }
+    if (auto haptics = std::dynamic_pointer_cast<platform::LocalHaptics>(game.Haptics())) {
+        subscriptions += haptics->Pulsed.Subscribe([this](int ms) { Line(std::string("   ~ buzz (") + std::to_string(ms) + " ms)"); });
+    }
+}
+
+TextFrontEnd::~TextFrontEnd() = default;
+
+void TextFrontEnd::Line(const std::string& text) { out << text << '\n'; }
+
+bool TextFrontEnd::Quit() const { return game.GetEngine().QuitRequested(); }
+
+bool TextFrontEnd::Waiting() const {
+    auto& engine = game.GetEngine();
+    return !engine.Scenes().HasPendingOperations() && engine::tween::Tweens::ActiveCount() == 0 && !AnyTimelinePlaying(engine) &&
+           !screen.buttons.empty();
+}
+
+bool TextFrontEnd::Settle(int maxFrames) {
+    int stable = 0;
+    for (int i = 0; i < maxFrames && !Quit(); ++i) {
+        game.Step();
+        UiSnapshot now = UiSnapshot::Read();
+        stable = now == screen ? stable + 1 : 0;
+        screen = std::move(now);
+        // A quarter of a second without change while nothing animates.
+        if (stable >= 16 && Waiting()) return true;
+    }
+    return false;
+}
+
+void TextFrontEnd::PrintScreen(bool force) {
+    if (!force && hasPrinted && screen == printed) return;
+    hasPrinted = true;
+    printed = screen;
+    out << "----------------------------------------\n";
+    for (const auto& text : screen.texts) out << "  " << text << '\n';
+    for (std::size_t i = 0; i < screen.buttons.size(); ++i) out << "  [" << (i + 1) << "] " << screen.buttons[i].caption << '\n';
+    out << "  (a number presses that button, \"back\" is the back key, \"quit\" ends)\n";
+    out.flush();
+}
+
+bool TextFrontEnd::Apply(const std::string& answer) {
+    const std::string a = Lower(answer);
+    if (a == "back" || a == "esc" || a == "escape") {
+        engine::Input::PressKey(engine::Key::Escape);
+        return true;
+    }
+    if (a == "quit" || a == "q") {
+        game.GetEngine().Quit();
+        return true;
+    }
+    int number = 0;
+    try {
+        number = std::stoi(a);
+    } catch (...) {
+        return false;
+    }
+    if (number < 1 || number > static_cast<int>(screen.buttons.size())) return false;
+    const auto& button = screen.buttons[static_cast<std::size_t>(number - 1)];
+    if (button.key != engine::Key::None) engine::Input::PressKey(button.key);
+    else engine::Input::Click(button.center);
+    return true;
+}
+
+std::string TextFrontEnd::AutoAnswer(std::mt19937& random) const {
+    std::vector<int> keyed;
+    for (std::size_t i = 0; i < screen.buttons.size(); ++i) {
+        if (screen.buttons[i].key != engine::Key::None) keyed.push_back(static_cast<int>(i) + 1);
+    }
+    if (!keyed.empty()) return std::to_string(keyed[std::uniform_int_distribution<std::size_t>(0, keyed.size() - 1)(random)]);
+    // The buttons that move the game on, best first; anything else only when nothing of these shows.
+    static const std::vector<std::string> preferred = {"play", "continue", "next", "revive", "no thanks", "ok", "close", "cancel", "back"};
+    for (const auto& wanted : preferred) {
+        for (std::size_t i = 0; i < screen.buttons.size(); ++i) {
+            if (Lower(screen.buttons[i].caption).find(wanted) != std::string::npos) return std::to_string(i + 1);
+        }
+    }
+    return "back";
+}
+
+} // namespace frontend

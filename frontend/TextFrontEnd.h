@@ -1,0 +1,58 @@
+#pragma once
+
+#include "engine/core/Event.h"
+#include "frontend/UiSnapshot.h"
+
+#include <iosfwd>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace app {
+class Game;
+class ILevelState;
+} // namespace app
+
+namespace frontend {
+
+// The game in a terminal: prints what the screens show (texts, numbered
+// buttons, the story's bubbles, music and vibration as short lines) and turns
+// the player's answers into input: a number presses that button with a click
+// at its place, or with its key when it has one (the choice buttons' digits);
+// "back" is the back key.
+class TextFrontEnd {
+public:
+    TextFrontEnd(app::Game& game, std::ostream& out);
+    ~TextFrontEnd();
+
+    // Runs frames until the game waits for the player; false when it never settled.
+    bool Settle(int maxFrames = 64 * 120);
+    // Prints the screen when it changed since it was last printed.
+    void PrintScreen(bool force = false);
+    // Applies one answer; false when it names nothing on the screen.
+    bool Apply(const std::string& answer);
+    // Picks an answer by itself: a choice option at random, else the button that moves the game on.
+    std::string AutoAnswer(std::mt19937& random) const;
+
+    const UiSnapshot& Screen() const { return screen; }
+    int LevelsEnded() const { return levelsEnded; }
+    int LevelsWon() const { return levelsWon; }
+    bool Quit() const;
+
+private:
+    void Line(const std::string& text);
+    bool Waiting() const;
+
+    app::Game& game;
+    std::ostream& out;
+    std::shared_ptr<app::ILevelState> levelState;
+    UiSnapshot screen;
+    UiSnapshot printed;
+    bool hasPrinted = false;
+    int levelsEnded = 0;
+    int levelsWon = 0;
+    engine::SubscriptionBag subscriptions;
+};
+
+} // namespace frontend

@@ -1,0 +1,60 @@
+#include "frontend/UiSnapshot.h"
+
+#include "engine/core/Node.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/KeyHint.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UIGroup.h"
+
+#include <set>
+
+namespace frontend {
+
+namespace {
+
+bool Visible(const engine::ui::Graphic& graphic) {
+    return graphic.IsActiveAndEnabled() && graphic.GetColor().a > 0.01f && engine::ui::UIGroup::EffectiveAlpha(graphic.GetNode()) > 0.01f;
+}
+
+std::string CaptionOf(const engine::Node& node) {
+    for (auto* label : node.GetComponentsInChildren<engine::ui::Label>()) {
+        if (!label->Text().empty()) return label->Text();
+    }
+    return node.Name();
+}
+
+// The button a graphic belongs to, if any.
+engine::ui::Button* OwningButton(const engine::Node& node) { return node.GetComponentInParent<engine::ui::Button>(); }
+
+} // namespace
+
+UiSnapshot UiSnapshot::Read() {
+    UiSnapshot snapshot;
+    auto* events = engine::ui::EventSystem::TryCurrent();
+    if (!events) return snapshot;
+    std::set<const engine::ui::Button*> listed;
+    for (auto* graphic : events->GraphicsInDrawOrder()) {
+        if (!Visible(*graphic)) continue;
+        auto* button = OwningButton(graphic->GetNode());
+        if (button) {
+            if (!listed.insert(button).second || !button->IsInteractable()) continue;
+            const auto corners = button->GetNode().GetComponent<engine::ui::RectTransform>()
+                                     ? button->GetNode().GetComponent<engine::ui::RectTransform>()->GetWorldCorners()
+                                     : graphic->GetRectTransform().GetWorldCorners();
+            const engine::Vec2 center = (corners[0] + corners[2]) * 0.5f;
+            // Listed only when a click there reaches this very button.
+            auto* hit = events->Raycast(center);
+            if (!hit || OwningButton(hit->GetNode()) != button) continue;
+            const auto* hint = button->GetNode().GetComponent<engine::ui::KeyHint>();
+            snapshot.buttons.push_back({CaptionOf(button->GetNode()), center, hint ? hint->key : engine::Key::None});
+            continue;
+        }
+        if (auto* label = dynamic_cast<engine::ui::Label*>(graphic); label && !label->Text().empty()) snapshot.texts.push_back(label->Text());
+    }
+    return snapshot;
+}
+
+} // namespace frontend
