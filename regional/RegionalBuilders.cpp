@@ -65,7 +65,7 @@ GMPanel& BuildGMPanel(engine::Node& parent) {
     return gm;
 }
 
-SettingsPanel& BuildSettingsPanel(engine::Node& parent, GMPanel& gmPanel) {
+SettingsPanel& BuildSettingsPanel(engine::Node& parent) {
     auto& holder = Place(parent, "SettingsPanel", 0, 0, 1080, 1920);
     // Inactive while it is put together: the panel reads its links when it wakes.
     holder.SetActive(false);
@@ -95,7 +95,8 @@ SettingsPanel& BuildSettingsPanel(engine::Node& parent, GMPanel& gmPanel) {
     settings.GM = RefTo(gm.GetNode());
 
     engine::Ref<SettingsPanel> self(&settings);
-    engine::Ref<GMPanel> service(&gmPanel);
+    // Built after the pop-up, so the service panel is drawn over it.
+    engine::Ref<GMPanel> service(&BuildGMPanel(holder));
     auto on = [self](void (SettingsPanel::*handler)()) {
         return [self, handler] {
             if (auto* p = self.Get()) (p->*handler)();

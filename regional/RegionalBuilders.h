@@ -22,8 +22,9 @@ QuitScreen& BuildQuitPanel(engine::Node& parent);
 // The service panel of test builds, hidden until shown: "Remove ads", "10000 coins", "Close".
 GMPanel& BuildGMPanel(engine::Node& parent);
 // The settings pop-up, hidden until Show(): the publisher's links, the feedback line,
-// "Remove ads", the test builds' "Service" button (opening `gmPanel`), a "Version"
-// button carrying the hidden debug gesture, and "Close".
-SettingsPanel& BuildSettingsPanel(engine::Node& parent, GMPanel& gmPanel);
+// "Remove ads", the test builds' "Service" button, a "Version" button carrying the
+// hidden debug gesture, and "Close". The service panel it opens is the child "GMPanel"
+// of the returned panel's object.
+SettingsPanel& BuildSettingsPanel(engine::Node& parent);
 
 } // namespace regional
