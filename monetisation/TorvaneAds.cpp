@@ -31,7 +31,8 @@ engine::Routine TorvaneAds::PlayReward(std::string place) {
             auto request = std::make_shared<screens::Request>();
             if (m_errorScreen) m_errorScreen->Push(request, {});
             else request->Resolve();
-            co_await engine::WaitUntil([request] { return request->IsResolved(); });
+            auto resolved = [request] { return request->IsResolved(); };
+            co_await engine::WaitUntil(resolved);
             EndReward(false);
             co_return;
         }

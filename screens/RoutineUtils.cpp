@@ -20,7 +20,8 @@ std::function<void(std::function<void()>)> Starter(const std::shared_ptr<Callbac
 // The awaiter is a named local: a temporary one in the await expression is
 // destroyed twice by the compiler.
 engine::Routine WaitFor(std::shared_ptr<CallbackState> state) {
-    engine::WaitForCallback wait(Starter(state));
+    const auto starter = Starter(state);
+    engine::WaitForCallback wait(starter);
     co_await wait;
 }
 } // namespace

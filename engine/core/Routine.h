@@ -8,6 +8,7 @@
 #include <functional>
 #include <list>
 #include <memory>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -259,9 +260,21 @@ struct WaitRealSeconds : detail::WaitNode {
     Ticks deadline = 0;
 };
 
+// The callables given to the waits below must be named objects, not temporaries
+// made in the co_await expression: the compiler this game is built with
+// destroys such a temporary twice (a lambda capturing a shared_ptr then
+// releases it twice). The deleted overloads turn that mistake into a compile error:
+//     auto resolved = [request] { return request->IsResolved(); };
+//     co_await WaitUntil(resolved);
+
 // Goes on at once when the condition already holds, else in the first frame it holds.
 struct WaitUntil : detail::WaitNode {
-    explicit WaitUntil(std::function<bool()> condition) : predicate(std::move(condition)) {}
+    template <class F>
+        requires std::is_lvalue_reference_v<F&&>
+    explicit WaitUntil(F&& condition) : predicate(condition) {}
+    template <class F>
+        requires(!std::is_lvalue_reference_v<F &&>)
+    explicit WaitUntil(F&&) = delete;
     bool await_ready() const { return predicate(); }
     void await_suspend(std::coroutine_handle<Routine::promise_type> h) { Suspend(h, h.promise().root); }
     void await_resume() const noexcept {}
@@ -272,7 +285,12 @@ struct WaitUntil : detail::WaitNode {
 // Waits until a callback handed to `starter` is called; resumes at the first
 // routine step after that call, never inside it.
 struct WaitForCallback : detail::WaitNode {
-    explicit WaitForCallback(std::function<void(std::function<void()>)> starter_) : starter(std::move(starter_)) {}
+    template <class F>
+        requires std::is_lvalue_reference_v<F&&>
+    explicit WaitForCallback(F&& starter_) : starter(starter_) {}
+    template <class F>
+        requires(!std::is_lvalue_reference_v<F &&>)
+    explicit WaitForCallback(F&&) = delete;
     bool await_ready() const noexcept { return false; }
     void await_suspend(std::coroutine_handle<Routine::promise_type> h) {
         Suspend(h, h.promise().root);

@@ -17,7 +17,8 @@ engine::Routine WaitComplete(std::shared_ptr<engine::skeleton::TrackEntry> entry
     auto done = std::make_shared<bool>(false);
     auto sub = entry->Completed.Subscribe([done](engine::skeleton::TrackEntry&) { *done = true; });
     auto ended = entry->Ended.Subscribe([done](engine::skeleton::TrackEntry&) { *done = true; });
-    co_await engine::WaitUntil([done] { return *done; });
+    auto finished = [done] { return *done; };
+    co_await engine::WaitUntil(finished);
 }
 } // namespace
 

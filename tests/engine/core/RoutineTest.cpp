@@ -113,7 +113,8 @@ TEST(Routine, WaitUntilAndAwaitingAnotherRoutine) {
     bool flag = false;
     std::vector<std::string> log;
     auto waiter = host.StartRoutine([](bool& fl, std::vector<std::string>& l) -> Routine {
-        co_await WaitUntil([&fl] { return fl; });
+        auto raised = [&fl] { return fl; };
+        co_await WaitUntil(raised);
         l.push_back("condition");
     }(flag, log));
     (void)host.StartRoutine([](RoutineHandle other, std::vector<std::string>& l) -> Routine {
@@ -134,7 +135,8 @@ TEST(Routine, CallbackWaitResumesAtTheNextStepNeverInsideTheCallback) {
     std::function<void()> pending;
     bool resumed = false;
     (void)host.StartRoutine([](std::function<void()>& p, bool& r) -> Routine {
-        co_await WaitForCallback([&p](std::function<void()> done) { p = std::move(done); });
+        auto keep = [&p](std::function<void()> done) { p = std::move(done); };
+        co_await WaitForCallback(keep);
         r = true;
     }(pending, resumed));
     ASSERT_TRUE(pending);
@@ -148,7 +150,8 @@ TEST(Routine, CallbackWaitResumesAtTheNextStepNeverInsideTheCallback) {
     // A callback called synchronously by the starter still resumes only in the frame loop.
     bool syncResumed = false;
     (void)host.StartRoutine([](bool& r) -> Routine {
-        co_await WaitForCallback([](std::function<void()> done) { done(); });
+        auto callAtOnce = [](std::function<void()> done) { done(); };
+        co_await WaitForCallback(callAtOnce);
         r = true;
     }(syncResumed));
     EXPECT_FALSE(syncResumed);
