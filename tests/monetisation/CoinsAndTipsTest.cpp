@@ -2,6 +2,7 @@
 
 #include "engine/ui/Label.h"
 #include "engine/ui/UIGroup.h"
+#include "monetisation/DiaPanel.h"
 #include "monetisation/GameController.h"
 #include "monetisation/MonetisationBuilders.h"
 #include "monetisation/RefreshNum.h"
@@ -163,4 +164,20 @@ TEST_F(CoinsAndTipsTest, AToastRisesAndHidesAfterTwoAndAHalfSecondsAndARestartBe
     EXPECT_FALSE(toast->isShow);
     EXPECT_FALSE(bg.ActiveSelf());
     EXPECT_FLOAT_EQ(toast->group->Alpha(), 0.0f);
+}
+
+TEST_F(CoinsAndTipsTest, TheDecoratedToastShowsTheDecorationOfItsType) {
+    Build();
+    auto& dia = BuildDiaPanel(*canvas);
+    engine.Step(0);
+    dia.DisPlay("passed", 0.5f, 1);
+    EXPECT_FALSE(dia.sign->ActiveSelf());
+    EXPECT_TRUE(dia.passlel->ActiveSelf());
+    EXPECT_EQ(dia.tips->Text(), "passed");
+    dia.DisPlay("", 0.5f, 0);
+    EXPECT_TRUE(dia.sign->ActiveSelf());
+    EXPECT_FALSE(dia.passlel->ActiveSelf());
+    EXPECT_EQ(dia.tips->Text(), "广告未加载");
+    StepSeconds(2.5);
+    EXPECT_FALSE(dia.isShow);
 }

@@ -5,13 +5,21 @@
 #include "regional/RectClone.h"
 #include "regional/RotateByY.h"
 #include "regional/StoryDependant.h"
+#include "regional/UIAnimation.h"
+#include "engine/timeline/TimelineAsset.h"
+#include "engine/timeline/TimelinePlayer.h"
+#include "screens/ScreenBehaviour.h"
+#include "screens/ScreenManager.h"
 
 #include <cmath>
 
 using namespace regional;
 
 namespace {
-struct SceneBehavioursTest : RegionalFixture {};
+struct SceneBehavioursTest : RegionalFixture {
+    SceneBehavioursTest() { screens::ScreenManager::Reset(); }
+    ~SceneBehavioursTest() override { screens::ScreenManager::Reset(); }
+};
 } // namespace
 
 TEST_F(SceneBehavioursTest, MovementDriftsSteadilyWithAWobbleThatNeverAccumulates) {
@@ -60,4 +68,29 @@ TEST_F(SceneBehavioursTest, StoryDependantActsOnlyInItsStoryLine) {
         node.SetActive(true);
     }
     EXPECT_EQ(raised, 1); // the level state plays the first story line
+}
+
+TEST_F(SceneBehavioursTest, AnAnimationScreenClosesItselfAtTheEndAndThenResolvesItsRequest) {
+    auto& node = monetisation::layout::Fill(*canvas, "Intro");
+    auto& screen = node.AddComponent<screens::ScreenBehaviour>("intro");
+    auto& player = node.AddComponent<engine::timeline::TimelinePlayer>();
+    player.SetAsset(engine::timeline::TimelineAsset::Create("intro", 1.0));
+    auto& animation = node.AddComponent<regional::UIAnimation>();
+    animation.m_director = engine::Ref<engine::timeline::TimelinePlayer>(&player);
+    engine::SubscriptionBag subscriptions;
+    subscriptions += screen.Requested().Subscribe([&animation](screens::RequestPtr r) { animation.OnRequest(std::move(r)); });
+    node.SetActive(false);
+    engine.Step(0);
+
+    auto request = std::make_shared<screens::Request>();
+    screens::ScreenManager::Push("intro", request, {});
+    StepSeconds(0.5);
+    animation.PlayAnimation();
+    StepSeconds(0.75);
+    EXPECT_EQ(screens::ScreenManager::GetTopScreen(), "intro");
+    EXPECT_FALSE(request->IsResolved());
+    StepSeconds(1.0);
+    EXPECT_NE(screens::ScreenManager::GetTopScreen(), "intro");
+    EXPECT_TRUE(request->IsResolved());
+    EXPECT_EQ(animation.request, nullptr);
 }
