@@ -1,0 +1,157 @@
+#include "story_ui/ContinueUIController.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Node.h"
+#include "engine/di/Container.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
+#include "meta/StarFlags.h"
+#include "monetisation/AdsName.h"
+#include "monetisation/ButtonAdsReady.h"
+#include "monetisation/IAdsSupplier.h"
+#include "platform/IAdvertisingPackage.h"
+#include "platform/IRegionalSdk.h"
+#include "screens/IDimScreen.h"
+#include "screens/ScreenManager.h"
+#include "screens/ScreenReference.h"
+#include "story/ILevelLoader.h"
+#include "story/play/WinDance.h"
+#include "story_ui/ContinueRequest.h"
+#include "story_ui/RegionalEdition.h"
+
+#include <spdlog/logger.h>
+
+namespace story_ui {
+
+using engine::tween::Tweens;
+
+void ContinueUIController::Inject(const engine::Container& container) {
+    levelLoader = container.Resolve<story::ILevelLoader>();
+    screenDimmer = container.Resolve<screens::IDimScreen>();
+    adsSupplier = container.TryResolve<monetisation::IAdsSupplier>();
+    sdk = container.Resolve<platform::IRegionalSdk>();
+    configuration = container.Resolve<platform::IAdvertisingPackage>();
+}
+
+void ContinueUIController::Awake() {
+    if (m_headerText) defaultHeaderText = m_headerText->Text();
+    SetDance(m_defaultDance);
+}
+
+void ContinueUIController::SetDance(std::shared_ptr<const story::WinDance> d) {
+    engine::Log::Game().error("SetDance ==== {}", d ? static_cast<const void*>(d.get()) : nullptr);
+    dance = std::move(d);
+}
+
+void ContinueUIController::OnRequest(screens::RequestPtr rq) {
+    auto request = std::dynamic_pointer_cast<ContinueRequest>(rq);
+    if (!request) return;
+    SetDance(request->Dance ? request->Dance : m_defaultDance);
+
+    // The header follows the celebration.
+    if (dance && m_header) m_header->SetActive(!dance->m_hideHeader);
+    if (m_headerText) m_headerText->SetText(dance && dance->m_customHeaderText ? dance->m_headerText : defaultHeaderText);
+
+    // Newly collected stars light up one after the other once the screen is up.
+    if (m_starsGroup) m_starsGroup->SetActive(request->ShowStars);
+    const int count = meta::StarFlagsUtility::Count(request->Stars);
+    starsAnimation.Kill();
+    if (request->AnimateStars) {
+        SetStars(0);
+        starsToAnimate = count;
+    } else {
+        SetStars(count);
+        starsToAnimate = -1;
+    }
+}
+
+void ContinueUIController::BeforeShow() {
+    if (m_zub) m_zub->GetNode().transform.localScale = {0, 0, 0};
+    if (sdk->ChannelName() == OPPO_CHANNEL) RegionalEdition::OpenPlaqueAds(PLAQUE);
+    if (adsReady) adsReady->ShowAdsPlace();
+}
+
+void ContinueUIController::AfterShow() {
+    RegionalEdition::ShowAds_Portrait(monetisation::AdsName::load_msg, AD_RATE);
+    StartRoutine(OpenNextButton());
+    if (starsToAnimate >= 0) AnimateStars(std::exchange(starsToAnimate, -1));
+}
+
+engine::Routine ContinueUIController::OpenNextButton() {
+    co_await engine::WaitRealSeconds(NEXT_DELAY);
+    if (m_nextButton) m_nextButton->SetInteractable(true);
+    if (m_zub) Tweens::Scale(m_zub->GetNode(), 1.25f, 0.125);
+}
+
+void ContinueUIController::BeforHide() { RegionalEdition::HideAds(monetisation::AdsName::load_msg); }
+
+void ContinueUIController::OnNextClicked() {
+    if (sdk->ChannelName() != OPPO_CHANNEL) RegionalEdition::OpenPlaqueAds(PLAQUE);
+    ResultClick(NEXT_COINS);
+}
+
+void ContinueUIController::DoubleClick() {
+    engine::Ref<ContinueUIController> self(this);
+    sdk->OpenAd(
+        DOUBLE_PLACEMENT,
+        [self](platform::AdResult result, const platform::AdParameters&) {
+            if (result != platform::AdResult::Success) return;
+            if (auto* me = self.Get()) me->ResultClick(DOUBLE_COINS);
+        },
+        {});
+}
+
+void ContinueUIController::ResultClick(int coin) {
+    auto pending = std::make_shared<int>(2);
+    if (m_nextButton) m_nextButton->SetInteractable(false);
+    engine::Ref<ContinueUIController> self(this);
+    auto dimmer = screenDimmer;
+    auto loader = levelLoader;
+    auto finished = [pending, dimmer] {
+        if (--*pending == 0) dimmer->Curtain(false, {});
+    };
+    dimmer->Curtain(true, [self, loader, finished] {
+        loader->TransitionNextLevel(finished);
+        if (auto* me = self.Get()) me->ExitScreen(finished);
+        else finished();
+    });
+    RegionalEdition::AddCoin(coin);
+}
+
+void ContinueUIController::ExitScreen(std::function<void()> callback) {
+    const auto destination = dance ? dance->ExitDestination(*configuration) : story::DestinationScreen::StartScreen;
+    engine::Log::Game().error("ExitScreen == {}", destination == story::DestinationScreen::AlbumScreen ? "AlbumScreen" : "StartScreen");
+    if (destination == story::DestinationScreen::AlbumScreen && m_albumScreen) {
+        m_albumScreen->Replace(std::make_shared<screens::Request>(), std::move(callback));
+        return;
+    }
+    screens::ScreenManager::Pop(std::move(callback));
+}
+
+void ContinueUIController::SetStars(int count) {
+    for (int i = 0; i < 3; ++i) {
+        if (m_stars[i]) m_stars[i]->SetSprite(i < count ? m_fullStar : m_emptyStar);
+    }
+}
+
+void ContinueUIController::AnimateStars(int count) {
+    starsAnimation.Kill();
+    auto sequence = Tweens::MakeSequence();
+    for (int i = 0; i < count && i < 3; ++i) {
+        auto star = m_stars[i];
+        if (!star) continue;
+        const double at = 0.5 + 0.25 * i;
+        auto full = m_fullStar;
+        sequence.InsertCallback(at, [star, full] {
+            if (auto* image = star.Get()) image->SetSprite(full);
+        });
+        sequence.Insert(at, Tweens::PunchScale(star->GetNode(), {0.5f, 0.5f, 0.5f}, 0.5, 6, 0.2f));
+    }
+    sequence.SetLink(*this);
+    starsAnimation = sequence;
+}
+
+} // namespace story_ui

@@ -1,0 +1,106 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Event.h"
+#include "engine/core/Object.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/Sprite.h"
+#include "screens/Request.h"
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace engine {
+class Node;
+}
+namespace engine::ui {
+class Button;
+class Image;
+class Label;
+class RectTransform;
+} // namespace engine::ui
+namespace monetisation {
+class ButtonAdsReady;
+class IAdsSupplier;
+} // namespace monetisation
+namespace platform {
+class IAdvertisingPackage;
+class IRegionalSdk;
+} // namespace platform
+namespace screens {
+class IDimScreen;
+class ScreenReference;
+} // namespace screens
+namespace story {
+class ILevelLoader;
+class WinDance;
+} // namespace story
+
+namespace story_ui {
+
+// The win screen: the hero and the stars of the level, a next button that pays
+// 100 coins and a video button that pays 300. Either closes the curtain, loads
+// the next level and leaves towards the start screen (or the album), then
+// opens the curtain once both are done.
+class ContinueUIController : public engine::Component {
+public:
+    // The connections to the screen's events and buttons, made by the scene; they end with the controller.
+    engine::SubscriptionBag& Bindings() { return bindings; }
+
+    static inline const std::string OPPO_CHANNEL = "oppo";
+    static inline const std::string PLAQUE = "level_win";
+    static inline const std::string DOUBLE_PLACEMENT = "level_win_mfzs";
+    static constexpr int NEXT_COINS = 100;
+    static constexpr int DOUBLE_COINS = 300;
+    static constexpr float AD_RATE = 0.7f;
+    static constexpr double NEXT_DELAY = 2.0;
+
+    engine::Ref<engine::ui::RectTransform> m_zub;
+    std::shared_ptr<const story::WinDance> m_defaultDance;
+    engine::Ref<engine::Node> m_header;
+    engine::Ref<engine::ui::Label> m_headerText;
+    std::array<engine::Ref<engine::ui::Image>, 3> m_stars;
+    engine::Ref<engine::Node> m_starsGroup;
+    engine::Ref<engine::ui::Button> m_nextButton;
+    engine::ui::SpritePtr m_fullStar;
+    engine::ui::SpritePtr m_emptyStar;
+    std::shared_ptr<screens::ScreenReference> m_albumScreen;
+    engine::Ref<monetisation::ButtonAdsReady> adsReady;
+
+    void Inject(const engine::Container& container) override;
+
+    void OnRequest(screens::RequestPtr rq);
+    void BeforeShow();
+    void AfterShow();
+    void BeforHide();
+    void OnNextClicked();
+    void DoubleClick();
+    void ResultClick(int coin);
+
+    void SetStars(int count);
+    void AnimateStars(int count);
+    const std::shared_ptr<const story::WinDance>& Dance() const { return dance; }
+
+protected:
+    void Awake() override;
+
+private:
+    void SetDance(std::shared_ptr<const story::WinDance> d);
+    void ExitScreen(std::function<void()> callback);
+    engine::Routine OpenNextButton();
+
+    std::shared_ptr<story::ILevelLoader> levelLoader;
+    std::shared_ptr<screens::IDimScreen> screenDimmer;
+    std::shared_ptr<monetisation::IAdsSupplier> adsSupplier;
+    std::shared_ptr<platform::IRegionalSdk> sdk;
+    std::shared_ptr<platform::IAdvertisingPackage> configuration;
+    engine::tween::Tween starsAnimation;
+    std::string defaultHeaderText;
+    std::shared_ptr<const story::WinDance> dance;
+    int starsToAnimate = -1;
+    engine::SubscriptionBag bindings;
+};
+
+} // namespace story_ui

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "story/play/StoryMarkers.h"
+
+#include <string>
+#include <vector>
+
+namespace story_ui {
+
+// The revive line shown for one hero.
+struct ReviveStyle {
+    story::ReviveActor m_actor = story::ReviveActor::Zub;
+    std::string m_reviveText;
+};
+
+// The revive screen's line per hero: one style for each hero, no fallback.
+class ReviveConfig {
+public:
+    std::vector<ReviveStyle> m_styles;
+
+    // The first style of the hero; a hero without one is an error.
+    const ReviveStyle& GetStyle(story::ReviveActor actor) const;
+};
+
+} // namespace story_ui

@@ -1,0 +1,31 @@
+#include "story_ui/WinCaller.h"
+
+#include "app/ILevelState.h"
+#include "engine/di/Container.h"
+#include "meta/ICollection.h"
+#include "screens/ScreenReference.h"
+#include "story_ui/ContinueRequest.h"
+
+namespace story_ui {
+
+void WinCaller::Inject(const engine::Container& container) {
+    collection = container.Resolve<meta::ICollection>();
+    levelState = container.Resolve<app::ILevelState>();
+}
+
+void WinCaller::Awake() {
+    started = levelState->LevelStarted().Subscribe([this] { starsAtLevelStart = CurrentStars(); });
+}
+
+meta::StarFlags WinCaller::CurrentStars() const { return collection->GetCollectablesOnLevel(levelState->CurrentLevelID()).StarsCollected; }
+
+void WinCaller::ShowWin(story::Result result) {
+    auto request = std::make_shared<ContinueRequest>();
+    request->Dance = result.Dance;
+    request->Stars = CurrentStars();
+    request->AnimateStars = request->Stars != starsAtLevelStart;
+    request->ShowStars = collection->CollectablesAvailable();
+    m_winScreen->Replace(request, {});
+}
+
+} // namespace story_ui
