@@ -1,0 +1,60 @@
+#include "screens/menus/MenuLayout.h"
+
+#include "engine/core/Node.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
+
+namespace menus {
+
+using engine::ui::RectTransform;
+
+RectTransform& MenuLayout::Rect(engine::Node& parent, const std::string& name, float x, float y, float w, float h) {
+    auto& rect = parent.CreateChild(name).AddComponent<RectTransform>();
+    rect.SetAnchors({0, 0}, {0, 0});
+    rect.SetPivot({0.5f, 0.5f});
+    rect.SetSizeDelta({w, h});
+    rect.SetAnchoredPosition({x, y});
+    return rect;
+}
+
+RectTransform& MenuLayout::Stretch(engine::Node& parent, const std::string& name) {
+    auto& rect = parent.CreateChild(name).AddComponent<RectTransform>();
+    rect.SetAnchors({0, 0}, {1, 1});
+    rect.SetSizeDelta({0, 0});
+    rect.SetAnchoredPosition({0, 0});
+    return rect;
+}
+
+engine::ui::Image& MenuLayout::Picture(engine::Node& parent, const std::string& name, float x, float y, float w, float h, engine::Color color) {
+    auto& image = Rect(parent, name, x, y, w, h).GetNode().AddComponent<engine::ui::Image>();
+    image.SetColor(color);
+    return image;
+}
+
+engine::ui::Label& MenuLayout::Text(engine::Node& parent, const std::string& name, float x, float y, float w, float h, const std::string& text,
+                                    float fontSize) {
+    auto& label = Rect(parent, name, x, y, w, h).GetNode().AddComponent<engine::ui::Label>();
+    label.SetText(text);
+    label.SetFontSize(fontSize);
+    label.SetRaycastTarget(false);
+    return label;
+}
+
+engine::ui::Button& MenuLayout::LabeledButton(engine::Node& parent, const std::string& name, float x, float y, float w, float h,
+                                              const std::string& caption) {
+    auto& image = Picture(parent, name, x, y, w, h);
+    auto& button = image.GetNode().AddComponent<engine::ui::Button>();
+    auto& label = Stretch(image.GetNode(), "Caption").GetNode().AddComponent<engine::ui::Label>();
+    label.SetText(caption);
+    label.SetRaycastTarget(false);
+    return button;
+}
+
+engine::ui::Label* MenuLayout::Caption(const engine::ui::Button& button) {
+    auto* node = button.GetNode().Find("Caption");
+    return node ? node->GetComponent<engine::ui::Label>() : nullptr;
+}
+
+} // namespace menus

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Event.h"
+#include "engine/ui/Sprite.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace engine::ui {
+class Button;
+class Image;
+} // namespace engine::ui
+
+namespace menus {
+
+// The rating pop-up: five stars, a submit button, and an exit button that
+// waits a moment after each show. Satisfied players go on to the store page.
+class RateUsUIController : public engine::Component {
+public:
+    static constexpr double EXIT_DELAY_SECONDS = 3.0;
+
+    std::vector<engine::Ref<engine::ui::Image>> m_stars;
+    engine::Ref<engine::ui::Button> m_submitButton;
+    engine::Ref<engine::ui::Button> m_exitButton;
+    engine::Event<> m_onSubmitAvailable;
+    engine::ui::SpritePtr m_inactiveSprite;
+    engine::ui::SpritePtr m_activeSprite;
+    // The store's details page and the application's identifier there.
+    std::string m_storeDetailsAddress = "store://details?id=";
+    std::string m_applicationId = "com.torvane.story";
+    // Opens a link in the platform's browser or store; the host sets it.
+    std::function<void(const std::string&)> m_openLink;
+
+    std::string GooglePlayLink() const { return m_storeDetailsAddress + m_applicationId; }
+    int StarsGiven() const { return starsGiven; }
+
+    void OnBeforeShow();
+    void OnBeforeHide();
+    void OnStarClicked(int starNumber);
+    void OnSubmitClicked();
+
+private:
+    engine::Routine DisableExitForAWhile();
+
+    int starsGiven = 0;
+    engine::RoutineHandle exitButtonRoutine;
+};
+
+} // namespace menus

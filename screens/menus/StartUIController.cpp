@@ -1,0 +1,166 @@
+#include "screens/menus/StartUIController.h"
+
+#include "app/ILevelState.h"
+#include "app/IStoreUserProgress.h"
+#include "engine/core/Errors.h"
+#include "engine/core/Log.h"
+#include "engine/core/Node.h"
+#include "engine/di/Container.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/UIGroup.h"
+#include "screens/menus/AlbumRequest.h"
+#include "screens/menus/IPageBook.h"
+#include "screens/menus/StartScreenTab.h"
+#include "monetisation/OriginAdsRect.h"
+#include "platform/IAdvertisingPackage.h"
+#include "platform/TorvaneGameConfig.h"
+#include "screens/IRegionalAdPlacement.h"
+#include "screens/ScreenReference.h"
+#include "story/ILevelLoader.h"
+
+#include <climits>
+
+namespace menus {
+
+void StartUIController::Inject(const engine::Container& container) {
+    levelLoader = container.Resolve<story::ILevelLoader>();
+    levelState = container.Resolve<app::ILevelState>();
+    userProgress = container.Resolve<app::IStoreUserProgress>();
+    package = container.Resolve<platform::IAdvertisingPackage>();
+    book = container.TryResolve<IPageBook>();
+    adPlacement = container.TryResolve<screens::IRegionalAdPlacement>();
+}
+
+bool StartUIController::DailyGiftsEnabled(platform::IAdvertisingPackage& advertising) {
+    return platform::TorvaneGameConfig::Read(advertising).DailyGifts();
+}
+
+screens::IRegionalAdPlacement* StartUIController::AdPlacement() const {
+    if (adPlacement) return adPlacement.get();
+    return monetisation::OriginAdsRect::Instance();
+}
+
+void StartUIController::Start() {
+    // The level loaded at start-up shows no number until the player has started a level.
+    canShowHeader = false;
+    firstStart = levelState->LevelStarted().Subscribe([this] {
+        canShowHeader = true;
+        firstStart.Reset();
+    });
+    levelLoaded = levelState->LevelLoaded().Subscribe([this] { FetchLevelNumber(); });
+}
+
+void StartUIController::FetchLevelNumber() {
+    auto* header = m_header.Get();
+    if (!header) return;
+    if (levelLoader->IsLevelLoaded() && canShowHeader) {
+        std::string text = HEADER_FORMAT;
+        text.replace(text.find("{0}"), 3, std::to_string(levelLoader->CurrentLevelID().Index() + 1));
+        header->SetText(text);
+    } else {
+        header->SetText("");
+    }
+}
+
+bool StartUIController::AlbumUnlocked() const {
+    switch (platform::TorvaneGameConfig::Read(*package).AlbumUnlock()) {
+    case platform::AlbumUnlock::NotAvailable:
+        return false;
+    case platform::AlbumUnlock::ByLevels:
+    case platform::AlbumUnlock::ByDailyGifts:
+        return true;
+    case platform::AlbumUnlock::ByGameCompletion:
+        return userProgress->GameCompleted();
+    }
+    throw engine::ArgumentOutOfRangeError("AlbumUnlock");
+}
+
+int StartUIController::UnlockedPageCount() const {
+    if (!book) return 0;
+    return book->CountUnlockedPagesAt(userProgress->GetLastUnlocked(story::Story::None).Index());
+}
+
+void StartUIController::SetupTabs() {
+    auto* left = m_leftTab.Get();
+    auto* right = m_rightTab.Get();
+    engine::Ref<StartUIController> self(this);
+    auto levelSelect = [self] {
+        if (auto* c = self.Get()) c->ShowLevelSelect();
+    };
+    auto album = [self] {
+        if (auto* c = self.Get()) c->ShowColoringBook();
+    };
+    if (AlbumUnlocked()) {
+        if (left) {
+            left->SetState({levelSelect}, m_levelSelectStyle);
+            left->Show();
+        }
+        if (right) right->SetState({album}, m_albumStyle);
+    } else {
+        if (right) right->SetState({levelSelect}, m_levelSelectStyle);
+        if (left) left->Hide();
+    }
+    if (right) right->Show();
+}
+
+void StartUIController::OnBeforeShow() {
+    // A load already under way (the next level after a win) brings a level by itself.
+    if (!levelLoader->IsLevelLoaded() && !levelLoader->IsBusy()) levelLoader->LoadLevel(memorizedLevelID);
+    SetupTabs();
+    if (auto* badge = m_newPagesBadge.Get()) {
+        const bool unseen = userProgress->LastSeenPagesCount() < UnlockedPageCount();
+        badge->SetActive(AlbumUnlocked() && unseen && !DailyGiftsEnabled(*package));
+    }
+    if (auto* placement = AdPlacement()) placement->PushVisible(true);
+}
+
+void StartUIController::BeforeHide() {
+    if (auto* placement = AdPlacement()) placement->PushVisible(false);
+}
+
+void StartUIController::StartButtonAnimation() {
+    using engine::tween::Tweens;
+    if (!buttonScaleSequence.IsActive()) {
+        if (auto* label = m_startLabel.Get()) {
+            buttonScaleSequence = Tweens::MakeSequence();
+            buttonScaleSequence.Append(Tweens::Scale(*label, 1.05f, 0.5)).Append(Tweens::Scale(*label, 1.0f, 0.5)).SetLoops(INT_MAX);
+        }
+    }
+    if (!coloringBadgeBumpSequence.IsActive()) {
+        if (auto* badge = m_newPagesBadge.Get()) {
+            coloringBadgeBumpSequence = Tweens::MakeSequence();
+            coloringBadgeBumpSequence.Append(Tweens::Scale(*badge, 1.25f, 0.4)).Append(Tweens::Scale(*badge, 1.0f, 0.4)).SetLoops(INT_MAX);
+        }
+    }
+}
+
+void StartUIController::StartLevel() {
+    if (m_levelScreen) m_levelScreen->Push();
+}
+
+void StartUIController::ShowSettings() {
+    if (m_settingsScreen) m_settingsScreen->Push();
+}
+
+void StartUIController::ShowLevelSelect() {
+    if (m_levelSelectScreen) m_levelSelectScreen->Push();
+}
+
+void StartUIController::ShowColoringBook() {
+    if (!m_albumScreen) {
+        engine::Log::Game().error("The album is not part of this build");
+        return;
+    }
+    const int shakeAfter = DailyGiftsEnabled(*package) ? INT_MAX : userProgress->LastSeenPagesCount();
+    userProgress->LastSeenPagesCount(UnlockedPageCount());
+    if (auto* group = m_canvasGroup.Get()) group->SetInteractable(false);
+    auto request = std::make_shared<AlbumRequest>();
+    request->ShakePagesAfter = shakeAfter;
+    engine::Ref<StartUIController> self(this);
+    m_albumScreen->Push(request, [self] {
+        if (auto* c = self.Get()) c->memorizedLevelID = c->levelLoader->CurrentLevelID();
+    });
+}
+
+} // namespace menus

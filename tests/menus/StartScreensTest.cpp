@@ -1,0 +1,278 @@
+#include "MenusFixture.h"
+
+#include "app/ApplicationManager.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/UIGroup.h"
+#include "screens/menus/AlbumRequest.h"
+#include "screens/menus/IPageBook.h"
+#include "screens/menus/LoadingScreenController.h"
+#include "screens/menus/MenuBuilders.h"
+#include "screens/menus/MenuLayout.h"
+#include "screens/menus/RateUsStarter.h"
+#include "screens/menus/RateUsUIController.h"
+#include "screens/menus/StartScreenTab.h"
+#include "screens/menus/StartUIController.h"
+#include "screens/ScreenManager.h"
+#include "screens/ScreenReferenceNotLoadable.h"
+
+#include <climits>
+
+namespace menus_test {
+
+namespace {
+
+using story::LevelID;
+using story::Story;
+
+std::shared_ptr<screens::ScreenReference> Ref(const std::string& id) { return std::make_shared<screens::ScreenReferenceNotLoadable>(id, false); }
+
+class FixedBook : public menus::IPageBook {
+public:
+    int CountUnlockedPagesAt(int levelIndex) const override {
+        asked = levelIndex;
+        return pages;
+    }
+    int pages = 0;
+    mutable int asked = -1;
+};
+
+// The loading cover and the start screen over the fixture's services.
+struct StartFixture : MenusFixture {
+    std::shared_ptr<FixedBook> book = std::make_shared<FixedBook>();
+    menus::StartUIController* start = nullptr;
+    RecordingScreen* album = nullptr;
+    std::vector<std::string> events;
+
+    void Build(bool withAlbum = false) {
+        container->BindInstance<menus::IPageBook>(book);
+        menus::StartScreenLinks links{Ref("LevelScreen"), Ref("LevelSelectScreen"), Ref("SettingsScreen"), nullptr};
+        if (withAlbum) {
+            album = &canvas->CreateChild("AlbumScreen").AddComponent<RecordingScreen>("AlbumScreen", false);
+            links.album = Ref("AlbumScreen");
+        }
+        canvas->CreateChild("LevelSelectScreen").AddComponent<RecordingScreen>("LevelSelectScreen", false);
+        start = &menus::BuildStartScreen(*canvas, links);
+        Step(0);
+    }
+    engine::ui::Label& Header() const { return *start->m_header.Get(); }
+    menus::StartScreenTab& Left() const { return *start->m_leftTab.Get(); }
+    menus::StartScreenTab& Right() const { return *start->m_rightTab.Get(); }
+};
+
+TEST_F(StartFixture, FreshInstallLoadsThroughTheLoadingScreenToTheStartScreen) {
+    package->SetInitializationProgress(0.5f);
+    package->SetConfigValue("gameplay_speed", 1.5);
+    package->SetConfigValue("gameplay_storyline", 1);
+    package->SetConfigValue("gameplay_album", 0);
+    Build();
+    auto& loading = menus::BuildLoadingScreen(*canvas, Ref(menus::START_SCREEN_ID));
+    engine::Ref<engine::Node> loadingNode(&loading.GetNode());
+    auto sub = loading.m_onLoaded.Subscribe([this] { events.push_back("loaded, top " + TopScreen()); });
+    auto* bar = loading.m_progressBar.Get();
+    Run(1);
+    // It waits for the publisher's package, showing its progress.
+    EXPECT_EQ(bar->FillAmount(), 0.5f);
+    EXPECT_TRUE(loadedScenes.empty());
+    EXPECT_EQ(TopScreen(), "");
+    EXPECT_EQ(loading.m_canvasGroup->Alpha(), 1.0f);
+
+    package->SetInitializationProgress(1.0f);
+    Run(1);
+    EXPECT_EQ(app::ApplicationManager::GameSpeed(), 1.5f);
+    // A fresh game starts the configured story line at the stored index 0.
+    EXPECT_EQ(loadedScenes, (std::vector<std::string>{"ManiacEarlySpaceLate_0"}));
+    EXPECT_EQ(loader->CurrentLevelID(), (LevelID{Story::ManiacEarlySpaceLate, 0}));
+    EXPECT_EQ(events, (std::vector<std::string>{"loaded, top StartScreen"}));
+    EXPECT_FALSE(loadingNode.IsAlive());
+    // The level loaded at start-up shows no number; the album is off, so one tab leads to the level select.
+    EXPECT_EQ(Header().Text(), "");
+    EXPECT_FALSE(Left().GetNode().ActiveSelf());
+    EXPECT_TRUE(Right().GetNode().ActiveSelf());
+    EXPECT_EQ(Right().m_label->Text(), "Levels");
+    EXPECT_FALSE(start->m_newPagesBadge->ActiveSelf());
+    EXPECT_EQ(placement->calls, (std::vector<std::string>{"PushVisible(true)"}));
+    app::ApplicationManager::GameSpeed(1.0f);
+
+    Click(*Right().m_button);
+    EXPECT_EQ(TopScreen(), "LevelSelectScreen");
+    EXPECT_EQ(placement->calls.back(), "PushVisible(false)");
+    Run(1);
+    screens::ScreenManager::Pop();
+    Run(1);
+
+    // Start opens the level; once a level has started, the next level's number shows.
+    Click(menus::START_SCREEN_ID + "/StartButton");
+    EXPECT_EQ(TopScreen(), "LevelScreen");
+    state->OnLevelStarted();
+    EXPECT_EQ(Header().Text(), "");
+    bool next = false;
+    loader->TransitionNextLevel([&next] { next = true; });
+    Run(1);
+    ASSERT_TRUE(next);
+    EXPECT_EQ(Header().Text(), "关卡 2");
+}
+
+TEST_F(StartFixture, TheFirstLevelIsTheLastPlayedStoryElseTheConfiguredOne) {
+    struct Case {
+        int lastPlayed;
+        int storyline;
+        int lastUnlocked;
+        const char* scene;
+    };
+    const Case cases[] = {
+        {0, 0, 0, "ManiacLateSpaceEarly_0"},
+        {0, 2, 1, "ManiacEarlySpaceEarly_1"},
+        {2, 1, 2, "GirlStory_2"},
+        // A story line of no sequence falls back to the first one.
+        {0, 9, 1, "ZubStory_1"},
+    };
+    for (const auto& c : cases) {
+        screens::ScreenManager::Reset();
+        store->SetInt("LastPlayedStory", c.lastPlayed);
+        store->SetInt("LastUnlocked", c.lastUnlocked);
+        package->SetConfigValue("gameplay_storyline", c.storyline);
+        if (loader->IsLevelLoaded()) {
+            bool gone = false;
+            loader->UnloadLevel([&gone] { gone = true; });
+            Run(1);
+            ASSERT_TRUE(gone);
+        }
+        loadedScenes.clear();
+        auto& screenNode = canvas->CreateChild("Start").AddComponent<RecordingScreen>(menus::START_SCREEN_ID);
+        menus::BuildLoadingScreen(*canvas, Ref(menus::START_SCREEN_ID));
+        Run(1);
+        EXPECT_EQ(loadedScenes, (std::vector<std::string>{c.scene})) << c.scene;
+        EXPECT_EQ(TopScreen(), menus::START_SCREEN_ID);
+        engine.DestroyImmediate(screenNode.GetNode());
+    }
+}
+
+TEST_F(StartFixture, WithTheAlbumOnTwoTabsAndTheBadgeForUnseenPages) {
+    package->SetConfigValue("gameplay_album", 1);
+    store->SetInt("LastUnlocked", 4);
+    store->SetInt("LastSeenPagesCount", 2);
+    book->pages = 3;
+    Build(true);
+    LoadLevel({Story::ZubStory, 0});
+    screens::ScreenManager::Push(menus::START_SCREEN_ID);
+    Run(1);
+    EXPECT_TRUE(Left().GetNode().ActiveSelf());
+    EXPECT_EQ(Left().m_label->Text(), "Levels");
+    EXPECT_EQ(Right().m_label->Text(), "Album");
+    EXPECT_EQ(book->asked, 4);
+    EXPECT_TRUE(start->m_newPagesBadge->ActiveSelf());
+
+    Click(*Right().m_button);
+    ASSERT_EQ(album->requests.size(), 1u);
+    auto request = std::dynamic_pointer_cast<menus::AlbumRequest>(album->requests[0]);
+    ASSERT_NE(request, nullptr);
+    EXPECT_EQ(request->ShakePagesAfter, 2);
+    EXPECT_EQ(store->GetInt("LastSeenPagesCount"), 3);
+    EXPECT_FALSE(start->m_canvasGroup->Interactable());
+    // Once the album is up the start screen remembers the level, to load it again should it be gone.
+    EXPECT_EQ(start->MemorizedLevelID(), LevelID::None);
+    Run(1);
+    EXPECT_EQ(start->MemorizedLevelID(), (LevelID{Story::ZubStory, 0}));
+
+    // Seen pages leave no badge; daily gifts never show it and shake nothing.
+    screens::ScreenManager::Pop();
+    Run(1);
+    EXPECT_FALSE(start->m_newPagesBadge->ActiveSelf());
+    book->pages = 5;
+    package->SetConfigValue("gameplay_daily_gifts", 1);
+    screens::ScreenManager::Pop();
+    Run(1);
+    screens::ScreenManager::Push(menus::START_SCREEN_ID);
+    Run(1);
+    EXPECT_FALSE(start->m_newPagesBadge->ActiveSelf());
+    Click(*Right().m_button);
+    ASSERT_EQ(album->requests.size(), 2u);
+    EXPECT_EQ(std::dynamic_pointer_cast<menus::AlbumRequest>(album->requests[1])->ShakePagesAfter, INT_MAX);
+}
+
+TEST_F(StartFixture, AlbumAfterCompletionStaysLockedUntilTheGameIsCompleted) {
+    package->SetConfigValue("gameplay_album", 1);
+    package->SetConfigValue("gameplay_album_after_completion", 1);
+    book->pages = 3;
+    Build(true);
+    LoadLevel({Story::ZubStory, 0});
+    screens::ScreenManager::Push(menus::START_SCREEN_ID);
+    Run(1);
+    EXPECT_FALSE(Left().GetNode().ActiveSelf());
+    EXPECT_EQ(Right().m_label->Text(), "Levels");
+    EXPECT_FALSE(start->m_newPagesBadge->ActiveSelf());
+    store->SetInt("GameCompleted", 1);
+    screens::ScreenManager::Pop();
+    Run(1);
+    screens::ScreenManager::Push(menus::START_SCREEN_ID);
+    Run(1);
+    EXPECT_TRUE(Left().GetNode().ActiveSelf());
+    EXPECT_EQ(Right().m_label->Text(), "Album");
+}
+
+TEST_F(StartFixture, TheStartCaptionPulses) {
+    Build();
+    LoadLevel({Story::ZubStory, 0});
+    screens::ScreenManager::Push(menus::START_SCREEN_ID);
+    auto& label = *start->m_startLabel.Get();
+    Run(0.5, 0.125);
+    EXPECT_NEAR(label.transform.localScale.x, 1.05f, 1e-4f);
+    Run(0.5, 0.125);
+    EXPECT_NEAR(label.transform.localScale.x, 1.0f, 1e-4f);
+    Run(0.5, 0.125);
+    EXPECT_NEAR(label.transform.localScale.x, 1.05f, 1e-4f);
+}
+
+struct RateUsFixture : MenusFixture {
+    menus::RateUsUIController* rate = nullptr;
+    std::vector<std::string> opened;
+    RateUsFixture() {
+        rate = &menus::BuildRateUsScreen(*canvas);
+        rate->m_openLink = [this](const std::string& link) { opened.push_back(link); };
+        Step(0);
+    }
+    const std::string root = menus::RATE_US_SCREEN_ID + "/";
+};
+
+TEST_F(RateUsFixture, FourStarsOrMoreOpenTheStorePageAndTheExitWaitsThreeSeconds) {
+    for (int stars : {3, 4}) {
+        opened.clear();
+        screens::ScreenManager::Push(menus::RATE_US_SCREEN_ID);
+        Step();
+        auto& exit = ButtonAt(root + "ExitButton");
+        Run(2.5); // 2.75 s after the show
+        EXPECT_FALSE(exit.IsInteractable());
+        Run(0.25);
+        EXPECT_TRUE(exit.IsInteractable());
+        if (stars == 3) {
+            EXPECT_FALSE(ButtonAt(root + "SubmitButton").IsInteractable());
+        }
+        Click(root + "Star" + std::to_string(stars));
+        EXPECT_TRUE(ButtonAt(root + "SubmitButton").IsInteractable());
+        for (int n = 1; n <= 5; ++n) {
+            EXPECT_EQ(rate->m_stars[n - 1]->GetSprite(), n <= stars ? rate->m_activeSprite : rate->m_inactiveSprite) << n;
+        }
+        Click(root + "SubmitButton");
+        Run(1);
+        EXPECT_EQ(TopScreen(), "");
+        EXPECT_EQ(opened, stars > 3 ? std::vector<std::string>{rate->GooglePlayLink()} : std::vector<std::string>{}) << stars;
+    }
+}
+
+TEST_F(RateUsFixture, TheStarterAsksThePackageFirst) {
+    auto& starter = menus::BuildRateUsStarter(*canvas, Ref(menus::RATE_US_SCREEN_ID));
+    Step(0);
+    starter.TryShowRateUs();
+    Step();
+    EXPECT_EQ(TopScreen(), "");
+    EXPECT_EQ(package->CallsNamed("ShowCustomRatePopup").size(), 1u);
+    package->SetRatePopupAnswer(true);
+    starter.TryShowRateUs();
+    Step();
+    EXPECT_EQ(TopScreen(), menus::RATE_US_SCREEN_ID);
+}
+
+} // namespace
+
+} // namespace menus_test
