@@ -85,3 +85,52 @@ TEST(ChoiceButtons, AOneTimeSpecialLooksSpecialUntilTakenThenGoodOnTheReplay) {
         ASSERT_TRUE(f.RunUntil([&] { return f.journal.Has("LevelEnded won"); }));
     }
 }
+
+TEST(ChoiceButtons, ATipBoughtWithCoinsOrAVideoPicksTheGoodOption) {
+    for (const bool withVideo : {false, true}) {
+        SCOPED_TRACE(withVideo ? "video" : "coins");
+        LevelShape shape;
+        shape.options = {{"fight", OutcomeType::Bad}, {"hide", OutcomeType::Bad}, {"run", OutcomeType::Good}};
+        StoryScreensFixture f(shape);
+        f.store->SetInt("Panelo_zub_coin", 400);
+        f.store->SetInt("Panelo_zub_tips", 0);
+        f.sdk->SetReady("gift_mfzs", withVideo);
+        f.sdk->SetReady("box_mfzs", false);
+        f.header->RefreshTipsButton();
+        f.Click("Buy tip");
+        if (withVideo) {
+            EXPECT_EQ(f.sdk->CompletePendingAds(), 1u);
+        }
+        EXPECT_EQ(monetisation::GameController::Tips(), 1);
+        EXPECT_EQ(monetisation::GameController::Coin(), withVideo ? 400 : 0);
+
+        f.StartLevel();
+        EXPECT_FALSE(f.useTipTab->GetNode().ActiveSelf());
+        f.WaitForChoice();
+        ASSERT_TRUE(f.useTipTab->GetNode().ActiveInHierarchy());
+        f.Click("Use tip");
+        EXPECT_EQ(monetisation::GameController::Tips(), 0);
+        EXPECT_FALSE(f.useTipTab->GetNode().ActiveSelf()); // disarmed by the pick
+        EXPECT_FALSE(f.choices->m_buttons[2]->Interactable());
+        ASSERT_TRUE(f.RunUntil([&] { return f.journal.Has("ChoiceFinished 1 Good"); }));
+        ASSERT_TRUE(f.RunUntil([&] { return f.journal.Has("LevelEnded won"); }));
+    }
+}
+
+TEST(ChoiceButtons, AChoiceWithoutAGoodOptionIgnoresTheTip) {
+    LevelShape shape;
+    shape.options = {{"fight", OutcomeType::Bad}, {"shout", OutcomeType::Special}};
+    StoryScreensFixture f(shape);
+    f.StartLevel();
+    f.WaitForChoice();
+    ASSERT_TRUE(f.Visible("Use tip")); // one tip on a fresh install
+    f.Click("Use tip");
+    f.Run(1);
+    EXPECT_TRUE(f.choices->m_buttons[0]->Interactable());
+    EXPECT_TRUE(f.choices->m_buttons[1]->Interactable());
+    EXPECT_FALSE(f.journal.Has("ChoiceFinished 1 Bad"));
+    EXPECT_FALSE(f.journal.Has("ChoiceFinished 1 Special"));
+    // The choice stays open for the player's own pick, by its digit key.
+    f.PressKey(engine::Key::Digit2);
+    ASSERT_TRUE(f.RunUntil([&] { return f.journal.Has("ChoiceFinished 1 Special"); }));
+}

@@ -155,10 +155,15 @@ StoryScreensFixture::StoryScreensFixture(LevelShape levelShape, std::shared_ptr<
     engine.Step(0);
     screens::ScreenManager::Push("StartScreen");
     engine.Step(0);
+    // The coordinator opens the banner two seconds after start-up; it stays up.
+    Run(2.25);
+    sdk->CompletePendingAds();
+    sdk->ClearCalls();
 
     auto watch = [this](engine::Event<>& event, std::function<std::string()> text) {
         watched.push_back(event.Subscribe([this, text] { journal.lines.push_back(text()); }));
     };
+    watch(state->LevelLoaded(), [] { return std::string("LevelLoaded"); });
     watch(state->LevelStarted(), [this] { return "LevelStarted " + std::to_string(state->CurrentLevelIndex()); });
     watch(state->ChoiceStarted(), [this] { return "ChoiceStarted " + std::to_string(state->CurrentChoiceIndex()); });
     watch(state->ChoiceFinished(), [this] {
@@ -178,6 +183,10 @@ void StoryScreensFixture::StartLevel(int index) {
     bool loaded = false;
     loader->LoadLevel({story::Story::ZubStory, index}, [&loaded] { loaded = true; });
     while (!loaded) Step();
+    PlayLevel();
+}
+
+void StoryScreensFixture::PlayLevel() {
     screens::ScreenManager::Push(story::LevelScreen::ID);
     Step();
 }

@@ -104,6 +104,8 @@ public:
 
     // Loads level `index` of the story and pushes the level screen over the start screen.
     void StartLevel(int index = 0);
+    // Pushes the level screen, which plays the level loaded now.
+    void PlayLevel();
     // Steps until the level state reports the choice open and its buttons have grown.
     void WaitForChoice();
     void Step(double seconds = 1.0 / 64);
