@@ -75,9 +75,6 @@ public:
     void OpenPlaqueAds(const std::string& adsName);
     static void GetGameParamInfo();
 
-    // The SDK this coordinator talks to (for the pieces that reach the publisher through it).
-    platform::IRegionalSdk& Sdk() const { return *sdk; }
-
 protected:
     void Awake() override;
     void Start() override;
