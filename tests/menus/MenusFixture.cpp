@@ -61,8 +61,10 @@ MenusFixture::MenusFixture() {
     story::LevelProvider::Sequences sequences;
     int buildIndex = 1;
     for (Story s : stories) {
-        sequences.push_back(Sequence(s, buildIndex, 3, {Story::ZubStory, 0}));
-        for (int i = 0; i < 3; ++i, ++buildIndex) {
+        // The first line is long enough to scroll its list.
+        const int count = s == Story::ZubStory ? 8 : 3;
+        sequences.push_back(Sequence(s, buildIndex, count, {Story::ZubStory, 0}));
+        for (int i = 0; i < count; ++i, ++buildIndex) {
             const std::string name = std::string(story::ToString(s)) + "_" + std::to_string(i);
             engine.Scenes().AddToBuild(name, [this, name](engine::Scene& scene) {
                 loadedScenes.push_back(name);
@@ -111,6 +113,13 @@ void MenusFixture::Run(double seconds, double step) {
 void MenusFixture::LoadLevel(story::LevelID level) {
     bool done = false;
     loader->LoadLevel(level, [&done] { done = true; });
+    for (int i = 0; i < 100 && !done; ++i) Step();
+    ASSERT_TRUE(done);
+}
+
+void MenusFixture::LoadLevelAfterUnload(story::LevelID level) {
+    bool done = false;
+    loader->TransitionLevel(level, [&done] { done = true; });
     for (int i = 0; i < 100 && !done; ++i) Step();
     ASSERT_TRUE(done);
 }

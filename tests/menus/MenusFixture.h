@@ -47,7 +47,9 @@ public:
 };
 
 // The main scene's services over a memory store and the recording package,
-// a UI canvas, and five short story lines whose level scenes register a level.
+// a UI canvas, and five story lines (eight levels of ZubStory, three of the
+// others; the second level of each is a customisation level) whose level
+// scenes register a level.
 class MenusFixture : public ::testing::Test {
 public:
     MenusFixture();
@@ -73,6 +75,8 @@ public:
     void Run(double seconds, double step = 0.25);
     // Loads a level and waits for it.
     void LoadLevel(story::LevelID level);
+    // Unloads the loaded level first.
+    void LoadLevelAfterUnload(story::LevelID level);
     // A click at the centre of the button's rectangle, delivered in the next frame.
     void Click(const engine::ui::Button& button);
     void Click(const std::string& path);
