@@ -19,7 +19,6 @@ public:
     void OnRequest(screens::RequestPtr request);
 
 private:
-    engine::Routine Wait(screens::RequestPtr request);
     engine::SubscriptionBag bindings;
 };
 

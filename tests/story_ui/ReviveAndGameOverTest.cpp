@@ -6,6 +6,7 @@
 #include "engine/ui/Label.h"
 #include "screens/ScreenManager.h"
 #include "story/play/LevelScreen.h"
+#include "story_ui/RetryUIController.h"
 #include "story_ui/StoryUiBuilders.h"
 
 #include <gtest/gtest.h>
@@ -158,4 +159,17 @@ TEST(GameOver, ABadPickBeforeAnyCheckpointShowsGameOverAndReloads) {
     f.PlayLevel();
     f.WaitForChoice();
     EXPECT_TRUE(f.Visible("run"));
+}
+
+TEST(Retry, TheRetryButtonReloadsTheLevelThenPopsTheScreen) {
+    StoryScreensFixture f;
+    story_ui::BuildRetryButton(*f.canvas, 540, 1200);
+    f.StartLevel();
+    f.Run(0.5);
+    f.journal.Take();
+    f.Click("Retry");
+    ASSERT_TRUE(f.RunUntil([&] { return f.journal.Has("LevelLoaded"); }));
+    EXPECT_EQ(f.journal.Take(), (Lines{"LevelUnloaded", "LevelLoaded"}));
+    f.Step();
+    EXPECT_EQ(f.TopScreen(), "StartScreen");
 }
