@@ -11,6 +11,8 @@
 #include "meta/CollectionMemory.h"
 #include "meta/Collector.h"
 #include "meta/FlyAnimation.h"
+#include "meta/SparkleAnimation.h"
+#include "meta/SparkleEffect.h"
 #include "meta/StarCounter.h"
 
 namespace meta {
@@ -23,6 +25,9 @@ StarServices BuildStarServices(engine::Node& parent) {
     auto& collector = node.AddComponent<Collector>();
     collector.m_memory = &memory;
     collector.m_animator = &animator;
+    auto& sparkle = node.AddComponent<SparkleAnimation>();
+    sparkle.m_collectAnimator = &animator;
+    sparkle.m_particleSystem = &node.CreateChild("Sparkle").AddComponent<SparkleEffect>();
     node.SetActive(true);
     return {&memory, &animator, &collector};
 }

@@ -21,7 +21,8 @@ struct StarServices {
     engine::Ref<Collector> collector;
 };
 
-// A "Stars" node under `parent` with the collection memory, the animator and the collector.
+// A "Stars" node under `parent` with the collection memory, the animator, the
+// collector and the sparkles (a "Sparkle" child whose SparkleEffect announces each one).
 StarServices BuildStarServices(engine::Node& parent);
 // Binds them as ICollection, ICollectAnimator and ICollector (and as themselves).
 void BindStarServices(engine::Container& container, const StarServices& services);

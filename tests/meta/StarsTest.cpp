@@ -18,6 +18,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIGroup.h"
 #include "meta/FlyAnimation.h"
+#include "meta/SparkleEffect.h"
 #include "platform/RecordingAdvertisingPackage.h"
 #include "story/LevelLoader.h"
 #include "story/LevelProvider.h"
@@ -221,6 +222,11 @@ TEST_F(StarsFixture, ADropLandsExactlyOnTheGroundAndBouncesThreeTimesBeforeItFli
     auto* star = engine.Scenes().GetSceneByName("Level")->FindComponent<meta::StarComponent>();
     ASSERT_NE(star, nullptr);
     star->Collect();
+    // A sparkle where the drop begins.
+    auto* sparkle = engine.Scenes().PersistentScene().FindComponent<meta::SparkleEffect>();
+    ASSERT_NE(sparkle, nullptr);
+    EXPECT_EQ(sparkle->Plays(), 1);
+    EXPECT_EQ(sparkle->GetNode().WorldPosition(), (engine::Vec3{1, 1, 0}));
     // The star leaves its holder where it stands.
     EXPECT_EQ(star->GetNode().Parent(), nullptr);
     EXPECT_EQ(star->GetNode().WorldPosition(), (engine::Vec3{1, 1, 0}));
@@ -230,6 +236,9 @@ TEST_F(StarsFixture, ADropLandsExactlyOnTheGroundAndBouncesThreeTimesBeforeItFli
         path.push_back(star->GetNode().WorldPosition());
     }
     ASSERT_TRUE(flying);
+    // A sparkle where the flight ended (here at once, on the ground).
+    EXPECT_EQ(sparkle->Plays(), 2);
+    EXPECT_EQ(sparkle->GetNode().WorldPosition(), (engine::Vec3{1, -2.7f, 0}));
     // The scale animation is completed when the star flies.
     EXPECT_EQ(star->GetNode().transform.localScale, (engine::Vec3{1, 1, 1}));
     int landings = 0;
@@ -307,6 +316,8 @@ TEST_F(CounterFixture, SlotsFillInCollectionOrderAndTheStarFliesToTheNextSlot) {
     EXPECT_NEAR(end.x, slot2.x, 0.01f);
     EXPECT_NEAR(end.y, slot2.y, 0.01f);
 
+    auto* sparkle = engine.Scenes().PersistentScene().FindComponent<meta::SparkleEffect>();
+    EXPECT_EQ(sparkle->Plays(), 2); // at the drop and at the counter
     Tap(*FindStar(1));
     for (int i = 0; i < 64 * 10 && Slots() != "***"; ++i) engine.Step(1.0 / 64);
     EXPECT_EQ(Slots(), "***");
