@@ -211,6 +211,28 @@ TEST_F(StartFixture, AlbumAfterCompletionStaysLockedUntilTheGameIsCompleted) {
     EXPECT_EQ(Right().m_label->Text(), "Album");
 }
 
+TEST_F(StartFixture, ShownWithoutALevelItLoadsTheOneOfItsLastAlbumVisit) {
+    package->SetConfigValue("gameplay_album", 1);
+    Build(true);
+    LoadLevel({Story::GirlStory, 2});
+    screens::ScreenManager::Push(menus::START_SCREEN_ID);
+    Run(1);
+    Click(*Right().m_button);
+    Run(1);
+    EXPECT_EQ(TopScreen(), "AlbumScreen");
+    // The album unloads the level to make room for its pages.
+    bool gone = false;
+    loader->UnloadLevel([&gone] { gone = true; });
+    Run(1);
+    ASSERT_TRUE(gone);
+    loadedScenes.clear();
+    screens::ScreenManager::Pop();
+    Run(1);
+    EXPECT_EQ(loadedScenes, (std::vector<std::string>{"GirlStory_2"}));
+    Click(menus::START_SCREEN_ID + "/SettingsButton");
+    EXPECT_EQ(TopScreen(), "SettingsScreen");
+}
+
 TEST_F(StartFixture, TheStartCaptionPulses) {
     Build();
     LoadLevel({Story::ZubStory, 0});
