@@ -134,3 +134,31 @@ TEST(ChoiceButtons, AChoiceWithoutAGoodOptionIgnoresTheTip) {
     f.PressKey(engine::Key::Digit2);
     ASSERT_TRUE(f.RunUntil([&] { return f.journal.Has("ChoiceFinished 1 Special"); }));
 }
+
+TEST(ChoiceButtons, AnImmediateHideFollowsTheRevealAndAMissingStyleStaysInvisible) {
+    StoryScreensFixture f;
+    // No style for good outcomes: ring and overlay stay transparent, and the flow still ends.
+    auto& config = f.choices->m_config.m_outcomeStyles;
+    config.erase(config.begin());
+    f.choices->GetNode().GetComponent<story_ui::SpecialsButtonConstructor>()->m_config = f.choices->m_config;
+    std::vector<story::Option> options{story::Option(engine::ui::MakeSprite("run")), story::Option(engine::ui::MakeSprite("fight"))};
+    options[1].m_outcome = OutcomeType::Bad;
+    int picked = -1;
+    f.choices->PresentChoice(options, 1, [&](int index) { picked = index; });
+    f.Run(0.25);
+    auto& run = *f.choices->m_buttons[0];
+    EXPECT_EQ(run.m_outcomeBorder->GetColor(), engine::Color::Clear());
+    f.PressKey(engine::Key::Digit1);
+    EXPECT_EQ(picked, 0);
+
+    bool hidden = false;
+    f.choices->ShowOutcomeAndHide(0, OutcomeType::Good, 0, [&] { hidden = true; });
+    f.Run(0.5 + 0.125);
+    EXPECT_FALSE(hidden);
+    EXPECT_EQ(run.m_outcomeBorder->GetColor(), engine::Color::Clear());
+    EXPECT_EQ(run.m_outcomeIcon->GetSprite(), nullptr);
+    EXPECT_LT(run.GetNode().transform.localScale.x, 1.0f); // shrinking
+    f.Run(0.125 + 2.0 / 64);
+    EXPECT_TRUE(hidden);
+    EXPECT_FALSE(run.GetNode().ActiveSelf());
+}
