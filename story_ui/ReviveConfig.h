@@ -1,17 +1,10 @@
 #pragma once
 
-#include "story/play/StoryMarkers.h"
+#include "story_ui/ReviveStyle.h"
 
-#include <string>
 #include <vector>
 
 namespace story_ui {
-
-// The revive line shown for one hero.
-struct ReviveStyle {
-    story::ReviveActor m_actor = story::ReviveActor::Zub;
-    std::string m_reviveText;
-};
 
 // The revive screen's line per hero: one style for each hero, no fallback.
 class ReviveConfig {
