@@ -89,4 +89,8 @@ engine::Routine FlyAnimation::Fly(engine::Ref<StarComponent> star, std::function
     co_await engine::WaitSeconds(m_waitTime);
 }
 
+void FlyAnimation::OnDestroy() {
+    levelStarted.Reset();
+}
+
 } // namespace meta

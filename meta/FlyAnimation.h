@@ -39,6 +39,7 @@ public:
 
 protected:
     void Awake() override;
+    void OnDestroy() override;
 
 private:
     engine::Routine Fly(engine::Ref<StarComponent> star, std::function<void()> callback);

@@ -21,4 +21,8 @@ void SparkleAnimation::Sparkle(StarComponent& star) {
     effect->Play();
 }
 
+void SparkleAnimation::OnDestroy() {
+    subscriptions.Clear();
+}
+
 } // namespace meta

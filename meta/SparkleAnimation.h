@@ -17,6 +17,7 @@ public:
 
 protected:
     void Awake() override;
+    void OnDestroy() override;
 
 private:
     void Sparkle(StarComponent& star);

@@ -54,4 +54,9 @@ void StarCounter::OnLevelEnded() {
     if (auto* group = m_group.Get()) engine::tween::Tweens::Fade(*group, 0.0f, 0.2);
 }
 
+void StarCounter::OnDestroy() {
+    // Level events may still come while the object waits for its release.
+    subscriptions.Clear();
+}
+
 } // namespace meta

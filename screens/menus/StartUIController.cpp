@@ -163,4 +163,9 @@ void StartUIController::ShowColoringBook() {
     });
 }
 
+void StartUIController::OnDestroy() {
+    firstStart.Reset();
+    levelLoaded.Reset();
+}
+
 } // namespace menus

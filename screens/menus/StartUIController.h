@@ -76,6 +76,7 @@ public:
 
 protected:
     void Start() override;
+    void OnDestroy() override;
 
 private:
     screens::IRegionalAdPlacement* AdPlacement() const;
