@@ -130,3 +130,18 @@ TEST(WinScreen, AnAlbumDanceLeavesForTheAlbumOnlyWhenItOpensOnGameCompletion) {
         EXPECT_EQ(f.TopScreen(), byCompletion ? "AlbumScreen" : "StartScreen");
     }
 }
+
+TEST(WinScreen, OnOneChannelThePlaqueComesWithTheScreenInsteadOfWithNext) {
+    StoryScreensFixture f;
+    f.sdk->SetChannelName("oppo");
+    f.StartLevel();
+    f.WaitForChoice();
+    f.sdk->ClearCalls();
+    f.PressKey(engine::Key::Digit1);
+    ASSERT_TRUE(f.RunUntil([&] { return f.TopScreen() == story_ui::WIN_SCREEN_ID; }));
+    EXPECT_EQ(f.SdkCalls("OpenAd"), (Lines{"OpenAd(level_win)"}));
+    f.Run(2.5);
+    f.Click("Next +100");
+    EXPECT_EQ(f.SdkCalls("OpenAd"), (Lines{"OpenAd(level_win)"}));
+    ASSERT_TRUE(f.RunUntil([&] { return ContinuedToTheNextLevel(f); }));
+}
