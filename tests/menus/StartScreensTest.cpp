@@ -113,6 +113,45 @@ TEST_F(StartFixture, FreshInstallLoadsThroughTheLoadingScreenToTheStartScreen) {
     EXPECT_EQ(Header().Text(), "关卡 2");
 }
 
+// A start screen that exists only once it is loaded.
+class LazyScreen : public screens::ScreenReference {
+public:
+    LazyScreen(engine::Node& parent, std::string id) : ScreenReference(std::move(id), false), parent(parent) {}
+    bool IsLoaded() override { return instance.IsAlive(); }
+    void Load(Callback callback) override {
+        ++loads;
+        instance = &parent.CreateChild(m_screenID).AddComponent<RecordingScreen>(m_screenID, false);
+        if (callback) callback();
+    }
+    void Unload() override {}
+    engine::Node& parent;
+    engine::Ref<RecordingScreen> instance;
+    int loads = 0;
+};
+
+TEST_F(StartFixture, TheLoadingScreenLoadsTheStartScreenWhenNeededAndFadesOutInATenthOfASecond) {
+    auto lazy = std::make_shared<LazyScreen>(*canvas, menus::START_SCREEN_ID);
+    auto& loading = menus::BuildLoadingScreen(*canvas, lazy);
+    engine::Ref<engine::Node> node(&loading.GetNode());
+    auto* group = loading.m_canvasGroup.Get();
+    bool loaded = false;
+    auto sub = loading.m_onLoaded.Subscribe([&loaded] { loaded = true; });
+    for (int i = 0; i < 64 && !loaded; ++i) Step(1.0 / 32);
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(lazy->loads, 1);
+    EXPECT_EQ(TopScreen(), menus::START_SCREEN_ID);
+    // The fade starts in the frame of the hand-over and takes 0.1 s.
+    EXPECT_LT(group->Alpha(), 1.0f);
+    Step(1.0 / 32);
+    Step(1.0 / 32);
+    ASSERT_TRUE(node.IsAlive());
+    EXPECT_GT(group->Alpha(), 0.0f);
+    Step(1.0 / 32); // 0.125 s
+    EXPECT_EQ(group->Alpha(), 0.0f);
+    Step(1.0 / 32);
+    EXPECT_FALSE(node.IsAlive());
+}
+
 TEST_F(StartFixture, TheFirstLevelIsTheLastPlayedStoryElseTheConfiguredOne) {
     struct Case {
         int lastPlayed;
