@@ -177,6 +177,25 @@ TEST_F(StarsFixture, StarsCollectedBeforeHideAtRegistrationAndATapCollectsOnce) 
     for (int n = 1; n <= 3; ++n) EXPECT_TRUE(FindStar(n)->GetNode().ActiveSelf()) << n;
 }
 
+TEST_F(StarsFixture, ATapThatAPanelTakesLeavesTheStar) {
+    ThreeStars();
+    Load(ZUB_2);
+    auto& canvas = engine.Scenes().PersistentScene().CreateNode("Canvas");
+    canvas.AddComponent<engine::ui::Canvas>();
+    canvas.AddComponent<engine::ui::RectTransform>();
+    auto& panel = canvas.CreateChild("Panel");
+    auto& rect = panel.AddComponent<engine::ui::RectTransform>();
+    rect.SetAnchors({0, 0}, {1, 1});
+    rect.SetSizeDelta({0, 0});
+    panel.AddComponent<engine::ui::Image>();
+    engine.Step(0);
+    Tap(*FindStar(1));
+    EXPECT_FALSE(FindStar(1)->IsCollected());
+    panel.SetActive(false);
+    Tap(*FindStar(1));
+    EXPECT_TRUE(FindStar(1)->IsCollected());
+}
+
 TEST_F(StarsFixture, StarsSwitchedOffHideEverywhere) {
     package->SetConfigValue("gameplay_stars_unlocked", 0);
     ThreeStars();
