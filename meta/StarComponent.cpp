@@ -32,7 +32,7 @@ void StarComponent::OnDestroy() {
 
 void StarComponent::OnPointer(const engine::RawPointerEvent& event) {
     if (event.kind != engine::RawPointerEvent::Kind::Press) return;
-    if (collected || !GetNode().ActiveInHierarchy() || !Enabled()) return;
+    if (collected || hidden || !GetNode().ActiveInHierarchy()) return;
     if (!HitsScreenPoint(event.position)) return;
     // A button or panel over the star takes the tap.
     if (auto* events = engine::ui::EventSystem::TryCurrent(); events && events->Raycast(event.position)) return;
@@ -63,7 +63,9 @@ void StarComponent::Collect() {
 }
 
 void StarComponent::Hide() {
-    // Our timelines drive stars only through their object's active state, which this ends.
+    // A timeline that switches the object on again must not bring the star back:
+    // its picture stays off and taps stay ignored.
+    hidden = true;
     GetNode().SetActive(false);
     if (auto* sprite = GetNode().GetComponent<StarSprite>()) sprite->SetEnabled(false);
 }

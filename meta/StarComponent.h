@@ -30,6 +30,8 @@ public:
 
     int Number() const { return m_number; }
     bool IsCollected() const { return collected; }
+    // Hidden for good: also when a timeline switches its object on again.
+    bool IsHidden() const { return hidden; }
 
     void Inject(const engine::Container& container) override;
 
@@ -50,6 +52,7 @@ private:
 
     engine::Ref<ICollector> manager;
     bool collected = false;
+    bool hidden = false;
     bool registered = false;
     engine::Subscription pointer;
 };

@@ -155,6 +155,11 @@ TEST_F(StarsFixture, StarsCollectedBeforeHideAtRegistrationAndATapCollectsOnce) 
     Load(ZUB_2);
     ASSERT_NE(FindStar(2), nullptr);
     EXPECT_FALSE(FindStar(2)->GetNode().ActiveSelf());
+    // Switched on again (by a timeline), a hidden star still takes no tap.
+    FindStar(2)->GetNode().SetActive(true);
+    Tap(*FindStar(2));
+    EXPECT_TRUE(FindStar(2)->IsHidden());
+    EXPECT_FALSE(FindStar(2)->IsCollected());
     EXPECT_TRUE(FindStar(1)->GetNode().ActiveSelf());
     EXPECT_TRUE(FindStar(3)->GetNode().ActiveSelf());
 
