@@ -41,6 +41,7 @@ TextFrontEnd::TextFrontEnd(app::Game& g, std::ostream& o) : game(g), out(o) {
     levelState = container ? container->TryResolve<app::ILevelState>() : nullptr;
     if (levelState) {
         subscriptions += levelState->LevelStarted().Subscribe([this] {
+            passedStars.clear();
             Line("== Level " + std::to_string(levelState->CurrentLevelIndex() + 1) + " (" + levelState->CurrentLevelID().ToString() +
                  ") starts");
         });
@@ -80,6 +81,13 @@ bool TextFrontEnd::Waiting() const {
            !screen.buttons.empty();
 }
 
+bool TextFrontEnd::StarOffered() const {
+    for (const auto& b : screen.buttons) {
+        if (b.caption.rfind("Star ", 0) == 0 && std::find(passedStars.begin(), passedStars.end(), b.caption) == passedStars.end()) return true;
+    }
+    return false;
+}
+
 bool TextFrontEnd::Settle(int maxFrames) {
     int stable = 0;
     for (int i = 0; i < maxFrames && !Quit(); ++i) {
@@ -87,6 +95,8 @@ bool TextFrontEnd::Settle(int maxFrames) {
         UiSnapshot now = UiSnapshot::Read();
         stable = now == screen ? stable + 1 : 0;
         screen = std::move(now);
+        // A star in the story waits for the player (the game stands still meanwhile).
+        if (StarOffered()) return true;
         // A quarter of a second without change while nothing animates.
         if (stable >= 16 && Waiting()) return true;
     }
@@ -100,12 +110,19 @@ void TextFrontEnd::PrintScreen(bool force) {
     out << "----------------------------------------\n";
     for (const auto& text : screen.texts) out << "  " << text << '\n';
     for (std::size_t i = 0; i < screen.buttons.size(); ++i) out << "  [" << (i + 1) << "] " << screen.buttons[i].caption << '\n';
-    out << "  (a number presses that button, \"back\" is the back key, \"quit\" ends)\n";
+    out << "  (a number presses that button, Enter goes on, \"back\" is the back key, \"quit\" ends)\n";
     out.flush();
 }
 
 bool TextFrontEnd::Apply(const std::string& answer) {
     const std::string a = Lower(answer);
+    if (a.empty()) {
+        // Going on lets the stars on the screen pass.
+        for (const auto& b : screen.buttons) {
+            if (b.caption.rfind("Star ", 0) == 0) passedStars.push_back(b.caption);
+        }
+        return true;
+    }
     if (a == "back" || a == "esc" || a == "escape") {
         engine::Input::PressKey(engine::Key::Escape);
         return true;
@@ -132,9 +149,12 @@ std::string TextFrontEnd::AutoAnswer(std::mt19937& random) const {
     for (std::size_t i = 0; i < screen.buttons.size(); ++i) {
         if (screen.buttons[i].key != engine::Key::None) keyed.push_back(static_cast<int>(i) + 1);
     }
+    for (std::size_t i = 0; i < screen.buttons.size(); ++i) {
+        if (screen.buttons[i].caption.rfind("Star ", 0) == 0) return std::to_string(i + 1);
+    }
     if (!keyed.empty()) return std::to_string(keyed[std::uniform_int_distribution<std::size_t>(0, keyed.size() - 1)(random)]);
     // The buttons that move the game on, best first; anything else only when nothing of these shows.
-    static const std::vector<std::string> preferred = {"play", "continue", "next", "revive", "no thanks", "ok", "close", "cancel", "back"};
+    static const std::vector<std::string> preferred = {"star ", "start", "play", "next", "continue", "revive", "no thanks", "ok", "stay", "close", "cancel", "back"};
     for (const auto& wanted : preferred) {
         for (std::size_t i = 0; i < screen.buttons.size(); ++i) {
             if (Lower(screen.buttons[i].caption).find(wanted) != std::string::npos) return std::to_string(i + 1);

@@ -43,6 +43,7 @@ public:
 private:
     void Line(const std::string& text);
     bool Waiting() const;
+    bool StarOffered() const;
 
     app::Game& game;
     std::ostream& out;
@@ -52,6 +53,7 @@ private:
     bool hasPrinted = false;
     int levelsEnded = 0;
     int levelsWon = 0;
+    std::vector<std::string> passedStars; // stars the player let go by
     engine::SubscriptionBag subscriptions;
 };
 

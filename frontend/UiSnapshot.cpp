@@ -7,7 +7,10 @@
 #include "engine/ui/KeyHint.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Scene.h"
 #include "engine/ui/UIGroup.h"
+#include "meta/StarComponent.h"
 
 #include <set>
 
@@ -53,6 +56,16 @@ UiSnapshot UiSnapshot::Read() {
             continue;
         }
         if (auto* label = dynamic_cast<engine::ui::Label*>(graphic); label && !label->Text().empty()) snapshot.texts.push_back(label->Text());
+    }
+    // Stars in the story are tapped where they show, when nothing of the UI takes the tap.
+    auto& scenes = engine::Engine::Current().Scenes();
+    for (int i = 0; i < scenes.SceneCount(); ++i) {
+        for (auto* star : scenes.GetSceneAt(i).FindComponents<meta::StarComponent>(false)) {
+            if (star->IsCollected() || star->IsHidden()) continue;
+            const engine::Vec2 point = star->ScreenPoint();
+            if (events->Raycast(point) || !star->HitsScreenPoint(point)) continue;
+            snapshot.buttons.push_back({"Star " + std::to_string(star->Number()), point});
+        }
     }
     return snapshot;
 }

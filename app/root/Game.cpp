@@ -9,6 +9,9 @@
 #include "platform/LocalHaptics.h"
 #include "platform/LocalRegionalSdk.h"
 #include "platform/ServicesConfig.h"
+#include "meta/StarComponents.h"
+#include "regional/TextResources.h"
+#include "story/play/LevelSceneFormat.h"
 
 namespace app {
 
@@ -27,6 +30,9 @@ Game::Game(GameOptions options) : options_(std::move(options)) {
         if (!options_.haptics) options_.haptics = std::make_shared<platform::LocalHaptics>(services.haptics);
     }
     engine_->AddInitializer(&ApplicationManager::Init);
+    story::RegisterLevelSceneFormat(components_);
+    meta::RegisterStarComponents(components_);
+    regional::TextResources::SetContentRoot(content_.root);
 
     for (const auto& entry : content_.scenes) {
         if (entry.file.empty()) {

@@ -2,6 +2,8 @@
 
 #include "app/LevelState.h"
 #include "app/UserSettings.h"
+#include "monetisation/TorvaneAds.h"
+#include "painting/Painter.h"
 #include "monetisation/TorvaneAnalytics.h"
 #include "platform/IAdvertisingPackage.h"
 #include "story/LevelLoader.h"
@@ -10,6 +12,7 @@ namespace app {
 
 void LevelManagerInstaller::InstallBindings(engine::Container& container) {
     BindDataSources(container);
+    BindPainter(container);
     BindTorvane(container);
     container.BindInterfacesAndSelfTo<story::LevelProvider, story::ILibrary>().FromNew<story::LevelProvider::Sequences>().AsSingle();
     container.BindInterfacesAndSelfTo<story::LevelLoader, story::ILevelLoader, story::ILevelOwner>()
@@ -19,7 +22,13 @@ void LevelManagerInstaller::InstallBindings(engine::Container& container) {
     container.BindInterfacesAndSelfTo<UserSettings, IUserSettings>().FromNew<engine::ISettingsStore>().AsCached();
 }
 
+void LevelManagerInstaller::BindPainter(engine::Container& container) {
+    auto painter = std::make_shared<painting::Painter>(m_painterShaders);
+    container.BindInterfacesAndSelfTo<painting::Painter, painting::IPainter>().FromInstance(painter);
+}
+
 void LevelManagerInstaller::BindTorvane(engine::Container& container) {
+    if (auto* ads = m_adsSupplier.Get()) container.Bind<monetisation::IAdsSupplier>().FromExisting(*ads);
     container.BindInterfacesAndSelfTo<monetisation::TorvaneAnalytics>()
         .FromNew<ILevelState, platform::IAdvertisingPackage, engine::ISettingsStore>()
         .AsCached()

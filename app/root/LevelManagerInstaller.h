@@ -2,7 +2,12 @@
 
 #include "engine/core/Component.h"
 #include "engine/di/SceneContext.h"
+#include "painting/PainterShaders.h"
 #include "story/LevelProvider.h"
+
+namespace monetisation {
+class TorvaneAds;
+}
 
 #include <memory>
 #include <vector>
@@ -14,12 +19,15 @@ class LevelManagerInstaller : public engine::Component, public engine::IInstalle
 public:
     // Scene data.
     story::LevelProvider::Sequences m_levelSequences;
+    engine::Ref<monetisation::TorvaneAds> m_adsSupplier;
+    painting::PainterShaders m_painterShaders = painting::PainterShaders::Default();
 
     void InstallBindings(engine::Container& container) override;
 
 private:
     void BindDataSources(engine::Container& container);
     void BindTorvane(engine::Container& container);
+    void BindPainter(engine::Container& container);
 };
 
 } // namespace app

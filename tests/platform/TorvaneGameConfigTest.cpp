@@ -49,10 +49,17 @@ TEST(TorvaneGameConfig, AnEmptyConfigurationGivesTheDefaults) {
     EXPECT_FALSE(config.DailyGifts());
 }
 
-TEST(TorvaneGameConfig, TheGamesServicesFileCarriesTheDefaults) {
+TEST(TorvaneGameConfig, TheGamesServicesFileCarriesTheDefaultsWithStarsOnAndTheAlbumOff) {
     const auto services = platform::ServicesConfig::Load(std::filesystem::path(GAME_CONTENT_DIR) / "config" / "services.json");
     ASSERT_TRUE(services.problems.empty());
-    ExpectDefaults(TorvaneGameConfig::FromRemote(services.advertising.remoteConfig));
+    auto shipped = TorvaneGameConfig::FromRemote(services.advertising.remoteConfig);
+    // The album is not part of this edition yet, and the levels carry stars.
+    EXPECT_EQ(shipped.gameplay_album, 0);
+    EXPECT_EQ(shipped.gameplay_stars_unlocked, 1);
+    EXPECT_EQ(shipped.AlbumUnlock(), AlbumUnlock::NotAvailable);
+    shipped.gameplay_album = 1;
+    shipped.gameplay_stars_unlocked = 0;
+    ExpectDefaults(shipped);
 }
 
 TEST(TorvaneGameConfig, StorylineSelectsTheStoryOfAFreshGame) {

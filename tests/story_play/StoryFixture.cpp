@@ -3,7 +3,11 @@
 #include "app/UserSettings.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Node.h"
+#include "engine/assets/SceneFile.h"
 #include "screens/ScreenReferenceNotLoadable.h"
+#include "meta/StarComponents.h"
+#include "meta/StarServices.h"
+#include "story/play/LevelSceneFormat.h"
 
 #include <algorithm>
 #include <sstream>
@@ -123,8 +127,19 @@ StoryFixture::StoryFixture() {
         reviveScreen = &revive;
         gameOverScreen = &gameOver;
         levelScreen = &scene.CreateNode("LevelScreen").AddComponent<story::LevelScreen>();
+        meta::BindStarServices(*container, meta::BuildStarServices(scene.CreateNode("StarServices")));
     });
     engine.Scenes().AddToBuild("Level", [this](engine::Scene& scene) {
+        if (!levelFile.empty()) {
+            static const engine::ComponentRegistry registry = [] {
+                engine::ComponentRegistry r;
+                story::RegisterLevelSceneFormat(r);
+                meta::RegisterStarComponents(r);
+                return r;
+            }();
+            engine::SceneFile::Build(scene, std::filesystem::path(GAME_CONTENT_DIR) / levelFile, GAME_CONTENT_DIR, registry);
+            return;
+        }
         auto& director = scene.CreateNode("Director").AddComponent<engine::timeline::TimelinePlayer>();
         if (!level.timelines.empty()) director.SetAsset(level.timelines.front());
         auto& vibrator = scene.CreateNode("Vibrator").AddComponent<meta::Vibrator>();

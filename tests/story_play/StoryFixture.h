@@ -146,6 +146,7 @@ public:
     TestScreen* gameOverScreen = nullptr;
     story::LevelScreen* levelScreen = nullptr;
     LevelDefinition level;
+    std::string levelFile; // when set, the level scene is read from this content file instead
     std::function<void(engine::Scene&)> decorateLevel; // extra objects of the level scene
 
     // Loads the level scene and waits for it.

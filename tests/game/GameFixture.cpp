@@ -1,0 +1,75 @@
+#include "GameFixture.h"
+
+#include "engine/input/Input.h"
+#include "platform/ServicesConfig.h"
+#include "screens/ScreenManager.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+namespace game_test {
+
+GameFixture::GameFixture() {
+    screens::ScreenManager::Reset();
+    std::random_device rd;
+    data = std::filesystem::temp_directory_path() / ("game-test-" + std::to_string(rd()));
+    // The remote configuration the game ships with.
+    package->SetGameConfig(platform::ServicesConfig::Load(std::filesystem::path(GAME_CONTENT_DIR) / "config" / "services.json")
+                               .advertising.remoteConfig);
+}
+
+GameFixture::~GameFixture() {
+    game.reset();
+    screens::ScreenManager::Reset();
+    std::filesystem::remove_all(data);
+}
+
+void GameFixture::Boot() {
+    app::GameOptions options;
+    options.contentRoot = GAME_CONTENT_DIR;
+    options.dataDirectory = data;
+    options.settings = store;
+    options.advertising = package;
+    options.regional = sdk;
+    options.haptics = haptics;
+    game = std::make_unique<app::Game>(options);
+    game->Boot();
+}
+
+void GameFixture::Run(double seconds) {
+    for (int i = 0; i < static_cast<int>(seconds * 64 + 0.5); ++i) game->Step();
+}
+
+bool GameFixture::RunUntil(const std::function<bool()>& condition, double limit) {
+    for (int i = 0; i < static_cast<int>(limit * 64); ++i) {
+        if (condition()) return true;
+        game->Step();
+    }
+    return condition();
+}
+
+std::optional<frontend::UiButton> GameFixture::Button(const std::string& caption) const {
+    for (const auto& b : Screen().buttons) {
+        if (b.caption == caption) return b;
+    }
+    return std::nullopt;
+}
+
+bool GameFixture::HasText(const std::string& text) const {
+    for (const auto& t : Screen().texts) {
+        if (t == text) return true;
+    }
+    return false;
+}
+
+void GameFixture::Click(const std::string& caption) {
+    auto button = Button(caption);
+    ASSERT_TRUE(button) << "no button \"" << caption << "\" on " << TopScreen();
+    engine::Input::Click(button->center);
+    game->Step();
+}
+
+std::string GameFixture::TopScreen() const { return screens::ScreenManager::GetTopScreen(); }
+
+} // namespace game_test

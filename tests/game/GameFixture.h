@@ -1,0 +1,41 @@
+#pragma once
+
+#include "app/root/Game.h"
+#include "engine/store/MemorySettingsStore.h"
+#include "frontend/UiSnapshot.h"
+#include "platform/RecordingAdvertisingPackage.h"
+#include "platform/RecordingHaptics.h"
+#include "platform/RecordingRegionalSdk.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace game_test {
+
+// The whole game on the recording services, driven the way a player drives it:
+// clicks at the buttons' places and key presses, frame by frame.
+class GameFixture {
+public:
+    GameFixture();
+    ~GameFixture();
+
+    std::shared_ptr<engine::MemorySettingsStore> store = std::make_shared<engine::MemorySettingsStore>();
+    std::shared_ptr<platform::RecordingAdvertisingPackage> package = std::make_shared<platform::RecordingAdvertisingPackage>();
+    std::shared_ptr<platform::RecordingRegionalSdk> sdk = std::make_shared<platform::RecordingRegionalSdk>();
+    std::shared_ptr<platform::RecordingHaptics> haptics = std::make_shared<platform::RecordingHaptics>();
+    std::filesystem::path data;
+    std::unique_ptr<app::Game> game;
+
+    void Boot();
+    void Run(double seconds);
+    bool RunUntil(const std::function<bool()>& condition, double limit = 60);
+    frontend::UiSnapshot Screen() const { return frontend::UiSnapshot::Read(); }
+    std::optional<frontend::UiButton> Button(const std::string& caption) const;
+    bool HasText(const std::string& text) const;
+    // Clicks the button through the input layer and lets the frame see it.
+    void Click(const std::string& caption);
+    std::string TopScreen() const;
+};
+
+} // namespace game_test

@@ -1,0 +1,100 @@
+#include "GameFixture.h"
+
+#include "engine/input/Input.h"
+
+#include <gtest/gtest.h>
+
+using namespace game_test;
+
+namespace {
+
+bool HasPrefix(const std::vector<std::string>& texts, const std::string& prefix) {
+    for (const auto& t : texts) {
+        if (t.rfind(prefix, 0) == 0) return true;
+    }
+    return false;
+}
+
+// Waits for a button and clicks it; stars that show up meanwhile are tapped too.
+void Press(GameFixture& f, const std::string& caption, bool collectStars = true) {
+    ASSERT_TRUE(f.RunUntil(
+        [&] {
+            if (collectStars) {
+                for (const auto& b : f.Screen().buttons) {
+                    if (b.caption.rfind("Star ", 0) == 0) engine::Input::Click(b.center);
+                }
+            }
+            return f.Button(caption).has_value();
+        },
+        30))
+        << "no \"" << caption << "\" on " << f.TopScreen();
+    f.Click(caption);
+}
+
+} // namespace
+
+TEST(GameFlow, AFreshInstallPlaysLevelOneAndContinuesIntoLevelTwo) {
+    GameFixture f;
+    f.Boot();
+    ASSERT_TRUE(f.RunUntil([&] { return f.TopScreen() == "StartScreen" && f.Button("Start"); }, 10)) << f.TopScreen();
+    EXPECT_FALSE(HasPrefix(f.Screen().texts, "关卡")); // the header waits for the first level
+    EXPECT_FALSE(f.Button("Album"));                  // one tab while the album is off
+    const int coins = f.store->GetInt("Panelo_zub_coin", -1);
+
+    f.Click("Start");
+    Press(f, "icon_door_late_1");   // good: the chase goes on
+    Press(f, "icon_bed_late_1");    // special: hidden under the bed
+    Press(f, "Next +100");
+    ASSERT_TRUE(f.RunUntil([&] { return f.TopScreen() == "StartScreen" && HasPrefix(f.Screen().texts, "关卡 2"); }, 10));
+    EXPECT_EQ(f.store->GetInt("Panelo_zub_coin", -1), coins + 100);
+    EXPECT_EQ(f.store->GetInt("LastUnlocked"), 1);
+    EXPECT_EQ(f.store->GetInt("LastPlayedStory"), static_cast<int>(story::Story::ManiacLateSpaceEarly));
+    EXPECT_GT(f.store->GetInt("TotalLevlStars"), 0); // stars tapped on the way were kept
+    EXPECT_GE(f.package->CountOf("LevelCompleted"), 1u);
+}
+
+TEST(GameFlow, TheVideoOnTheWinScreenPaysThreeHundred) {
+    GameFixture f;
+    f.Boot();
+    ASSERT_TRUE(f.RunUntil([&] { return f.Button("Start").has_value(); }, 10));
+    const int coins = f.store->GetInt("Panelo_zub_coin", -1);
+    f.Click("Start");
+    Press(f, "icon_door_late_1", false);
+    Press(f, "icon_bed_late_1", false);
+    Press(f, "Video +300", false);
+    ASSERT_TRUE(f.RunUntil([&] {
+        f.sdk->CompletePendingAds();
+        return f.TopScreen() == "StartScreen" && f.Button("Start");
+    }));
+    EXPECT_EQ(f.store->GetInt("Panelo_zub_coin", -1), coins + 300);
+}
+
+TEST(GameFlow, ABadPickAfterACheckpointOffersAReviveThatReturnsToIt) {
+    GameFixture f;
+    f.package->SetConfigValue("gameplay_trial_levels", 3); // the first levels revive for free
+    f.Boot();
+    ASSERT_TRUE(f.RunUntil([&] { return f.Button("Start").has_value(); }, 10));
+    f.Click("Start");
+    Press(f, "icon_door_late_1", false);
+    Press(f, "icon_closet_late_1", false); // caught
+    Press(f, "Revive", false);
+    // Back at the checkpoint of the hiding place: the same choice comes again.
+    Press(f, "icon_bed_late_1", false);
+    EXPECT_TRUE(f.RunUntil([&] { return f.Button("Next +100").has_value(); }));
+}
+
+TEST(GameFlow, ABadPickBeforeAnyCheckpointEndsInTheGameOverScreenAndAReload) {
+    GameFixture f;
+    f.store->SetInt("LastPlayedStory", static_cast<int>(story::Story::GirlStory));
+    f.Boot();
+    ASSERT_TRUE(f.RunUntil([&] { return f.Button("Start").has_value(); }, 10));
+    f.Click("Start");
+    Press(f, "icon_climb_1", false); // falls before the first checkpoint
+    Press(f, "Continue", false);
+    ASSERT_TRUE(f.RunUntil([&] { return f.TopScreen() == "StartScreen" && f.Button("Start"); }, 20)) << f.TopScreen();
+    EXPECT_EQ(f.store->GetInt("LastPlayedStory"), static_cast<int>(story::Story::GirlStory));
+    EXPECT_EQ(f.store->GetInt("LastUnlocked"), 0);
+    // The reloaded level plays again from its start.
+    f.Click("Start");
+    Press(f, "icon_wait_1", false);
+}
