@@ -29,6 +29,19 @@ std::string CaptionOf(const engine::Node& node) {
     return node.Name();
 }
 
+// A bare number means little in a terminal, so it is shown with the name of its object ("Coins: 400").
+std::string Describe(const engine::ui::Label& label) {
+    const std::string& text = label.Text();
+    const bool numeric = text.find_first_not_of("0123456789/ .") == std::string::npos;
+    if (!numeric) return text;
+    const engine::Node* named = &label.GetNode();
+    // Captions of generic names take the name of the object above them.
+    while (named->Parent() && (named->Name() == "Caption" || named->Name() == "Count" || named->Name() == "Text" || named->Name() == "Label")) {
+        named = named->Parent();
+    }
+    return named->Name() + ": " + text;
+}
+
 // The button a graphic belongs to, if any.
 engine::ui::Button* OwningButton(const engine::Node& node) { return node.GetComponentInParent<engine::ui::Button>(); }
 
@@ -55,7 +68,9 @@ UiSnapshot UiSnapshot::Read() {
             snapshot.buttons.push_back({CaptionOf(button->GetNode()), center, hint ? hint->key : engine::Key::None});
             continue;
         }
-        if (auto* label = dynamic_cast<engine::ui::Label*>(graphic); label && !label->Text().empty()) snapshot.texts.push_back(label->Text());
+        if (auto* label = dynamic_cast<engine::ui::Label*>(graphic); label && !label->Text().empty()) {
+            snapshot.texts.push_back(Describe(*label));
+        }
     }
     // Stars in the story are tapped where they show, when nothing of the UI takes the tap.
     auto& scenes = engine::Engine::Current().Scenes();
