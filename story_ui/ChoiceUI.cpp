@@ -67,7 +67,8 @@ void ChoiceUI::PresentChoice(const std::vector<story::Option>& options, int choi
     for (int i = 0; i < count && good < 0; ++i) {
         if (options[i].Type() == story::OutcomeType::Good) good = i;
     }
-    RegionalEdition::EnableTipsButton(true, [self, good] {
+    // A tip is spent when it is used, so it is offered only where it can pick a good option.
+    RegionalEdition::EnableTipsButton(good >= 0, [self, good] {
         auto* me = self.Get();
         if (!me || good < 0) return;
         if (auto* b = me->m_buttons[good].Get()) b->Select();

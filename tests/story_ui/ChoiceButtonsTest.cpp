@@ -123,9 +123,11 @@ TEST(ChoiceButtons, AChoiceWithoutAGoodOptionIgnoresTheTip) {
     StoryScreensFixture f(shape);
     f.StartLevel();
     f.WaitForChoice();
-    ASSERT_TRUE(f.Visible("Use tip")); // one tip on a fresh install
-    f.Click("Use tip");
+    // The tip is not offered, so the fresh install's one tip is not spent for nothing.
+    const int tips = f.store->GetInt("Panelo_zub_tips", -1);
+    EXPECT_FALSE(f.Visible("Use tip"));
     f.Run(1);
+    EXPECT_EQ(f.store->GetInt("Panelo_zub_tips", -1), tips);
     EXPECT_TRUE(f.choices->m_buttons[0]->Interactable());
     EXPECT_TRUE(f.choices->m_buttons[1]->Interactable());
     EXPECT_FALSE(f.journal.Has("ChoiceFinished 1 Bad"));
