@@ -92,13 +92,15 @@ bool TextFrontEnd::Settle(int maxFrames) {
     int stable = 0;
     for (int i = 0; i < maxFrames && !Quit(); ++i) {
         game.Step();
+        // Reading the screens walks every object, so it happens every fourth frame.
+        if (i % 4 != 3) continue;
         UiSnapshot now = UiSnapshot::Read();
         stable = now == screen ? stable + 1 : 0;
         screen = std::move(now);
         // A star in the story waits for the player (the game stands still meanwhile).
         if (StarOffered()) return true;
         // A quarter of a second without change while nothing animates.
-        if (stable >= 16 && Waiting()) return true;
+        if (stable >= 4 && Waiting()) return true;
     }
     return false;
 }
