@@ -12,8 +12,9 @@ float Jump::GetTime() const {
     case LandingType::Start: return 0.0f;
     case LandingType::Time: return m_time;
     case LandingType::Bookmark: {
-        if (!m_timeline) return 0.0f;
-        auto* track = m_timeline->GetMarkerTrack();
+        const auto timeline = m_timeline.lock();
+        if (!timeline) return 0.0f;
+        auto* track = timeline->GetMarkerTrack();
         if (!track) return 0.0f;
         for (const auto& marker : track->Markers()) {
             auto* bookmark = dynamic_cast<const Bookmark*>(marker.get());

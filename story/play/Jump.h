@@ -18,14 +18,15 @@ public:
 
     enum class LandingType : std::int32_t { Start = 0, Time = 1, Bookmark = 2 };
 
-    std::shared_ptr<engine::timeline::TimelineAsset> m_timeline;
+    // Weak, since timelines hold the markers that jump between them; the level keeps its timelines.
+    std::weak_ptr<engine::timeline::TimelineAsset> m_timeline;
     LandingType m_landing = LandingType::Start;
     float m_time = 0;
     std::string m_bookmark;
 
-    const std::shared_ptr<engine::timeline::TimelineAsset>& Timeline() const { return m_timeline; }
+    std::shared_ptr<engine::timeline::TimelineAsset> Timeline() const { return m_timeline.lock(); }
     LandingType Landing() const { return m_landing; }
-    bool CanJump() const { return m_timeline != nullptr; }
+    bool CanJump() const { return !m_timeline.expired(); }
     // The landing time in the target timeline; a bookmark the timeline lacks lands at 0.
     float GetTime() const;
 

@@ -49,6 +49,8 @@ class LevelPlayer : public engine::Component, public ILevel {
 public:
     // Scene data.
     std::vector<std::shared_ptr<engine::timeline::TimelineAsset>> m_timelines;
+    // Every timeline of the level scene, kept for as long as the level lives (jumps only name them).
+    std::vector<std::shared_ptr<engine::timeline::TimelineAsset>> m_sceneTimelines;
     std::shared_ptr<const engine::AudioClip> m_music;
     std::shared_ptr<screens::ScreenReference> m_gameOverScreen;
     std::shared_ptr<screens::ScreenReference> m_reviveScreen;

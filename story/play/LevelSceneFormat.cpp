@@ -393,6 +393,7 @@ void RegisterLevelSceneFormat(engine::ComponentRegistry& registry) {
     registry.Register("LevelPlayer", [](engine::Node& node, const JsonNode& p, SceneFileContext& context) {
         p.AllowOnly({"type", "timelines", "music", "director", "vibrator", "bubble", "gameOverScreen", "reviveScreen"});
         auto& level = node.AddComponent<LevelPlayer>();
+        for (const auto& name : context.AssetNames(TIMELINES)) level.m_sceneTimelines.push_back(context.FindAsset<TimelineAsset>(TIMELINES, name));
         if (auto timelines = p.Find("timelines")) {
             for (const auto& t : timelines->Items()) level.m_timelines.push_back(context.Asset<TimelineAsset>(TIMELINES, t));
         } else {

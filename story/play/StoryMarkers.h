@@ -61,7 +61,7 @@ public:
 
     const std::shared_ptr<story::Jump>& Jump() const { return m_jump; }
     void Jump(std::shared_ptr<story::Jump> jump) { m_jump = std::move(jump); }
-    const std::shared_ptr<engine::timeline::TimelineAsset>& Timeline() const { return m_jump->Timeline(); }
+    std::shared_ptr<engine::timeline::TimelineAsset> Timeline() const { return m_jump->Timeline(); }
     story::Jump::LandingType Landing() const { return m_jump->Landing(); }
     bool CanJump() const { return m_jump->CanJump(); }
     float GetTime() const { return m_jump->GetTime(); }
