@@ -1,42 +1,10 @@
 #pragma once
 
-#include "engine/core/Math.h"
-
-#include <string>
-
-namespace engine {
-class Node;
-}
-namespace engine::ui {
-class Button;
-class Image;
-class Label;
-class RectTransform;
-} // namespace engine::ui
+#include "engine/ui/Layout.h"
 
 namespace story_ui {
 
-// Small helpers that lay out the story screens on a 1080 x 1920 portrait
-// canvas. Positions are the centres of the elements, in pixels from the
-// lower-left corner of the parent's rectangle.
-class UiBuilder {
-public:
-    static constexpr float WIDTH = 1080;
-    static constexpr float HEIGHT = 1920;
-
-    // A node with a rectangle centred at (x, y).
-    static engine::ui::RectTransform& Rect(engine::Node& parent, const std::string& name, float x, float y, float w, float h);
-    // A node whose rectangle fills its parent.
-    static engine::ui::RectTransform& Stretch(engine::Node& parent, const std::string& name);
-    static engine::ui::Image& Picture(engine::Node& parent, const std::string& name, float x, float y, float w, float h,
-                                      engine::Color color = engine::Color::White());
-    static engine::ui::Label& Text(engine::Node& parent, const std::string& name, float x, float y, float w, float h,
-                                   const std::string& text, float fontSize = 48);
-    // A button on its own picture, with a caption that fills it.
-    static engine::ui::Button& LabeledButton(engine::Node& parent, const std::string& name, float x, float y, float w, float h,
-                                             const std::string& caption);
-    // The caption label of a button made by LabeledButton.
-    static engine::ui::Label* Caption(const engine::ui::Button& button);
-};
+// The story screens lay themselves out with the shared UI layout helpers.
+using UiBuilder = engine::ui::Layout;
 
 } // namespace story_ui

@@ -1,4 +1,4 @@
-#include "story_ui/UiBuilder.h"
+#include "engine/ui/Layout.h"
 
 #include "engine/core/Node.h"
 #include "engine/ui/Button.h"
@@ -6,13 +6,11 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 
-namespace story_ui {
+namespace engine::ui {
 
-using engine::ui::RectTransform;
 
-RectTransform& UiBuilder::Rect(engine::Node& parent, const std::string& name, float x, float y, float w, float h) {
-    auto& node = parent.CreateChild(name);
-    auto& rect = node.AddComponent<RectTransform>();
+RectTransform& Layout::Rect(engine::Node& parent, const std::string& name, float x, float y, float w, float h) {
+    auto& rect = parent.CreateChild(name).AddComponent<RectTransform>();
     rect.SetAnchors({0, 0}, {0, 0});
     rect.SetPivot({0.5f, 0.5f});
     rect.SetSizeDelta({w, h});
@@ -20,34 +18,31 @@ RectTransform& UiBuilder::Rect(engine::Node& parent, const std::string& name, fl
     return rect;
 }
 
-RectTransform& UiBuilder::Stretch(engine::Node& parent, const std::string& name) {
-    auto& node = parent.CreateChild(name);
-    auto& rect = node.AddComponent<RectTransform>();
+RectTransform& Layout::Stretch(engine::Node& parent, const std::string& name) {
+    auto& rect = parent.CreateChild(name).AddComponent<RectTransform>();
     rect.SetAnchors({0, 0}, {1, 1});
     rect.SetSizeDelta({0, 0});
     rect.SetAnchoredPosition({0, 0});
     return rect;
 }
 
-engine::ui::Image& UiBuilder::Picture(engine::Node& parent, const std::string& name, float x, float y, float w, float h,
-                                      engine::Color color) {
+engine::ui::Image& Layout::Picture(engine::Node& parent, const std::string& name, float x, float y, float w, float h, engine::Color color) {
     auto& image = Rect(parent, name, x, y, w, h).GetNode().AddComponent<engine::ui::Image>();
     image.SetColor(color);
     return image;
 }
 
-engine::ui::Label& UiBuilder::Text(engine::Node& parent, const std::string& name, float x, float y, float w, float h,
-                                   const std::string& text, float fontSize) {
+engine::ui::Label& Layout::Text(engine::Node& parent, const std::string& name, float x, float y, float w, float h, const std::string& text,
+                                    float fontSize) {
     auto& label = Rect(parent, name, x, y, w, h).GetNode().AddComponent<engine::ui::Label>();
     label.SetText(text);
     label.SetFontSize(fontSize);
-    // Texts never catch touches meant for what lies under them.
     label.SetRaycastTarget(false);
     return label;
 }
 
-engine::ui::Button& UiBuilder::LabeledButton(engine::Node& parent, const std::string& name, float x, float y, float w, float h,
-                                             const std::string& caption) {
+engine::ui::Button& Layout::LabeledButton(engine::Node& parent, const std::string& name, float x, float y, float w, float h,
+                                              const std::string& caption) {
     auto& image = Picture(parent, name, x, y, w, h);
     auto& button = image.GetNode().AddComponent<engine::ui::Button>();
     auto& label = Stretch(image.GetNode(), "Caption").GetNode().AddComponent<engine::ui::Label>();
@@ -56,9 +51,9 @@ engine::ui::Button& UiBuilder::LabeledButton(engine::Node& parent, const std::st
     return button;
 }
 
-engine::ui::Label* UiBuilder::Caption(const engine::ui::Button& button) {
+engine::ui::Label* Layout::Caption(const engine::ui::Button& button) {
     auto* node = button.GetNode().Find("Caption");
     return node ? node->GetComponent<engine::ui::Label>() : nullptr;
 }
 
-} // namespace story_ui
+} // namespace engine::ui
