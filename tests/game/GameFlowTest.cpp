@@ -98,3 +98,35 @@ TEST(GameFlow, ABadPickBeforeAnyCheckpointEndsInTheGameOverScreenAndAReload) {
     f.Click("Start");
     Press(f, "icon_wait_1", false);
 }
+
+TEST(GameFlow, ARewardedReviveNeedsTheVideoAndADeclinedOneReloadsTheLevel) {
+    {
+        GameFixture f; // the shipped configuration has no trial levels: reviving takes a video
+        f.Boot();
+        ASSERT_TRUE(f.RunUntil([&] { return f.Button("Start").has_value(); }, 10));
+        f.Click("Start");
+        Press(f, "icon_door_late_1", false);
+        Press(f, "icon_closet_late_1", false);
+        Press(f, "Revive", false);
+        f.Run(3);
+        EXPECT_FALSE(f.Button("icon_bed_late_1")); // nothing before the video has played
+        f.sdk->CompletePendingAds();
+        Press(f, "icon_bed_late_1", false); // back at the hiding place's checkpoint
+        EXPECT_GE(f.sdk->CountOf("OpenAd"), 1u);
+    }
+    {
+        GameFixture f;
+        f.Boot();
+        ASSERT_TRUE(f.RunUntil([&] { return f.Button("Start").has_value(); }, 10));
+        f.Click("Start");
+        Press(f, "icon_door_late_1", false);
+        Press(f, "icon_closet_late_1", false);
+        Press(f, "No thanks", false);
+        ASSERT_TRUE(f.RunUntil([&] {
+            f.sdk->CompletePendingAds();
+            return f.TopScreen() == "StartScreen" && f.Button("Start");
+        }, 20)) << f.TopScreen();
+        EXPECT_EQ(f.store->GetInt("LastUnlocked"), 0);
+        EXPECT_GE(f.package->CountOf("LevelFailed"), 1u);
+    }
+}
