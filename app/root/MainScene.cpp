@@ -4,11 +4,12 @@
 #include "app/root/Game.h"
 #include "app/root/LevelManagerInstaller.h"
 #include "app/root/LoadMainScene.h"
-#include "app/root/UiBuilder.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/di/SceneContext.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Layout.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
@@ -44,26 +45,27 @@ constexpr const char* AD_ERROR_SCREEN = "AdErrorScreen";
 
 // The progress bar over the level: one icon per choice, the level numbers at its ends.
 void BuildProgressBar(engine::Node& parent) {
-    auto& body = UiBuilder::Panel(parent, "ProgressBar", 90, 1760, 900, 80);
+    using engine::ui::Layout;
+    auto& body = Layout::Rect(parent, "ProgressBar", 540, 1800, 900, 80).GetNode();
     auto& group = body.AddComponent<engine::ui::UIGroup>();
     group.SetBlocksTouches(false);
-    auto& outline = UiBuilder::Image(body, "Outline", 90, 1760, 900, 80, {0, 0, 0, 0.3f});
+    auto& outline = Layout::Picture(body, "Outline", 450, 40, 900, 80, {0, 0, 0, 0.3f});
     outline.SetRaycastTarget(false);
-    auto& content = UiBuilder::Panel(body, "Content", 170, 1770, 740, 60);
+    auto& content = Layout::Rect(body, "Content", 450, 40, 740, 60).GetNode();
     auto& bar = body.AddComponent<screens::ProgressBarUI>();
     bar.m_body = engine::Ref<engine::ui::UIGroup>(&group);
     bar.m_content = engine::Ref<engine::ui::RectTransform>(content.GetComponent<engine::ui::RectTransform>());
     bar.m_outline = engine::Ref<engine::ui::RectTransform>(&outline.GetRectTransform());
-    bar.m_levelNumber = engine::Ref<engine::ui::Label>(&UiBuilder::Label(body, "LevelNumber", "", 100, 1770, 60, 60));
-    bar.m_nextLevelNumber = engine::Ref<engine::ui::Label>(&UiBuilder::Label(body, "NextLevelNumber", "", 920, 1770, 60, 60));
+    bar.m_levelNumber = engine::Ref<engine::ui::Label>(&Layout::Text(body, "LevelNumber", 40, 40, 60, 60, ""));
+    bar.m_nextLevelNumber = engine::Ref<engine::ui::Label>(&Layout::Text(body, "NextLevelNumber", 860, 40, 60, 60, ""));
     constexpr int ICONS = 12;
     const float step = 740.0f / ICONS;
     for (int i = 0; i < ICONS; ++i) {
-        auto& icon = UiBuilder::Image(content, "Page" + std::to_string(i), 170 + i * step + 4, 1780, step - 12, 40);
+        auto& icon = Layout::Picture(content, "Page" + std::to_string(i), i * step + 4 + (step - 12) / 2, 30, step - 12, 40);
         icon.SetRaycastTarget(false);
         bar.m_pageIcons.push_back(engine::Ref<engine::ui::Image>(&icon));
         if (i + 1 < ICONS) {
-            auto& separator = UiBuilder::Image(content, "Separator" + std::to_string(i), 170 + (i + 1) * step - 6, 1795, 4, 10);
+            auto& separator = Layout::Picture(content, "Separator" + std::to_string(i), (i + 1) * step - 4, 30, 4, 10);
             separator.SetRaycastTarget(false);
             bar.m_separators.push_back(engine::Ref<engine::ui::Image>(&separator));
         }
@@ -80,14 +82,15 @@ void BuildProgressBar(engine::Node& parent) {
 
 // The pop-up shown when no rewarded video came.
 void BuildAdErrorScreen(engine::Node& parent) {
-    auto& root = UiBuilder::FullScreen(parent, AD_ERROR_SCREEN);
+    using engine::ui::Layout;
+    auto& root = Layout::Stretch(parent, AD_ERROR_SCREEN).GetNode();
     root.AddComponent<engine::ui::UIGroup>();
     auto& screen = root.AddComponent<screens::UIScreenBehaviour>(AD_ERROR_SCREEN, screens::TransitionType::OnlyShow,
                                                                  screens::TransitionType::OnlyHide);
     auto& popup = root.AddComponent<screens::PopupUIController>();
-    UiBuilder::Image(root, "Window", 140, 760, 800, 400, {0.15f, 0.15f, 0.2f});
-    UiBuilder::Label(root, "Message", "No video is available right now. Please try again later.", 180, 960, 720, 160);
-    auto& ok = UiBuilder::Button(root, "OkButton", "OK", 390, 800, 300, 120);
+    Layout::Picture(root, "Window", 540, 960, 800, 400, {0.15f, 0.15f, 0.2f});
+    Layout::Text(root, "Message", 540, 1040, 720, 160, "No video is available right now. Please try again later.");
+    auto& ok = Layout::LabeledButton(root, "OkButton", 540, 860, 300, 120, "OK");
     engine::Ref<screens::PopupUIController> popupRef(&popup);
     ok.Clicked.Subscribe([popupRef] {
         if (auto* p = popupRef.Get()) p->OnBackClicked();
@@ -102,24 +105,38 @@ void BuildAdErrorScreen(engine::Node& parent) {
 
 constexpr const char* SETTINGS_SCREEN = "SettingsScreen";
 
+engine::Node& MakeCanvas(engine::Scene& scene, const std::string& name, int sortOrder) {
+    auto& node = scene.CreateNode(name);
+    node.AddComponent<engine::ui::RectTransform>();
+    node.AddComponent<engine::ui::Canvas>().SetSortOrder(sortOrder);
+    return node;
+}
+
+engine::ui::Image& FullScreenImage(engine::Node& parent, const std::string& name, engine::Color color) {
+    auto& image = engine::ui::Layout::Stretch(parent, name).GetNode().AddComponent<engine::ui::Image>();
+    image.SetColor(color);
+    return image;
+}
+
 std::shared_ptr<screens::ScreenReference> Resident(const std::string& id) {
     return std::make_shared<screens::ScreenReferenceNotLoadable>(id, false);
 }
 
 // The settings pop-up: the music and vibration switches and the publisher's links.
 void BuildSettingsScreen(engine::Node& parent) {
-    auto& root = UiBuilder::FullScreen(parent, SETTINGS_SCREEN);
+    using engine::ui::Layout;
+    auto& root = Layout::Stretch(parent, SETTINGS_SCREEN).GetNode();
     root.AddComponent<engine::ui::UIGroup>();
     auto& screen = root.AddComponent<screens::UIScreenBehaviour>(SETTINGS_SCREEN, screens::TransitionType::OnlyShow,
                                                                  screens::TransitionType::OnlyHide);
     auto& settings = root.AddComponent<screens::SettingsUIController>();
     auto& popup = root.AddComponent<screens::PopupUIController>();
-    UiBuilder::Image(root, "Window", 140, 560, 800, 900, {0.15f, 0.15f, 0.2f});
-    UiBuilder::Label(root, "Title", "Settings", 190, 1330, 700, 100);
+    Layout::Picture(root, "Window", 540, 1010, 800, 900, {0.15f, 0.15f, 0.2f});
+    Layout::Text(root, "Title", 540, 1380, 700, 100, "Settings");
     auto toggle = [&root](const std::string& name, const std::string& caption, float y) -> engine::ui::Toggle& {
-        auto& image = UiBuilder::Image(root, name, 190, y, 700, 110, {0.25f, 0.25f, 0.3f});
+        auto& image = Layout::Picture(root, name, 540, y + 55, 700, 110, {0.25f, 0.25f, 0.3f});
         auto& t = image.GetNode().AddComponent<engine::ui::Toggle>();
-        auto& label = UiBuilder::FullScreen(image.GetNode(), "Caption").AddComponent<engine::ui::Label>();
+        auto& label = Layout::Stretch(image.GetNode(), "Caption").GetNode().AddComponent<engine::ui::Label>();
         label.SetText(caption);
         label.SetRaycastTarget(false);
         return t;
@@ -136,7 +153,7 @@ void BuildSettingsScreen(engine::Node& parent) {
         if (auto* s = ref.Get()) s->SetVibro(on);
     }).Release();
     auto button = [&root, ref](const std::string& name, const std::string& caption, float x, float y, void (screens::SettingsUIController::*action)()) {
-        auto& b = UiBuilder::Button(root, name, caption, x, y, 330, 100);
+        auto& b = Layout::LabeledButton(root, name, x + 165, y + 50, 330, 100, caption);
         b.Clicked.Subscribe([ref, action] {
             if (auto* s = ref.Get()) (s->*action)();
         }).Release();
@@ -147,12 +164,12 @@ void BuildSettingsScreen(engine::Node& parent) {
     button("Agreement", "User agreement", 190, 800, &screens::SettingsUIController::UserXy);
     button("Consent", "Revoke consent", 560, 800, &screens::SettingsUIController::RevokeGDPR);
     settings.GMAds = engine::Ref<engine::Node>(button("GMAds", "Remove ads", 190, 680, &screens::SettingsUIController::RemoveAds));
-    settings.QQ = engine::Ref<engine::Node>(&UiBuilder::Label(root, "QQ", "QQ group", 560, 680, 330, 100).GetNode());
-    auto& mail = UiBuilder::Panel(root, "Mail", 190, 580, 700, 90);
+    settings.QQ = engine::Ref<engine::Node>(&Layout::Text(root, "QQ", 725, 730, 330, 100, "QQ group").GetNode());
+    auto& mail = Layout::Rect(root, "Mail", 540, 625, 700, 90).GetNode();
     settings.Mail = engine::Ref<engine::Node>(&mail);
-    settings.txt_Mail = engine::Ref<engine::ui::Label>(&UiBuilder::Label(mail, "Address", "", 190, 580, 700, 90));
+    settings.txt_Mail = engine::Ref<engine::ui::Label>(&Layout::Text(mail, "Address", 350, 45, 700, 90, ""));
     engine::Ref<screens::PopupUIController> popupRef(&popup);
-    UiBuilder::Button(root, "Close", "Close", 375, 440, 330, 100).Clicked.Subscribe([popupRef] {
+    Layout::LabeledButton(root, "Close", 540, 490, 330, 100, "Close").Clicked.Subscribe([popupRef] {
         if (auto* p = popupRef.Get()) p->OnBackClicked();
     }).Release();
     screen.PreShow().Subscribe([ref] {
@@ -190,14 +207,14 @@ void BuildMainScene(engine::Scene& scene, Game& game) {
 
     // Screens, then the shadow, the pop-ups over it, toasts, the regional panels,
     // the loading cover, and the curtain over everything.
-    auto& screensCanvas = UiBuilder::Canvas(scene, "ScreensCanvas", 0);
-    auto& overlayCanvas = UiBuilder::Canvas(scene, "OverlayCanvas", 5);
-    auto& shadowCanvas = UiBuilder::Canvas(scene, "ShadowCanvas", 10);
-    auto& popupCanvas = UiBuilder::Canvas(scene, "PopupCanvas", 20);
-    auto& toastCanvas = UiBuilder::Canvas(scene, "ToastCanvas", 30);
-    auto& panelCanvas = UiBuilder::Canvas(scene, "PanelCanvas", 40);
-    auto& loadingCanvas = UiBuilder::Canvas(scene, "LoadingCanvas", 50);
-    auto& curtainCanvas = UiBuilder::Canvas(scene, "CurtainCanvas", 100);
+    auto& screensCanvas = MakeCanvas(scene, "ScreensCanvas", 0);
+    auto& overlayCanvas = MakeCanvas(scene, "OverlayCanvas", 5);
+    auto& shadowCanvas = MakeCanvas(scene, "ShadowCanvas", 10);
+    auto& popupCanvas = MakeCanvas(scene, "PopupCanvas", 20);
+    auto& toastCanvas = MakeCanvas(scene, "ToastCanvas", 30);
+    auto& panelCanvas = MakeCanvas(scene, "PanelCanvas", 40);
+    auto& loadingCanvas = MakeCanvas(scene, "LoadingCanvas", 50);
+    auto& curtainCanvas = MakeCanvas(scene, "CurtainCanvas", 100);
 
     // Full screens.
     menus::StartScreenLinks links;
@@ -205,7 +222,7 @@ void BuildMainScene(engine::Scene& scene, Game& game) {
     links.levelSelect = Resident(menus::LEVEL_SELECT_SCREEN_ID);
     links.settings = Resident(SETTINGS_SCREEN);
     menus::BuildStartScreen(screensCanvas, links);
-    auto& levelScreenNode = UiBuilder::FullScreen(screensCanvas, story::LevelScreen::ID);
+    auto& levelScreenNode = engine::ui::Layout::Stretch(screensCanvas, story::LevelScreen::ID).GetNode();
     levelScreenNode.AddComponent<story::LevelScreen>();
     menus::BuildLevelSelectScreen(screensCanvas, Resident(menus::COMING_SOON_SCREEN_ID));
     story_ui::BuildWinScreen(screensCanvas, nullptr, nullptr);
@@ -240,15 +257,15 @@ void BuildMainScene(engine::Scene& scene, Game& game) {
 
     auto& dimmerNode = scene.CreateNode("Dimmer");
     auto& dimmer = dimmerNode.AddComponent<screens::DimController>();
-    auto& shadow = UiBuilder::FullScreenImage(shadowCanvas, "Shadow", {0, 0, 0, 0});
-    auto& curtain = UiBuilder::FullScreenImage(curtainCanvas, "Curtain", {0, 0, 0, 0});
+    auto& shadow = FullScreenImage(shadowCanvas, "Shadow", {0, 0, 0, 0});
+    auto& curtain = FullScreenImage(curtainCanvas, "Curtain", {0, 0, 0, 0});
     // Neither stops a touch until something raises it.
     shadow.SetRaycastTarget(false);
     curtain.SetRaycastTarget(false);
     dimmer.m_shadow = engine::Ref<engine::ui::Image>(&shadow);
     dimmer.m_curtain = engine::Ref<engine::ui::Image>(&curtain);
 
-    auto& blocker = UiBuilder::FullScreenImage(curtainCanvas, "InputBlocker", {0, 0, 0, 0});
+    auto& blocker = FullScreenImage(curtainCanvas, "InputBlocker", {0, 0, 0, 0});
     blocker.GetNode().SetActive(false);
     auto& ads = scene.CreateNode("Ads").AddComponent<monetisation::TorvaneAds>();
     ads.m_errorScreen = std::make_shared<screens::ScreenReferenceNotLoadable>(AD_ERROR_SCREEN, false);
