@@ -2,6 +2,7 @@
 
 #include "engine/core/Node.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Toggle.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/KeyHint.h"
@@ -42,8 +43,8 @@ std::string Describe(const engine::ui::Label& label) {
     return named->Name() + ": " + text;
 }
 
-// The button a graphic belongs to, if any.
-engine::ui::Button* OwningButton(const engine::Node& node) { return node.GetComponentInParent<engine::ui::Button>(); }
+// The control (a button or a toggle) a graphic belongs to, if any.
+engine::ui::Selectable* OwningButton(const engine::Node& node) { return node.GetComponentInParent<engine::ui::Selectable>(); }
 
 } // namespace
 
@@ -51,7 +52,7 @@ UiSnapshot UiSnapshot::Read() {
     UiSnapshot snapshot;
     auto* events = engine::ui::EventSystem::TryCurrent();
     if (!events) return snapshot;
-    std::set<const engine::ui::Button*> listed;
+    std::set<const engine::ui::Selectable*> listed;
     for (auto* graphic : events->GraphicsInDrawOrder()) {
         if (!Visible(*graphic)) continue;
         auto* button = OwningButton(graphic->GetNode());
@@ -65,7 +66,9 @@ UiSnapshot UiSnapshot::Read() {
             auto* hit = events->Raycast(center);
             if (!hit || OwningButton(hit->GetNode()) != button) continue;
             const auto* hint = button->GetNode().GetComponent<engine::ui::KeyHint>();
-            snapshot.buttons.push_back({CaptionOf(button->GetNode()), center, hint ? hint->key : engine::Key::None});
+            std::string caption = CaptionOf(button->GetNode());
+            if (auto* toggle = dynamic_cast<engine::ui::Toggle*>(button)) caption += toggle->IsOn() ? " [on]" : " [off]";
+            snapshot.buttons.push_back({caption, center, hint ? hint->key : engine::Key::None});
             continue;
         }
         if (auto* label = dynamic_cast<engine::ui::Label*>(graphic); label && !label->Text().empty()) {
