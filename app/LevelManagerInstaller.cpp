@@ -1,5 +1,6 @@
 #include "app/LevelManagerInstaller.h"
 
+#include "coloring/Book.h"
 #include "progress/LevelState.h"
 #include "progress/UserSettings.h"
 #include "monetisation/TorvaneAds.h"
@@ -37,6 +38,7 @@ void LevelManagerInstaller::BindTorvane(engine::Container& container) {
 
 void LevelManagerInstaller::BindDataSources(engine::Container& container) {
     container.Bind<story::LevelProvider::Sequences>().FromInstance(std::make_shared<story::LevelProvider::Sequences>(m_levelSequences));
+    container.Bind<coloring::Book>().FromInstance(m_coloringBook ? m_coloringBook : std::make_shared<coloring::Book>());
 }
 
 } // namespace app

@@ -25,12 +25,14 @@ int main(int argc, char** argv) {
     CLI::App cli{"Story & Coloring"};
     std::string contentRoot = DefaultContentRoot().string();
     std::string dataDir = engine::DataDirectory::DefaultFor("story-coloring").string();
+    std::string generatedDir = GAME_GENERATED_DIR;
     bool autoPlay = false;
     unsigned seed = std::random_device{}();
     int levels = 3;
     bool verbose = false;
     cli.add_option("--content", contentRoot, "Content folder")->capture_default_str();
     cli.add_option("--data-dir", dataDir, "Folder for saved progress")->capture_default_str();
+    cli.add_option("--generated-dir", generatedDir, "Folder of what the build made from content (baked pages)")->capture_default_str();
     cli.add_flag("--auto", autoPlay, "Play by itself with random picks");
     cli.add_option("--seed", seed, "Seed of the random picks of --auto");
     cli.add_option("--levels", levels, "With --auto: stop after this many level ends")->capture_default_str();
@@ -39,7 +41,9 @@ int main(int argc, char** argv) {
     engine::Log::SetGameLoggingEnabled(verbose);
 
     try {
-        app::Game game({contentRoot, dataDir, nullptr, nullptr});
+        app::GameOptions options{contentRoot, dataDir, nullptr, nullptr};
+        options.generatedRoot = generatedDir;
+        app::Game game(std::move(options));
         game.Boot();
         frontend::TextFrontEnd frontEnd(game, std::cout);
         std::mt19937 random(seed);
