@@ -1,6 +1,8 @@
 # Helpers that give every target of the game the same flags and layout.
 
 set(GAME_CONTENT_DIR "${CMAKE_SOURCE_DIR}/content" CACHE PATH "Content folder the game reads by default")
+# Content made at build time (sprite pictures, baked pages) lives in the build tree.
+set(GAME_GENERATED_DIR "${CMAKE_BINARY_DIR}/generated")
 
 function(game_apply_flags target)
   target_compile_options(${target} PRIVATE
@@ -44,7 +46,7 @@ function(game_test name)
   endif()
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
-  target_compile_definitions(${name} PRIVATE GAME_CONTENT_DIR="${GAME_CONTENT_DIR}")
+  target_compile_definitions(${name} PRIVATE GAME_CONTENT_DIR="${GAME_CONTENT_DIR}" GAME_GENERATED_DIR="${GAME_GENERATED_DIR}")
   game_apply_flags(${name})
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
 endfunction()
@@ -54,6 +56,6 @@ function(game_executable name)
   cmake_parse_arguments(ARG "" "" "DEPS;SOURCES" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS})
-  target_compile_definitions(${name} PRIVATE GAME_CONTENT_DIR="${GAME_CONTENT_DIR}")
+  target_compile_definitions(${name} PRIVATE GAME_CONTENT_DIR="${GAME_CONTENT_DIR}" GAME_GENERATED_DIR="${GAME_GENERATED_DIR}")
   game_apply_flags(${name})
 endfunction()
