@@ -103,8 +103,9 @@ void DrawListBuilder::AddScene(std::vector<DrawCommand>& out) {
     auto* engine = Engine::TryCurrent();
     if (!engine) return;
     auto& scenes = engine->Scenes();
-    for (int i = 0; i < scenes.SceneCount(); ++i) {
-        for (auto* component : scenes.GetSceneAt(i).FindComponents<Component>(false)) {
+    for (int i = -1; i < scenes.SceneCount(); ++i) {
+        const Scene& scene = i < 0 ? scenes.PersistentScene() : scenes.GetSceneAt(i);
+        for (auto* component : scene.FindComponents<Component>(false)) {
             if (!Active(*component)) continue;
             if (auto* sprite = dynamic_cast<const render::SpriteRenderer*>(component)) items.push_back({sprite->m_sortingOrder, sprite});
             else if (dynamic_cast<const skeleton::SkeletonComponent*>(component)) items.push_back({0, component});
@@ -112,11 +113,12 @@ void DrawListBuilder::AddScene(std::vector<DrawCommand>& out) {
     }
     std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) { return a.order < b.order; });
     for (const auto& item : items) {
-        const ui::Affine2 transform = view * ui::RectTransform::NodeToWorld(&item.component->GetNode());
+        // Skeletons give their attachments' corners in the world already.
         if (auto* skeleton = dynamic_cast<const skeleton::SkeletonComponent*>(item.component)) {
-            if (skeleton->IsValid()) AddSkeletonItems(skeleton->DrawItems(), transform, out);
+            if (skeleton->IsValid()) AddSkeletonItems(skeleton->DrawItems(), view, out);
             continue;
         }
+        const ui::Affine2 transform = view * ui::RectTransform::NodeToWorld(&item.component->GetNode());
         auto* renderer = static_cast<const render::SpriteRenderer*>(item.component);
         if (!renderer->m_sprite || renderer->m_color.a <= 0) continue;
         DrawCommand command;
@@ -219,7 +221,7 @@ void DrawListBuilder::AddGraphic(const ui::Graphic& graphic, std::vector<DrawCom
     if (auto* skeleton = dynamic_cast<const skeleton::SkeletonGraphic*>(&graphic)) {
         if (!skeleton->IsValid()) return;
         SyncClips(graphic, out);
-        AddSkeletonItems(skeleton->DrawItems(), transform, out);
+        AddSkeletonItems(skeleton->DrawItems(), ui::Affine2{}, out);
     } else if (auto* image = dynamic_cast<const ui::Image*>(&graphic)) {
         SyncClips(graphic, out);
         AddImage(*image, transform, rect, color, out);

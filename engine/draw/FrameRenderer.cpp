@@ -277,6 +277,8 @@ void FrameRenderer::Draw(const std::vector<Box>& dirty) {
                 RectPath(cr, c.rect);
             }
             cairo_clip(cr);
+            // The clip stays; the commands inside bring their own placement.
+            cairo_set_matrix(cr, &device_);
             continue;
         }
         if (c.kind == Kind::PopClip) {
@@ -363,8 +365,11 @@ void FrameRenderer::DrawPicture(const DrawCommand& c) {
                     const ui::Rect dst{dxs[i], dys[j], dxs[i + 1] - dxs[i], dys[j + 1] - dys[j]};
                     const ui::Rect src{sxs[i], sys[j], sxs[i + 1] - sxs[i], sys[j + 1] - sys[j]};
                     if (dst.width <= 0 || dst.height <= 0 || src.width <= 0 || src.height <= 0) continue;
-                    cairo_pattern_t* part = cairo_pattern_create_for_surface(surface);
-                    const cairo_matrix_t map = SourceMap(dst, src, textureHeight);
+                    // Each part samples only its own pixels, so the middle does not bleed the edges' colour.
+                    cairo_surface_t* piece = cairo_surface_create_for_rectangle(surface, src.x, textureHeight - src.y - src.height, src.width, src.height);
+                    cairo_pattern_t* part = cairo_pattern_create_for_surface(piece);
+                    cairo_surface_destroy(piece);
+                    const cairo_matrix_t map = SourceMap(dst, {0, 0, src.width, src.height}, static_cast<int>(src.height));
                     cairo_pattern_set_matrix(part, &map);
                     cairo_pattern_set_filter(part, CAIRO_FILTER_BILINEAR);
                     cairo_pattern_set_extend(part, CAIRO_EXTEND_PAD);
