@@ -1,7 +1,7 @@
 # Helpers that give every target of the game the same flags and layout.
 
 set(GAME_CONTENT_DIR "${CMAKE_SOURCE_DIR}/content" CACHE PATH "Content folder the game reads by default")
-# Content made at build time (sprite pictures, baked pages) lives in the build tree.
+# Everything the build makes from content (baked pages, sprite images) lands here.
 set(GAME_GENERATED_DIR "${CMAKE_BINARY_DIR}/generated")
 
 function(game_apply_flags target)

@@ -1,7 +1,7 @@
 #include "desktop/AutoPlayer.h"
 
-#include "app/ILevelState.h"
-#include "app/root/Game.h"
+#include "progress/ILevelState.h"
+#include "app/Game.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"

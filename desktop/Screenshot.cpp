@@ -1,6 +1,6 @@
 #include "desktop/Screenshot.h"
 
-#include "app/root/Game.h"
+#include "app/Game.h"
 #include "desktop/AutoPlayer.h"
 #include "desktop/GameView.h"
 #include "engine/gfx/Png.h"

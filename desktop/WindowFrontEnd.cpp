@@ -1,6 +1,6 @@
 #include "desktop/WindowFrontEnd.h"
 
-#include "app/root/Game.h"
+#include "app/Game.h"
 #include "desktop/AutoPlayer.h"
 #include "desktop/GameView.h"
 #include "desktop/SdlAudio.h"

@@ -2,7 +2,7 @@
 // through the text front-end; played by the player or, with --auto, by
 // itself; or headless, writing one screenshot.
 
-#include "app/root/Game.h"
+#include "app/Game.h"
 #include "desktop/Screenshot.h"
 #include "desktop/WindowFrontEnd.h"
 #include "engine/core/Errors.h"
