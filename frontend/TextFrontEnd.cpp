@@ -1,7 +1,7 @@
 #include "frontend/TextFrontEnd.h"
 
-#include "app/ILevelState.h"
-#include "app/root/Game.h"
+#include "progress/ILevelState.h"
+#include "app/Game.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
@@ -9,7 +9,7 @@
 #include "engine/timeline/TimelinePlayer.h"
 #include "engine/tween/Tweens.h"
 #include "platform/LocalHaptics.h"
-#include "story/play/SpeechBubbleAnimation.h"
+#include "playback/SpeechBubbleAnimation.h"
 
 #include <algorithm>
 #include <cctype>

@@ -1,6 +1,6 @@
 #include "meta/Collector.h"
 
-#include "app/ILevelState.h"
+#include "progress/ILevelState.h"
 #include "engine/core/Errors.h"
 #include "engine/di/Container.h"
 #include "meta/CollectAnimator.h"

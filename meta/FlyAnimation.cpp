@@ -1,6 +1,6 @@
 #include "meta/FlyAnimation.h"
 
-#include "app/ILevelState.h"
+#include "progress/ILevelState.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Node.h"
 #include "engine/di/Container.h"

@@ -1,7 +1,7 @@
 #include "meta/MusicPlayer.h"
 
-#include "app/ILevelState.h"
-#include "app/IUserSettings.h"
+#include "progress/ILevelState.h"
+#include "progress/IUserSettings.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Node.h"

@@ -1,6 +1,6 @@
 #include "meta/StarCounter.h"
 
-#include "app/ILevelState.h"
+#include "progress/ILevelState.h"
 #include "engine/core/Node.h"
 #include "engine/di/Container.h"
 #include "engine/tween/Tweens.h"

@@ -1,6 +1,6 @@
 #include "meta/Vibrator.h"
 
-#include "app/IUserSettings.h"
+#include "progress/IUserSettings.h"
 #include "engine/di/Container.h"
 
 namespace meta {

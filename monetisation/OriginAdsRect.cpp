@@ -1,6 +1,6 @@
 #include "monetisation/OriginAdsRect.h"
 
-#include "app/ILevelState.h"
+#include "progress/ILevelState.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/ILevelState.h"
+#include "progress/ILevelState.h"
 #include "engine/core/Event.h"
 #include "engine/store/SettingsStore.h"
 

@@ -65,15 +65,6 @@ void ReadSpeed(const platform::RemoteConfig& remote, const char* key, float& out
 
 } // namespace
 
-story::Story TorvaneGameConfig::Storyline() const {
-    switch (gameplay_storyline) {
-    case 0: return story::Story::ManiacLateSpaceEarly;
-    case 1: return story::Story::ManiacEarlySpaceLate;
-    case 2: return story::Story::ManiacEarlySpaceEarly;
-    default: return story::Story::None;
-    }
-}
-
 platform::AlbumUnlock TorvaneGameConfig::AlbumUnlock() const {
     if (gameplay_album == 0) return platform::AlbumUnlock::NotAvailable;
     if (gameplay_daily_gifts != 0) return platform::AlbumUnlock::ByDailyGifts;

@@ -2,8 +2,6 @@
 
 #include "platform/AlbumUnlock.h"
 
-#include "story/Story.h"
-
 namespace platform {
 
 class IAdvertisingPackage;
@@ -24,8 +22,6 @@ struct TorvaneGameConfig {
     int gameplay_album_after_completion = 0;
     int gameplay_unlock_gifts_after = 1;
 
-    // 0 → ManiacLateSpaceEarly, 1 → ManiacEarlySpaceLate, 2 → ManiacEarlySpaceEarly, anything else → None.
-    story::Story Storyline() const;
     // Game over revives for free.
     bool Rewardless() const { return gameplay_rewardless != 0; }
     // No album; else daily gifts before game completion before levels.

@@ -1,6 +1,6 @@
 #include "regional/StoryDependant.h"
 
-#include "app/ILevelState.h"
+#include "progress/ILevelState.h"
 #include "engine/di/Container.h"
 
 namespace regional {

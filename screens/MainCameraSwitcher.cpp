@@ -1,6 +1,6 @@
 #include "screens/MainCameraSwitcher.h"
 
-#include "app/ILevelState.h"
+#include "progress/ILevelState.h"
 #include "engine/core/Node.h"
 #include "engine/di/Container.h"
 

@@ -30,4 +30,13 @@ std::optional<Story> StoryFromName(std::string_view name) {
     return std::nullopt;
 }
 
+Story StorylineFromRemote(int gameplayStoryline) {
+    switch (gameplayStoryline) {
+    case 0: return Story::ManiacLateSpaceEarly;
+    case 1: return Story::ManiacEarlySpaceLate;
+    case 2: return Story::ManiacEarlySpaceEarly;
+    default: return Story::None;
+    }
+}
+
 } // namespace story

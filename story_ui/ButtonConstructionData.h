@@ -2,7 +2,7 @@
 
 #include "story/LevelID.h"
 #include "story/OutcomeType.h"
-#include "story/play/Option.h"
+#include "playback/Option.h"
 
 #include <functional>
 

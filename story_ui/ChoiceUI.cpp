@@ -1,6 +1,6 @@
 #include "story_ui/ChoiceUI.h"
 
-#include "app/ILevelState.h"
+#include "progress/ILevelState.h"
 #include "engine/core/Errors.h"
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"

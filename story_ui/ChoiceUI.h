@@ -4,7 +4,7 @@
 #include "engine/core/Object.h"
 #include "engine/tween/Tween.h"
 #include "story/OutcomeConfig.h"
-#include "story/play/IChoiceMaker.h"
+#include "playback/IChoiceMaker.h"
 
 #include <functional>
 #include <memory>

@@ -18,7 +18,7 @@
 #include "screens/ScreenManager.h"
 #include "screens/ScreenReference.h"
 #include "story/ILevelLoader.h"
-#include "story/play/WinDance.h"
+#include "playback/WinDance.h"
 #include "story_ui/ContinueRequest.h"
 #include "story_ui/RegionalEdition.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "story/play/StoryMarkers.h"
+#include "playback/StoryMarkers.h"
 
 #include <string>
 

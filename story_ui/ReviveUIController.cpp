@@ -12,7 +12,7 @@
 #include "platform/IRegionalSdk.h"
 #include "screens/IDimScreen.h"
 #include "screens/ScreenManager.h"
-#include "story/play/ReviveRequest.h"
+#include "playback/ReviveRequest.h"
 #include "story_ui/RegionalEdition.h"
 
 #include <cmath>

@@ -1,6 +1,6 @@
 #include "story_ui/WinCaller.h"
 
-#include "app/ILevelState.h"
+#include "progress/ILevelState.h"
 #include "engine/di/Container.h"
 #include "meta/ICollection.h"
 #include "screens/ScreenReference.h"

@@ -3,7 +3,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "meta/StarFlags.h"
-#include "story/play/IWinCaller.h"
+#include "playback/IWinCaller.h"
 
 #include <memory>
 

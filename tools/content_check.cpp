@@ -1,7 +1,7 @@
 // Checks all game content: the index files, the story catalogue and every
 // scene of the build list, built the way the game builds them.
 
-#include "app/root/Game.h"
+#include "app/Game.h"
 #include "engine/core/Errors.h"
 #include "engine/core/Scene.h"
 #include "engine/store/MemorySettingsStore.h"

@@ -1,7 +1,7 @@
 // The game in a terminal: the text front-end over the real screens, played by
 // the player's answers or, with --auto, by itself.
 
-#include "app/root/Game.h"
+#include "app/Game.h"
 #include "engine/core/Errors.h"
 #include "engine/core/Log.h"
 #include "frontend/TextFrontEnd.h"

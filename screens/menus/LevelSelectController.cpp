@@ -1,6 +1,6 @@
 #include "screens/menus/LevelSelectController.h"
 
-#include "app/IStoreUserProgress.h"
+#include "progress/IStoreUserProgress.h"
 #include "engine/core/Node.h"
 #include "engine/di/Container.h"
 #include "engine/ui/LayoutRebuilder.h"

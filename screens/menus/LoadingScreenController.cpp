@@ -1,7 +1,7 @@
 #include "screens/menus/LoadingScreenController.h"
 
-#include "app/ApplicationManager.h"
-#include "app/IStoreUserProgress.h"
+#include "progress/ApplicationManager.h"
+#include "progress/IStoreUserProgress.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Errors.h"
 #include "engine/core/Node.h"
@@ -25,7 +25,7 @@ void LoadingScreenController::Inject(const engine::Container& container) {
     package = container.Resolve<platform::IAdvertisingPackage>();
 }
 
-story::Story LoadingScreenController::StartingStory() const { return platform::TorvaneGameConfig::Read(*package).Storyline(); }
+story::Story LoadingScreenController::StartingStory() const { return story::StorylineFromRemote(platform::TorvaneGameConfig::Read(*package).gameplay_storyline); }
 
 void LoadingScreenController::Awake() {
     if (auto* group = m_canvasGroup.Get()) group->SetAlpha(1);

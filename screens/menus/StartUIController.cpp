@@ -1,7 +1,7 @@
 #include "screens/menus/StartUIController.h"
 
-#include "app/ILevelState.h"
-#include "app/IStoreUserProgress.h"
+#include "progress/ILevelState.h"
+#include "progress/IStoreUserProgress.h"
 #include "engine/core/Errors.h"
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"

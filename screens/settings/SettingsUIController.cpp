@@ -1,6 +1,6 @@
 #include "screens/settings/SettingsUIController.h"
 
-#include "app/IUserSettings.h"
+#include "progress/IUserSettings.h"
 #include "engine/core/Node.h"
 #include "engine/di/Container.h"
 #include "engine/ui/Label.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/root/Game.h"
+#include "app/Game.h"
 #include "engine/store/MemorySettingsStore.h"
 #include "frontend/UiSnapshot.h"
 #include "platform/RecordingAdvertisingPackage.h"

@@ -1,6 +1,6 @@
 #include "MenusFixture.h"
 
-#include "app/ApplicationManager.h"
+#include "progress/ApplicationManager.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"

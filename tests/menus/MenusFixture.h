@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/LevelState.h"
-#include "app/UserProgressTracker.h"
+#include "progress/LevelState.h"
+#include "progress/UserProgressTracker.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/di/Container.h"

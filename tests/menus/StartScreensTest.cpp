@@ -1,6 +1,6 @@
 #include "MenusFixture.h"
 
-#include "app/ApplicationManager.h"
+#include "progress/ApplicationManager.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/UIGroup.h"

@@ -1,7 +1,7 @@
 #include "meta/MusicPlayer.h"
 
-#include "app/LevelState.h"
-#include "app/UserSettings.h"
+#include "progress/LevelState.h"
+#include "progress/UserSettings.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"

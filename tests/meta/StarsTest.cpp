@@ -1,4 +1,4 @@
-#include "app/LevelState.h"
+#include "progress/LevelState.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/di/Container.h"

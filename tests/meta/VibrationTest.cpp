@@ -1,6 +1,6 @@
 #include "meta/Vibrator.h"
 
-#include "app/UserSettings.h"
+#include "progress/UserSettings.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/di/Container.h"

@@ -2,7 +2,7 @@
 #include "monetisation/TjDataManager.h"
 #include "monetisation/TorvaneAnalytics.h"
 
-#include "app/LevelState.h"
+#include "progress/LevelState.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"

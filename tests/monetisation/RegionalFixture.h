@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/ILevelState.h"
+#include "progress/ILevelState.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Node.h"
 #include "engine/core/Scene.h"

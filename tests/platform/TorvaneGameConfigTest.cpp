@@ -16,7 +16,6 @@
 using platform::AlbumUnlock;
 using platform::TorvaneGameConfig;
 using platform::RemoteConfig;
-using story::Story;
 
 namespace {
 
@@ -43,7 +42,7 @@ void ExpectDefaults(const TorvaneGameConfig& c) {
 TEST(TorvaneGameConfig, AnEmptyConfigurationGivesTheDefaults) {
     const auto config = TorvaneGameConfig::FromRemote(RemoteConfig{});
     ExpectDefaults(config);
-    EXPECT_EQ(config.Storyline(), Story::ManiacLateSpaceEarly);
+    EXPECT_EQ(config.gameplay_storyline, 0);
     EXPECT_FALSE(config.Rewardless());
     EXPECT_EQ(config.AlbumUnlock(), AlbumUnlock::ByLevels);
     EXPECT_FALSE(config.DailyGifts());
@@ -60,15 +59,6 @@ TEST(TorvaneGameConfig, TheGamesServicesFileCarriesTheDefaultsWithStarsOnAndTheA
     shipped.gameplay_album = 1;
     shipped.gameplay_stars_unlocked = 0;
     ExpectDefaults(shipped);
-}
-
-TEST(TorvaneGameConfig, StorylineSelectsTheStoryOfAFreshGame) {
-    const std::pair<int, Story> cases[] = {{0, Story::ManiacLateSpaceEarly}, {1, Story::ManiacEarlySpaceLate},
-                                           {2, Story::ManiacEarlySpaceEarly}, {3, Story::None},
-                                           {7, Story::None},                  {-1, Story::None}};
-    for (const auto& [value, expected] : cases) {
-        EXPECT_EQ(With({{"gameplay_storyline", value}}).Storyline(), expected) << value;
-    }
 }
 
 TEST(TorvaneGameConfig, AlbumFlagsTakeNoAlbumThenDailyGiftsThenCompletion) {
@@ -124,11 +114,11 @@ TEST(TorvaneGameConfig, AnUnusableValueIsReportedOncePerRun) {
 
 TEST(TorvaneGameConfig, IsReadFromThePackageEachTime) {
     platform::RecordingAdvertisingPackage package;
-    EXPECT_EQ(TorvaneGameConfig::Read(package).Storyline(), Story::ManiacLateSpaceEarly);
+    EXPECT_EQ(TorvaneGameConfig::Read(package).gameplay_storyline, 0);
     package.SetConfigValue("gameplay_storyline", 1);
     package.SetConfigValue("gameplay_daily_gifts", 1);
     const auto config = TorvaneGameConfig::Read(package);
-    EXPECT_EQ(config.Storyline(), Story::ManiacEarlySpaceLate);
+    EXPECT_EQ(config.gameplay_storyline, 1);
     EXPECT_TRUE(config.DailyGifts());
     EXPECT_EQ(package.CountOf("GameConfig"), 2u);
 }

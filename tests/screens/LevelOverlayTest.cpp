@@ -3,7 +3,7 @@
 
 #include "UiScene.h"
 
-#include "app/LevelState.h"
+#include "progress/LevelState.h"
 #include "engine/di/Container.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/UIGroup.h"

@@ -5,8 +5,8 @@
 
 #include "UiScene.h"
 
-#include "app/LevelState.h"
-#include "app/UserSettings.h"
+#include "progress/LevelState.h"
+#include "progress/UserSettings.h"
 #include "engine/di/Container.h"
 #include "engine/input/Input.h"
 #include "engine/store/MemorySettingsStore.h"

@@ -111,3 +111,13 @@ TEST(OutcomeConfig, FirstStyleOfTheTypeElseTheAllDefaultStyle) {
     EXPECT_FALSE(missing.IsRewarded());
     EXPECT_EQ(missing.ProgressColor(), engine::Color::Clear());
 }
+
+TEST(Story, RemoteStorylineSelectsTheStoryOfAFreshGame) {
+    using story::Story;
+    const std::pair<int, Story> cases[] = {{0, Story::ManiacLateSpaceEarly}, {1, Story::ManiacEarlySpaceLate},
+                                           {2, Story::ManiacEarlySpaceEarly}, {3, Story::None},
+                                           {7, Story::None},                  {-1, Story::None}};
+    for (const auto& [value, expected] : cases) {
+        EXPECT_EQ(story::StorylineFromRemote(value), expected) << value;
+    }
+}

@@ -5,7 +5,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "screens/ScreenManager.h"
-#include "story/play/LevelScreen.h"
+#include "playback/LevelScreen.h"
 #include "story_ui/RetryUIController.h"
 #include "story_ui/StoryUiBuilders.h"
 

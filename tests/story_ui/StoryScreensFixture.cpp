@@ -1,6 +1,6 @@
 #include "StoryScreensFixture.h"
 
-#include "app/UserSettings.h"
+#include "progress/UserSettings.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Node.h"
 #include "engine/input/Input.h"
@@ -16,7 +16,7 @@
 #include "screens/ScreenManager.h"
 #include "screens/ScreenReferenceNotLoadable.h"
 #include "story/LevelProvider.h"
-#include "story/play/LevelScreen.h"
+#include "playback/LevelScreen.h"
 #include "story_ui/StoryUiBuilders.h"
 #include "story_ui/UiBuilder.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/LevelState.h"
-#include "app/UserProgressTracker.h"
+#include "progress/LevelState.h"
+#include "progress/UserProgressTracker.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/di/Container.h"
@@ -20,8 +20,8 @@
 #include "screens/DimController.h"
 #include "screens/ScreenBehaviour.h"
 #include "story/LevelLoader.h"
-#include "story/play/LevelPlayer.h"
-#include "story/play/StoryMarkers.h"
+#include "playback/LevelPlayer.h"
+#include "playback/StoryMarkers.h"
 #include "story_ui/ChoiceUI.h"
 #include "story_ui/ContinueUIController.h"
 #include "story_ui/GameOverUIController.h"

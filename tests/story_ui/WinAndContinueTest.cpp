@@ -7,7 +7,7 @@
 #include "meta/CollectableID.h"
 #include "screens/ScreenBehaviour.h"
 #include "screens/ScreenReferenceNotLoadable.h"
-#include "story/play/WinDance.h"
+#include "playback/WinDance.h"
 #include "story_ui/StoryUiBuilders.h"
 
 #include <gtest/gtest.h>

@@ -1,0 +1,88 @@
+#include "app/Game.h"
+
+#include "progress/ApplicationManager.h"
+#include "app/MainScene.h"
+#include "engine/core/Errors.h"
+#include "engine/di/SceneContext.h"
+#include "engine/store/SqliteSettingsStore.h"
+#include "platform/LocalAdvertisingPackage.h"
+#include "platform/LocalHaptics.h"
+#include "platform/LocalRegionalSdk.h"
+#include "platform/ServicesConfig.h"
+#include "meta/StarComponents.h"
+#include "regional/TextResources.h"
+#include "playback/LevelSceneFormat.h"
+
+namespace app {
+
+Game::Game(GameOptions options) : options_(std::move(options)) {
+    content_ = GameContent::Load(options_.contentRoot);
+    data_ = std::make_shared<engine::DataDirectory>(options_.dataDirectory);
+    settings_ = options_.settings ? options_.settings
+                                  : std::make_shared<engine::SqliteSettingsStore>(data_->PathOf("settings.db"));
+    engine_ = std::make_unique<engine::Engine>();
+    if (options_.wallClock) engine_->SetWallClock(options_.wallClock);
+    if (!options_.advertising || !options_.regional || !options_.haptics) {
+        const auto file = options_.servicesFile.empty() ? content_.root / "config" / "services.json" : options_.servicesFile;
+        const auto services = platform::ServicesConfig::Load(file);
+        if (!options_.advertising) options_.advertising = std::make_shared<platform::LocalAdvertisingPackage>(*engine_, services.advertising, *data_);
+        if (!options_.regional) options_.regional = std::make_shared<platform::LocalRegionalSdk>(*engine_, services.regional, *data_);
+        if (!options_.haptics) options_.haptics = std::make_shared<platform::LocalHaptics>(services.haptics);
+    }
+    engine_->AddInitializer(&ApplicationManager::Init);
+    story::RegisterLevelSceneFormat(components_);
+    meta::RegisterStarComponents(components_);
+    regional::TextResources::SetContentRoot(content_.root);
+
+    for (const auto& entry : content_.scenes) {
+        if (entry.file.empty()) {
+            if (entry.name != "Main") {
+                throw engine::ContentError((options_.contentRoot / "build.json").string(), "/scenes",
+                                           "scene \"" + entry.name + "\" has no file and is not built by the game");
+            }
+            engine_->Scenes().AddToBuild(entry.name, [this](engine::Scene& scene) { BuildMainScene(scene, *this); });
+        } else {
+            const auto file = content_.root / entry.file;
+            engine_->Scenes().AddToBuild(entry.name, [this, file](engine::Scene& scene) {
+                engine::SceneFile::Build(scene, file, content_.root, components_);
+            });
+        }
+    }
+}
+
+Game::~Game() {
+    // Scenes go before the services they use, and the offline services before the engine they run on.
+    if (engine_) engine_->Scenes().DestroyAllScenes();
+    options_.advertising.reset();
+    options_.regional.reset();
+    options_.haptics.reset();
+    engine_.reset();
+}
+
+void Game::Boot() {
+    engine_->Start();
+    const int mainIndex = content_.BuildIndexOf("Main");
+    if (mainIndex < 0) throw engine::ContentError((options_.contentRoot / "build.json").string(), "/scenes", "no scene \"Main\"");
+    auto op = engine_->Scenes().LoadSceneAsync(mainIndex, engine::LoadSceneMode::Single);
+    while (!op->IsDone()) Step();
+    mainScene_ = engine::Ref<engine::Scene>(op->GetScene());
+}
+
+void Game::Step(double seconds) { engine_->Step(seconds); }
+
+bool Game::StepUntil(const std::function<bool()>& condition, int maxFrames) {
+    for (int i = 0; i < maxFrames; ++i) {
+        if (condition()) return true;
+        Step();
+    }
+    return condition();
+}
+
+std::shared_ptr<engine::Container> Game::GetContainer() const {
+    auto* context = engine_->FindObjectOfType<engine::SceneContext>(true);
+    return context ? context->GetContainer() : nullptr;
+}
+
+engine::Scene* Game::MainScene() const { return mainScene_.Get(); }
+
+} // namespace app

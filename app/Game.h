@@ -1,0 +1,68 @@
+#pragma once
+
+#include "app/GameContent.h"
+#include "engine/assets/SceneFile.h"
+#include "engine/core/Engine.h"
+#include "engine/di/Container.h"
+#include "engine/store/DataDirectory.h"
+#include "engine/store/SettingsStore.h"
+#include "platform/IAdvertisingPackage.h"
+#include "platform/IHaptics.h"
+#include "platform/IRegionalSdk.h"
+
+#include <filesystem>
+#include <memory>
+
+namespace app {
+
+struct GameOptions {
+    std::filesystem::path contentRoot;
+    std::filesystem::path dataDirectory;
+    // The settings store; when empty, an SQLite store in the data directory.
+    std::shared_ptr<engine::ISettingsStore> settings;
+    std::shared_ptr<engine::IWallClock> wallClock;
+    // The outside services; each one left empty runs offline, configured by the services file.
+    std::shared_ptr<platform::IAdvertisingPackage> advertising;
+    std::shared_ptr<platform::IRegionalSdk> regional;
+    std::shared_ptr<platform::IHaptics> haptics;
+    std::filesystem::path servicesFile; // default: config/services.json of the content
+};
+
+// The whole game on one engine: the build list from content, the main scene
+// built by code with its composition root, and the level scenes read from files.
+class Game {
+public:
+    static constexpr double FRAME = 1.0 / 64; // exactly representable, close to the 60 fps target
+
+    explicit Game(GameOptions options);
+    ~Game();
+
+    // Runs the start-up initialisers and loads the main scene; returns once it is loaded.
+    void Boot();
+    void Step(double seconds = FRAME);
+    // Steps frames until the condition holds; false when it did not within the limit.
+    bool StepUntil(const std::function<bool()>& condition, int maxFrames = 6000);
+
+    engine::Engine& GetEngine() { return *engine_; }
+    const GameContent& Content() const { return content_; }
+    engine::ComponentRegistry& Components() { return components_; }
+    std::shared_ptr<engine::ISettingsStore> Settings() const { return settings_; }
+    std::shared_ptr<engine::DataDirectory> Data() const { return data_; }
+    std::shared_ptr<platform::IAdvertisingPackage> Advertising() const { return options_.advertising; }
+    std::shared_ptr<platform::IRegionalSdk> Regional() const { return options_.regional; }
+    std::shared_ptr<platform::IHaptics> Haptics() const { return options_.haptics; }
+    // The main scene's container, once the main scene is loaded.
+    std::shared_ptr<engine::Container> GetContainer() const;
+    engine::Scene* MainScene() const;
+
+private:
+    GameOptions options_;
+    std::unique_ptr<engine::Engine> engine_;
+    GameContent content_;
+    engine::ComponentRegistry components_;
+    std::shared_ptr<engine::ISettingsStore> settings_;
+    std::shared_ptr<engine::DataDirectory> data_;
+    engine::Ref<engine::Scene> mainScene_;
+};
+
+} // namespace app

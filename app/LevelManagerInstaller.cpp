@@ -1,0 +1,42 @@
+#include "app/LevelManagerInstaller.h"
+
+#include "progress/LevelState.h"
+#include "progress/UserSettings.h"
+#include "monetisation/TorvaneAds.h"
+#include "painting/Painter.h"
+#include "monetisation/TorvaneAnalytics.h"
+#include "platform/IAdvertisingPackage.h"
+#include "story/LevelLoader.h"
+
+namespace app {
+
+void LevelManagerInstaller::InstallBindings(engine::Container& container) {
+    BindDataSources(container);
+    BindPainter(container);
+    BindTorvane(container);
+    container.BindInterfacesAndSelfTo<story::LevelProvider, story::ILibrary>().FromNew<story::LevelProvider::Sequences>().AsSingle();
+    container.BindInterfacesAndSelfTo<story::LevelLoader, story::ILevelLoader, story::ILevelOwner>()
+        .FromNew<story::ILibrary>()
+        .AsCached();
+    container.BindInterfacesAndSelfTo<LevelState, ILevelState, ILevelListener>().FromNew<story::ILevelLoader>().AsCached();
+    container.BindInterfacesAndSelfTo<UserSettings, IUserSettings>().FromNew<engine::ISettingsStore>().AsCached();
+}
+
+void LevelManagerInstaller::BindPainter(engine::Container& container) {
+    auto painter = std::make_shared<painting::Painter>(m_painterShaders);
+    container.BindInterfacesAndSelfTo<painting::Painter, painting::IPainter>().FromInstance(painter);
+}
+
+void LevelManagerInstaller::BindTorvane(engine::Container& container) {
+    if (auto* ads = m_adsSupplier.Get()) container.Bind<monetisation::IAdsSupplier>().FromExisting(*ads);
+    container.BindInterfacesAndSelfTo<monetisation::TorvaneAnalytics>()
+        .FromNew<ILevelState, platform::IAdvertisingPackage, engine::ISettingsStore>()
+        .AsCached()
+        .NonLazy();
+}
+
+void LevelManagerInstaller::BindDataSources(engine::Container& container) {
+    container.Bind<story::LevelProvider::Sequences>().FromInstance(std::make_shared<story::LevelProvider::Sequences>(m_levelSequences));
+}
+
+} // namespace app

@@ -1,0 +1,290 @@
+#include "app/MainScene.h"
+
+#include "progress/UserProgressTracker.h"
+#include "app/Game.h"
+#include "app/LevelManagerInstaller.h"
+#include "app/LoadMainScene.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/di/SceneContext.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UIGroup.h"
+#include "meta/MusicPlayer.h"
+#include "monetisation/TjDataManager.h"
+#include "monetisation/TorvaneAds.h"
+#include "screens/DimController.h"
+#include "screens/PopupUIController.h"
+#include "screens/ProgressBarUI.h"
+#include "screens/ScreenReferenceNotLoadable.h"
+#include "screens/UIScreenBehaviour.h"
+#include "playback/LevelScreen.h"
+#include "engine/render/Camera2D.h"
+#include "engine/ui/Toggle.h"
+#include "meta/StarServices.h"
+#include "monetisation/MonetisationBuilders.h"
+#include "monetisation/OriginAdsRect.h"
+#include "regional/QuitScreen.h"
+#include "regional/RegionalBuilders.h"
+#include "regional/SettingsPanel.h"
+#include "screens/menus/MenuBuilders.h"
+#include "screens/settings/SettingsUIController.h"
+#include "story_ui/ChoiceUI.h"
+#include "story_ui/StoryUiBuilders.h"
+#include "story_ui/WinCaller.h"
+
+namespace app {
+
+namespace {
+
+constexpr const char* AD_ERROR_SCREEN = "AdErrorScreen";
+
+// The progress bar over the level: one icon per choice, the level numbers at its ends.
+void BuildProgressBar(engine::Node& parent) {
+    using engine::ui::Layout;
+    auto& body = Layout::Rect(parent, "ProgressBar", 540, 1800, 900, 80).GetNode();
+    auto& group = body.AddComponent<engine::ui::UIGroup>();
+    group.SetBlocksTouches(false);
+    auto& outline = Layout::Picture(body, "Outline", 450, 40, 900, 80, {0, 0, 0, 0.3f});
+    outline.SetRaycastTarget(false);
+    auto& content = Layout::Rect(body, "Content", 450, 40, 740, 60).GetNode();
+    auto& bar = body.AddComponent<screens::ProgressBarUI>();
+    bar.m_body = engine::Ref<engine::ui::UIGroup>(&group);
+    bar.m_content = engine::Ref<engine::ui::RectTransform>(content.GetComponent<engine::ui::RectTransform>());
+    bar.m_outline = engine::Ref<engine::ui::RectTransform>(&outline.GetRectTransform());
+    bar.m_levelNumber = engine::Ref<engine::ui::Label>(&Layout::Text(body, "LevelNumber", 40, 40, 60, 60, ""));
+    bar.m_nextLevelNumber = engine::Ref<engine::ui::Label>(&Layout::Text(body, "NextLevelNumber", 860, 40, 60, 60, ""));
+    constexpr int ICONS = 12;
+    const float step = 740.0f / ICONS;
+    for (int i = 0; i < ICONS; ++i) {
+        auto& icon = Layout::Picture(content, "Page" + std::to_string(i), i * step + 4 + (step - 12) / 2, 30, step - 12, 40);
+        icon.SetRaycastTarget(false);
+        bar.m_pageIcons.push_back(engine::Ref<engine::ui::Image>(&icon));
+        if (i + 1 < ICONS) {
+            auto& separator = Layout::Picture(content, "Separator" + std::to_string(i), (i + 1) * step - 4, 30, 4, 10);
+            separator.SetRaycastTarget(false);
+            bar.m_separators.push_back(engine::Ref<engine::ui::Image>(&separator));
+        }
+    }
+    bar.m_clearStyle.m_progressColor = {1, 1, 1, 0.4f};
+    bar.m_config.m_outcomeStyles = {
+        story::OutcomeConfig::Style(story::OutcomeType::Good, {0.3f, 0.8f, 0.3f}, {0.3f, 0.8f, 0.3f}, nullptr, nullptr, false, false, {1, 1, 1}),
+        story::OutcomeConfig::Style(story::OutcomeType::Bad, {0.9f, 0.2f, 0.2f}, {0.9f, 0.2f, 0.2f}, nullptr, nullptr, false, false, {1, 1, 1}),
+        story::OutcomeConfig::Style(story::OutcomeType::Special, {1, 0.8f, 0.1f}, {1, 0.8f, 0.1f}, nullptr, nullptr, true, true, {1, 1, 1}),
+        story::OutcomeConfig::Style(story::OutcomeType::OneTimeSpecial, {1, 0.8f, 0.1f}, {1, 0.8f, 0.1f}, nullptr, nullptr, true, true,
+                                    {1, 1, 1}),
+    };
+}
+
+// The pop-up shown when no rewarded video came.
+void BuildAdErrorScreen(engine::Node& parent) {
+    using engine::ui::Layout;
+    auto& root = Layout::Stretch(parent, AD_ERROR_SCREEN).GetNode();
+    root.AddComponent<engine::ui::UIGroup>();
+    auto& screen = root.AddComponent<screens::UIScreenBehaviour>(AD_ERROR_SCREEN, screens::TransitionType::OnlyShow,
+                                                                 screens::TransitionType::OnlyHide);
+    auto& popup = root.AddComponent<screens::PopupUIController>();
+    Layout::Picture(root, "Window", 540, 960, 800, 400, {0.15f, 0.15f, 0.2f});
+    Layout::Text(root, "Message", 540, 1040, 720, 160, "No video is available right now. Please try again later.");
+    auto& ok = Layout::LabeledButton(root, "OkButton", 540, 860, 300, 120, "OK");
+    engine::Ref<screens::PopupUIController> popupRef(&popup);
+    ok.Clicked.Subscribe([popupRef] {
+        if (auto* p = popupRef.Get()) p->OnBackClicked();
+    }).Release();
+    screen.Requested().Subscribe([popupRef](screens::RequestPtr request) {
+        if (auto* p = popupRef.Get()) p->OnRequest(std::move(request));
+    }).Release();
+    screen.PostHide().Subscribe([popupRef] {
+        if (auto* p = popupRef.Get()) p->AfterHide();
+    }).Release();
+}
+
+constexpr const char* SETTINGS_SCREEN = "SettingsScreen";
+
+engine::Node& MakeCanvas(engine::Scene& scene, const std::string& name, int sortOrder) {
+    auto& node = scene.CreateNode(name);
+    node.AddComponent<engine::ui::RectTransform>();
+    node.AddComponent<engine::ui::Canvas>().SetSortOrder(sortOrder);
+    return node;
+}
+
+engine::ui::Image& FullScreenImage(engine::Node& parent, const std::string& name, engine::Color color) {
+    auto& image = engine::ui::Layout::Stretch(parent, name).GetNode().AddComponent<engine::ui::Image>();
+    image.SetColor(color);
+    return image;
+}
+
+std::shared_ptr<screens::ScreenReference> Resident(const std::string& id) {
+    return std::make_shared<screens::ScreenReferenceNotLoadable>(id, false);
+}
+
+// The settings pop-up: the music and vibration switches and the publisher's links.
+void BuildSettingsScreen(engine::Node& parent) {
+    using engine::ui::Layout;
+    auto& root = Layout::Stretch(parent, SETTINGS_SCREEN).GetNode();
+    root.AddComponent<engine::ui::UIGroup>();
+    auto& screen = root.AddComponent<screens::UIScreenBehaviour>(SETTINGS_SCREEN, screens::TransitionType::OnlyShow,
+                                                                 screens::TransitionType::OnlyHide);
+    auto& settings = root.AddComponent<screens::SettingsUIController>();
+    auto& popup = root.AddComponent<screens::PopupUIController>();
+    Layout::Picture(root, "Window", 540, 1010, 800, 900, {0.15f, 0.15f, 0.2f});
+    Layout::Text(root, "Title", 540, 1380, 700, 100, "Settings");
+    auto toggle = [&root](const std::string& name, const std::string& caption, float y) -> engine::ui::Toggle& {
+        auto& image = Layout::Picture(root, name, 540, y + 55, 700, 110, {0.25f, 0.25f, 0.3f});
+        auto& t = image.GetNode().AddComponent<engine::ui::Toggle>();
+        auto& label = Layout::Stretch(image.GetNode(), "Caption").GetNode().AddComponent<engine::ui::Label>();
+        label.SetText(caption);
+        label.SetRaycastTarget(false);
+        return t;
+    };
+    auto& music = toggle("MusicToggle", "Music on/off", 1190);
+    auto& vibro = toggle("VibroToggle", "Vibration on/off", 1060);
+    settings.m_musicToggle = engine::Ref<engine::ui::Toggle>(&music);
+    settings.m_vibroToggle = engine::Ref<engine::ui::Toggle>(&vibro);
+    engine::Ref<screens::SettingsUIController> ref(&settings);
+    music.ValueChanged.Subscribe([ref](bool on) {
+        if (auto* s = ref.Get()) s->SetMusic(on);
+    }).Release();
+    vibro.ValueChanged.Subscribe([ref](bool on) {
+        if (auto* s = ref.Get()) s->SetVibro(on);
+    }).Release();
+    auto button = [&root, ref](const std::string& name, const std::string& caption, float x, float y, void (screens::SettingsUIController::*action)()) {
+        auto& b = Layout::LabeledButton(root, name, x + 165, y + 50, 330, 100, caption);
+        b.Clicked.Subscribe([ref, action] {
+            if (auto* s = ref.Get()) (s->*action)();
+        }).Release();
+        return &b.GetNode();
+    };
+    settings.moreGame = engine::Ref<engine::Node>(button("MoreGames", "More games", 190, 920, &screens::SettingsUIController::OpenMoreGame));
+    button("Privacy", "Privacy policy", 560, 920, &screens::SettingsUIController::Yinsi);
+    button("Agreement", "User agreement", 190, 800, &screens::SettingsUIController::UserXy);
+    button("Consent", "Revoke consent", 560, 800, &screens::SettingsUIController::RevokeGDPR);
+    settings.GMAds = engine::Ref<engine::Node>(button("GMAds", "Remove ads", 190, 680, &screens::SettingsUIController::RemoveAds));
+    settings.QQ = engine::Ref<engine::Node>(&Layout::Text(root, "QQ", 725, 730, 330, 100, "QQ group").GetNode());
+    auto& mail = Layout::Rect(root, "Mail", 540, 625, 700, 90).GetNode();
+    settings.Mail = engine::Ref<engine::Node>(&mail);
+    settings.txt_Mail = engine::Ref<engine::ui::Label>(&Layout::Text(mail, "Address", 350, 45, 700, 90, ""));
+    engine::Ref<screens::PopupUIController> popupRef(&popup);
+    Layout::LabeledButton(root, "Close", 540, 490, 330, 100, "Close").Clicked.Subscribe([popupRef] {
+        if (auto* p = popupRef.Get()) p->OnBackClicked();
+    }).Release();
+    screen.PreShow().Subscribe([ref] {
+        if (auto* s = ref.Get()) s->BeforeShow();
+    }).Release();
+    screen.PostHide().Subscribe([ref, popupRef] {
+        if (auto* s = ref.Get()) s->AfterHide();
+        if (auto* p = popupRef.Get()) p->AfterHide();
+    }).Release();
+    screen.Requested().Subscribe([popupRef](screens::RequestPtr request) {
+        if (auto* p = popupRef.Get()) p->OnRequest(std::move(request));
+    }).Release();
+}
+
+} // namespace
+
+void BuildMainScene(engine::Scene& scene, Game& game) {
+    engine::Node& root = scene.CreateNode("Main");
+    auto& context = root.AddComponent<engine::SceneContext>();
+    auto& installer = root.AddComponent<LevelManagerInstaller>();
+    installer.m_levelSequences = game.Content().sequences;
+    context.AddInstaller(installer);
+    root.AddComponent<LoadMainScene>();
+
+    // The story is seen through one camera: 19.2 units from the bottom of the screen to its top.
+    scene.CreateNode("MainCamera").AddComponent<engine::render::Camera2D>().SetOrthographicSize(9.6f);
+
+    auto& tracker = scene.CreateNode("UserProgress").AddComponent<UserProgressTracker>();
+    scene.CreateNode("TjDataManager").AddComponent<monetisation::TjDataManager>();
+
+    auto& musicNode = scene.CreateNode("Music");
+    musicNode.AddComponent<engine::AudioSource>();
+    auto& music = musicNode.AddComponent<meta::MusicPlayer>();
+    music.m_library->m_defaultClip = std::make_shared<engine::AudioClip>("menu theme", 90.0f);
+
+    // Screens, then the shadow, the pop-ups over it, toasts, the regional panels,
+    // the loading cover, and the curtain over everything.
+    auto& screensCanvas = MakeCanvas(scene, "ScreensCanvas", 0);
+    auto& overlayCanvas = MakeCanvas(scene, "OverlayCanvas", 5);
+    auto& shadowCanvas = MakeCanvas(scene, "ShadowCanvas", 10);
+    auto& popupCanvas = MakeCanvas(scene, "PopupCanvas", 20);
+    auto& toastCanvas = MakeCanvas(scene, "ToastCanvas", 30);
+    auto& panelCanvas = MakeCanvas(scene, "PanelCanvas", 40);
+    auto& loadingCanvas = MakeCanvas(scene, "LoadingCanvas", 50);
+    auto& curtainCanvas = MakeCanvas(scene, "CurtainCanvas", 100);
+
+    // Full screens.
+    menus::StartScreenLinks links;
+    links.level = Resident(story::LevelScreen::ID);
+    links.levelSelect = Resident(menus::LEVEL_SELECT_SCREEN_ID);
+    links.settings = Resident(SETTINGS_SCREEN);
+    menus::BuildStartScreen(screensCanvas, links);
+    auto& levelScreenNode = engine::ui::Layout::Stretch(screensCanvas, story::LevelScreen::ID).GetNode();
+    levelScreenNode.AddComponent<story::LevelScreen>();
+    menus::BuildLevelSelectScreen(screensCanvas, Resident(menus::COMING_SOON_SCREEN_ID));
+    story_ui::BuildWinScreen(screensCanvas, nullptr, nullptr);
+    story_ui::BuildAdScreen(screensCanvas);
+
+    // What shows over a level: its progress, the choices, stars, coins and tips.
+    BuildProgressBar(overlayCanvas);
+    auto& choices = story_ui::BuildChoiceUI(overlayCanvas, story_ui::DefaultOutcomeConfig());
+    auto stars = meta::BuildStarServices(scene.CreateNode("StarServices"));
+    meta::BuildStarCounter(overlayCanvas, *stars.animator);
+    monetisation::BuildCoinsHeader(overlayCanvas);
+    auto& winCaller = story_ui::BuildWinCaller(overlayCanvas, Resident(story_ui::WIN_SCREEN_ID));
+
+    // Pop-ups.
+    story_ui::BuildReviveScreen(popupCanvas, story_ui::DefaultReviveConfig());
+    story_ui::BuildGameOverScreen(popupCanvas);
+    menus::BuildComingSoonScreen(popupCanvas);
+    menus::BuildRateUsScreen(popupCanvas);
+    menus::BuildRateUsStarter(popupCanvas, Resident(menus::RATE_US_SCREEN_ID));
+    BuildSettingsScreen(popupCanvas);
+    BuildAdErrorScreen(popupCanvas);
+
+    monetisation::BuildTipsPanel(toastCanvas);
+    monetisation::BuildDiaPanel(toastCanvas);
+
+    auto& coordinator = monetisation::BuildAdCoordinator(panelCanvas);
+    auto& quit = regional::BuildQuitPanel(panelCanvas);
+    coordinator.quitScreen = engine::Ref<monetisation::IQuitPanel>(&quit);
+    regional::BuildSettingsPanel(panelCanvas);
+
+    menus::BuildLoadingScreen(loadingCanvas, Resident(menus::START_SCREEN_ID));
+
+    auto& dimmerNode = scene.CreateNode("Dimmer");
+    auto& dimmer = dimmerNode.AddComponent<screens::DimController>();
+    auto& shadow = FullScreenImage(shadowCanvas, "Shadow", {0, 0, 0, 0});
+    auto& curtain = FullScreenImage(curtainCanvas, "Curtain", {0, 0, 0, 0});
+    // Neither stops a touch until something raises it.
+    shadow.SetRaycastTarget(false);
+    curtain.SetRaycastTarget(false);
+    dimmer.m_shadow = engine::Ref<engine::ui::Image>(&shadow);
+    dimmer.m_curtain = engine::Ref<engine::ui::Image>(&curtain);
+
+    auto& blocker = FullScreenImage(curtainCanvas, "InputBlocker", {0, 0, 0, 0});
+    blocker.GetNode().SetActive(false);
+    auto& ads = scene.CreateNode("Ads").AddComponent<monetisation::TorvaneAds>();
+    ads.m_errorScreen = std::make_shared<screens::ScreenReferenceNotLoadable>(AD_ERROR_SCREEN, false);
+    ads.m_inputBlocker = engine::Ref<engine::Node>(&blocker.GetNode());
+    installer.m_adsSupplier = engine::Ref<monetisation::TorvaneAds>(&ads);
+
+    context.AddSceneBinding([&game, &tracker, &dimmer, &music, &choices, &winCaller, stars](engine::Container& c) {
+        c.Bind<engine::ISettingsStore>().FromInstance(game.Settings());
+        c.Bind<engine::DataDirectory>().FromInstance(game.Data());
+        c.Bind<platform::IAdvertisingPackage>().FromInstance(game.Advertising());
+        c.Bind<platform::IRegionalSdk>().FromInstance(game.Regional());
+        c.Bind<platform::IHaptics>().FromInstance(game.Haptics());
+        c.BindInterfacesAndSelfTo<UserProgressTracker, IStoreUserProgress>().FromExisting(tracker);
+        c.BindInterfacesAndSelfTo<screens::DimController, screens::IDimScreen>().FromExisting(dimmer);
+        c.BindInterfacesAndSelfTo<meta::MusicPlayer, meta::IMusicPlayer>().FromExisting(music);
+        c.BindInterfacesAndSelfTo<story_ui::ChoiceUI, story::IChoiceMaker>().FromExisting(choices);
+        c.BindInterfacesAndSelfTo<story_ui::WinCaller, story::IWinCaller>().FromExisting(winCaller);
+        meta::BindStarServices(c, stars);
+    });
+}
+
+} // namespace app

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "engine/core/Event.h"
+#include "story/Result.h"
+#include "playback/IScenario.h"
+#include "playback/State.h"
+#include "playback/StoryMarkers.h"
+
+#include <functional>
+#include <memory>
+
+namespace app {
+class ILevelListener;
+class IStoreUserProgress;
+} // namespace app
+namespace monetisation {
+class IAdsSupplier;
+}
+namespace platform {
+class IAdvertisingPackage;
+}
+namespace screens {
+class IDimScreen;
+class ScreenReference;
+} // namespace screens
+
+namespace story {
+
+class IChoiceMaker;
+
+// A bad branch ends here: a revive returns to the last checkpoint (free when
+// the configuration says so, else through the revive screen), or the level is lost.
+class GameOverScenario : public IScenario<GameOverMarker> {
+public:
+    struct Services {
+        std::shared_ptr<State> state;
+        std::shared_ptr<screens::ScreenReference> gameOverScreen;
+        std::shared_ptr<screens::ScreenReference> reviveScreen;
+        std::shared_ptr<screens::IDimScreen> dimmer;
+        std::shared_ptr<IChoiceMaker> choiceMaker;
+        std::shared_ptr<app::ILevelListener> listener;
+        std::shared_ptr<monetisation::IAdsSupplier> adsSupplier;
+        std::shared_ptr<app::IStoreUserProgress> userProgress;
+        std::shared_ptr<platform::IAdvertisingPackage> configuration;
+        std::function<void(Result)> levelEndCallback;
+    };
+
+    explicit GameOverScenario(Services services) : s(std::move(services)) {}
+
+    void OnNotify(GameOverMarker& marker, EntryPoint& input) override;
+
+private:
+    void FreeRevive(std::weak_ptr<EntryPoint> input);
+    void RewardedRevive(ReviveActor actor, std::weak_ptr<EntryPoint> input);
+    void ReviveFromCheckpoint(const std::weak_ptr<EntryPoint>& input);
+    void Lose();
+
+    Services s;
+    engine::Subscription resolution;
+};
+
+} // namespace story

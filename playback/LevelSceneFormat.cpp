@@ -1,0 +1,419 @@
+#include "playback/LevelSceneFormat.h"
+
+#include "engine/assets/SceneFile.h"
+#include "engine/di/Container.h"
+#include "engine/skeleton/SkeletonComponent.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/core/Errors.h"
+#include "engine/timeline/AnimationTrack.h"
+#include "engine/timeline/MarkerTrack.h"
+#include "engine/timeline/SkeletonTrack.h"
+#include "engine/timeline/TimelineAsset.h"
+#include "engine/timeline/TimelinePlayer.h"
+#include "meta/Vibrator.h"
+#include "screens/ScreenReferenceNotLoadable.h"
+#include "playback/LevelPlayer.h"
+#include "playback/SpeechBubbleAnimation.h"
+#include "playback/StoryMarkers.h"
+#include "playback/WinDance.h"
+#include "engine/skeleton/AnimationState.h"
+#include "engine/skeleton/SkeletonData.h"
+#include "engine/skeleton/SkeletonJson.h"
+
+#include <functional>
+#include <map>
+
+namespace story {
+
+namespace {
+
+using engine::JsonNode;
+using engine::SceneFileContext;
+using engine::timeline::TimelineAsset;
+using engine::timeline::Track;
+
+constexpr const char* SPRITES = "sprites";
+constexpr const char* AUDIO = "audio";
+constexpr const char* TIMELINES = "timelines";
+constexpr const char* SKELETONS = "skeletons";
+
+// Tracks that name an object to animate, bound by every timeline player of the scene.
+struct TrackBinding {
+    std::weak_ptr<Track> track;
+    JsonNode where;
+};
+using Bindings = std::vector<TrackBinding>;
+
+std::shared_ptr<Bindings> BindingsOf(SceneFileContext& context) {
+    if (auto existing = context.FindAsset<Bindings>("bindings", "tracks")) return existing;
+    auto bindings = std::make_shared<Bindings>();
+    // Registered under a reserved kind, so scene files cannot name it.
+    context.AddAsset("bindings", JsonNode(nullptr, nullptr, nlohmann::json::json_pointer()), "tracks", bindings);
+    return bindings;
+}
+
+template <class E>
+E ReadEnum(const JsonNode& node, std::initializer_list<std::pair<const char*, E>> values) {
+    const std::string text = node.AsString();
+    std::string known;
+    for (auto& [name, value] : values) {
+        if (text == name) return value;
+        known += known.empty() ? name : std::string(", ") + name;
+    }
+    node.Fail("\"" + text + "\" is not one of " + known);
+}
+
+OutcomeType ReadOutcome(const JsonNode& node) {
+    return ReadEnum<OutcomeType>(node, {{"Good", OutcomeType::Good}, {"Bad", OutcomeType::Bad}, {"Special", OutcomeType::Special},
+                                        {"OneTimeSpecial", OutcomeType::OneTimeSpecial}});
+}
+
+engine::Vec3 ReadVec3(const JsonNode& node) {
+    auto items = node.Items();
+    if (items.size() < 2 || items.size() > 3) node.Fail("expected [x, y] or [x, y, z]");
+    return {static_cast<float>(items[0].AsNumber()), static_cast<float>(items[1].AsNumber()),
+            items.size() > 2 ? static_cast<float>(items[2].AsNumber()) : 0.0f};
+}
+
+engine::Color ReadColor(const JsonNode& node) {
+    auto items = node.Items();
+    if (items.size() < 3 || items.size() > 4) node.Fail("expected [r, g, b] or [r, g, b, a]");
+    return {static_cast<float>(items[0].AsNumber()), static_cast<float>(items[1].AsNumber()), static_cast<float>(items[2].AsNumber()),
+            items.size() > 3 ? static_cast<float>(items[3].AsNumber()) : 1.0f};
+}
+
+double ReadTime(const JsonNode& marker) {
+    const double time = marker.Number("time");
+    if (time < 0) marker["time"].Fail("a marker's time cannot be negative");
+    return time;
+}
+
+std::shared_ptr<Jump> ReadJump(const JsonNode& node, SceneFileContext& context) {
+    node.AllowOnly({"timeline", "landing", "time", "bookmark"});
+    auto jump = std::make_shared<Jump>();
+    if (auto timeline = node.Find("timeline")) jump->m_timeline = context.Asset<TimelineAsset>(TIMELINES, *timeline);
+    if (auto landing = node.Find("landing")) {
+        jump->m_landing = ReadEnum<Jump::LandingType>(
+            *landing, {{"Start", Jump::LandingType::Start}, {"Time", Jump::LandingType::Time}, {"Bookmark", Jump::LandingType::Bookmark}});
+    }
+    jump->m_time = static_cast<float>(node.Number("time", 0.0));
+    jump->m_bookmark = node.String("bookmark", "");
+    if (jump->m_landing == Jump::LandingType::Bookmark && jump->m_bookmark.empty()) node.Fail("a bookmark landing needs a \"bookmark\"");
+    return jump;
+}
+
+using MarkerReader = std::function<std::shared_ptr<engine::timeline::Marker>(const JsonNode&, SceneFileContext&)>;
+
+const std::map<std::string, MarkerReader>& MarkerReaders() {
+    static const std::map<std::string, MarkerReader> readers = {
+        {"Choice",
+         [](const JsonNode& n, SceneFileContext& c) -> std::shared_ptr<engine::timeline::Marker> {
+             n.AllowOnly({"type", "time", "options"});
+             auto marker = std::make_shared<ChoiceMarker>();
+             const auto options = n["options"].Items();
+             if (options.empty() || options.size() > 3) n["options"].Fail("a choice has one to three options");
+             for (const auto& o : options) {
+                 o.AllowOnly({"icon", "outcome", "revealDelay", "jump"});
+                 Option option(c.Asset<const engine::ui::Sprite>(SPRITES, o["icon"]));
+                 if (auto outcome = o.Find("outcome")) option.m_outcome = ReadOutcome(*outcome);
+                 option.m_revealDelay = static_cast<float>(o.Number("revealDelay", 0.0));
+                 if (option.m_revealDelay < 0) o["revealDelay"].Fail("a reveal delay cannot be negative");
+                 if (auto jump = o.Find("jump")) option.m_jump = ReadJump(*jump, c);
+                 marker->m_options.push_back(std::move(option));
+             }
+             return marker;
+         }},
+        {"Checkpoint",
+         [](const JsonNode& n, SceneFileContext&) -> std::shared_ptr<engine::timeline::Marker> {
+             n.AllowOnly({"type", "time"});
+             return std::make_shared<Checkpoint>();
+         }},
+        {"Bookmark",
+         [](const JsonNode& n, SceneFileContext&) -> std::shared_ptr<engine::timeline::Marker> {
+             n.AllowOnly({"type", "time", "tag"});
+             auto marker = std::make_shared<Bookmark>();
+             marker->m_tag = n.String("tag");
+             return marker;
+         }},
+        {"Jump",
+         [](const JsonNode& n, SceneFileContext& c) -> std::shared_ptr<engine::timeline::Marker> {
+             n.AllowOnly({"type", "time", "jump"});
+             auto marker = std::make_shared<JumpMarker>();
+             marker->m_jump = ReadJump(n["jump"], c);
+             return marker;
+         }},
+        {"GameOver",
+         [](const JsonNode& n, SceneFileContext&) -> std::shared_ptr<engine::timeline::Marker> {
+             n.AllowOnly({"type", "time", "actor"});
+             auto marker = std::make_shared<GameOverMarker>();
+             if (auto actor = n.Find("actor")) {
+                 marker->m_actor = ReadEnum<ReviveActor>(*actor, {{"Zub", ReviveActor::Zub}, {"ZuvoDizo", ReviveActor::ZuvoDizo}});
+             }
+             return marker;
+         }},
+        {"Win",
+         [](const JsonNode& n, SceneFileContext& c) -> std::shared_ptr<engine::timeline::Marker> {
+             n.AllowOnly({"type", "time", "dance"});
+             auto marker = std::make_shared<WinMarker>();
+             if (auto d = n.Find("dance")) {
+                 d->AllowOnly({"skeleton", "skin", "animations", "hideHeader", "headerText", "flipPercent", "exit"});
+                 auto dance = std::make_shared<WinDance>();
+                 if (auto skeleton = d->Find("skeleton")) dance->m_skeleton = c.Asset<const engine::skeleton::SkeletonData>(SKELETONS, *skeleton);
+                 dance->m_skin = d->String("skin", "");
+                 if (auto animations = d->Find("animations")) {
+                     for (const auto& a : animations->Items()) dance->m_animations.push_back(a.AsString());
+                 }
+                 dance->m_hideHeader = d->Bool("hideHeader", false);
+                 if (auto header = d->Find("headerText")) {
+                     dance->m_customHeaderText = true;
+                     dance->m_headerText = header->AsString();
+                 }
+                 dance->m_flipPercent = static_cast<float>(d->Number("flipPercent", 0.0));
+                 if (auto exit = d->Find("exit")) {
+                     dance->m_exitDestination = ReadEnum<DestinationScreen>(
+                         *exit, {{"StartScreen", DestinationScreen::StartScreen}, {"AlbumScreen", DestinationScreen::AlbumScreen}});
+                 }
+                 marker->m_winDance = dance;
+             }
+             return marker;
+         }},
+        {"Music",
+         [](const JsonNode& n, SceneFileContext& c) -> std::shared_ptr<engine::timeline::Marker> {
+             n.AllowOnly({"type", "time", "music", "fadeOut", "fadeIn"});
+             auto marker = std::make_shared<MusicMarker>();
+             if (auto music = n.Find("music")) marker->m_music = c.Asset<const engine::AudioClip>(AUDIO, *music);
+             marker->m_fadeOut = static_cast<float>(n.Number("fadeOut", 0.25));
+             marker->m_fadeIn = static_cast<float>(n.Number("fadeIn", 0.25));
+             return marker;
+         }},
+        {"Vibro",
+         [](const JsonNode& n, SceneFileContext&) -> std::shared_ptr<engine::timeline::Marker> {
+             n.AllowOnly({"type", "time", "vibration"});
+             auto marker = std::make_shared<VibroMarker>();
+             if (auto type = n.Find("vibration")) {
+                 marker->m_type = ReadEnum<VibroMarker::VibrationType>(
+                     *type, {{"Light", VibroMarker::VibrationType::Light}, {"Medium", VibroMarker::VibrationType::Medium}});
+             }
+             return marker;
+         }},
+        {"Bubble",
+         [](const JsonNode& n, SceneFileContext& c) -> std::shared_ptr<engine::timeline::Marker> {
+             n.AllowOnly({"type", "time", "message", "duration", "bone"});
+             auto marker = std::make_shared<BubbleMarker>();
+             marker->m_message = c.Asset<const engine::ui::Sprite>(SPRITES, n["message"]);
+             marker->m_duration = static_cast<float>(n.Number("duration", 2.0));
+             marker->m_boneName = n.String("bone", "bone_Head_Main");
+             return marker;
+         }},
+        {"Snapshot",
+         [](const JsonNode& n, SceneFileContext&) -> std::shared_ptr<engine::timeline::Marker> {
+             n.AllowOnly({"type", "time"});
+             return std::make_shared<SnapshotMarker>();
+         }},
+        {"Interstitial",
+         [](const JsonNode& n, SceneFileContext&) -> std::shared_ptr<engine::timeline::Marker> {
+             n.AllowOnly({"type", "time"});
+             return std::make_shared<InterstitialMarker>();
+         }},
+    };
+    return readers;
+}
+
+void ReadMarkers(const JsonNode& list, Track& track, SceneFileContext& context) {
+    for (const auto& m : list.Items()) {
+        const auto typeNode = m["type"];
+        auto it = MarkerReaders().find(typeNode.AsString());
+        if (it == MarkerReaders().end()) typeNode.Fail("unknown marker type \"" + typeNode.AsString() + "\"");
+        auto marker = it->second(m, context);
+        marker->SetTime(ReadTime(m));
+        track.AddMarker(marker);
+    }
+}
+
+void ReadAnimationKeys(const JsonNode& keys, engine::timeline::AnimationTrack& track, SceneFileContext& context) {
+    keys.AllowOnly({"position", "rotation", "scale", "color", "opacity", "sprite", "active"});
+    auto each = [&keys](const char* name, const std::function<void(double, const JsonNode&)>& key) {
+        if (auto list = keys.Find(name)) {
+            for (const auto& k : list->Items()) {
+                const auto pair = k.Items();
+                if (pair.size() != 2) k.Fail("a key is [time, value]");
+                key(pair[0].AsNumber(), pair[1]);
+            }
+        }
+    };
+    each("position", [&](double t, const JsonNode& v) { track.KeyPosition(t, ReadVec3(v)); });
+    each("rotation", [&](double t, const JsonNode& v) { track.KeyRotation(t, static_cast<float>(v.AsNumber())); });
+    each("scale", [&](double t, const JsonNode& v) { track.KeyScale(t, ReadVec3(v)); });
+    each("color", [&](double t, const JsonNode& v) { track.KeyColor(t, ReadColor(v)); });
+    each("opacity", [&](double t, const JsonNode& v) { track.KeyOpacity(t, static_cast<float>(v.AsNumber())); });
+    each("sprite", [&](double t, const JsonNode& v) { track.KeySprite(t, context.Asset<const engine::ui::Sprite>(SPRITES, v)); });
+    each("active", [&](double t, const JsonNode& v) { track.KeyActive(t, v.AsBool()); });
+}
+
+void ReadTrack(const JsonNode& t, TimelineAsset& timeline, SceneFileContext& context) {
+    const std::string type = t.String("type");
+    const std::string name = t.String("name", type);
+    std::shared_ptr<Track> track;
+    if (type == "markers") {
+        t.AllowOnly({"type", "name", "bind", "markers"});
+        track = timeline.AddTrack<engine::timeline::MarkerTrack>(name);
+    } else if (type == "animation") {
+        t.AllowOnly({"type", "name", "bind", "markers", "keys"});
+        auto animation = timeline.AddTrack<engine::timeline::AnimationTrack>(name);
+        if (auto keys = t.Find("keys")) ReadAnimationKeys(*keys, *animation, context);
+        track = animation;
+    } else if (type == "skeleton") {
+        t.AllowOnly({"type", "name", "bind", "markers", "clips"});
+        auto skeleton = timeline.AddTrack<engine::timeline::SkeletonTrack>(name);
+        if (auto clips = t.Find("clips")) {
+            for (const auto& c : clips->Items()) {
+                c.AllowOnly({"start", "duration", "animation", "loop", "track", "mix"});
+                skeleton->AddClip(c.Number("start"), c.Number("duration"), c.String("animation"), c.Bool("loop", true), c.Int("track", 0),
+                                  static_cast<float>(c.Number("mix", -1.0)));
+            }
+        }
+        track = skeleton;
+    } else {
+        t["type"].Fail("unknown track type \"" + type + "\"");
+    }
+    if (auto markers = t.Find("markers")) ReadMarkers(*markers, *track, context);
+    if (auto bind = t.Find("bind")) BindingsOf(context)->push_back({track, *bind});
+}
+
+void ReadTimelines(const JsonNode& timelines, SceneFileContext& context) {
+    // All timelines exist before any is filled, so jumps may name any of them.
+    const auto members = timelines.Members();
+    std::vector<std::shared_ptr<TimelineAsset>> made;
+    for (const auto& [name, node] : members) {
+        node.AllowOnly({"duration", "tracks"});
+        auto timeline = TimelineAsset::Create(name, node.Number("duration", -1.0));
+        context.AddAsset(TIMELINES, node, name, timeline);
+        made.push_back(timeline);
+    }
+    for (std::size_t i = 0; i < members.size(); ++i) {
+        for (const auto& track : members[i].second["tracks"].Items()) ReadTrack(track, *made[i], context);
+    }
+}
+
+void ReadSprites(const JsonNode& sprites, SceneFileContext& context) {
+    for (const auto& [name, node] : sprites.Members()) {
+        node.AllowOnly({"comment"});
+        context.AddAsset(SPRITES, node, name, engine::ui::MakeSprite(name));
+    }
+}
+
+void ReadAudio(const JsonNode& clips, SceneFileContext& context) {
+    for (const auto& [name, node] : clips.Members()) {
+        node.AllowOnly({"length"});
+        const double length = node.Number("length");
+        if (length <= 0) node["length"].Fail("a clip's length must be positive");
+        context.AddAsset(AUDIO, node, name, std::make_shared<const engine::AudioClip>(name, static_cast<float>(length)));
+    }
+}
+
+void ReadSkeletons(const JsonNode& skeletons, SceneFileContext& context) {
+    for (const auto& [name, node] : skeletons.Members()) {
+        const std::string file = node.AsString();
+        const std::filesystem::path rel(file);
+        for (const auto& part : rel) {
+            if (part == ".." || rel.is_absolute()) node.Fail("expected a path inside the content folder");
+        }
+        context.AddAsset(SKELETONS, node, name, engine::skeleton::SkeletonJson::Load(context.ContentRoot() / rel));
+    }
+}
+
+template <class T>
+engine::Ref<T> ComponentAt(const JsonNode& where, SceneFileContext& context) {
+    engine::Node& node = context.ResolveNode(where);
+    auto* component = node.GetComponent<T>();
+    if (!component) where.Fail("object \"" + where.AsString() + "\" has no " + engine::detail::TypeName(typeid(T)));
+    return engine::Ref<T>(component);
+}
+
+} // namespace
+
+void RegisterLevelSceneFormat(engine::ComponentRegistry& registry) {
+    registry.RegisterAssetKind(SPRITES, ReadSprites);
+    registry.RegisterAssetKind(AUDIO, ReadAudio);
+    registry.RegisterAssetKind(SKELETONS, ReadSkeletons);
+    registry.RegisterAssetKind(TIMELINES, ReadTimelines);
+
+    registry.Register("Skeleton", [](engine::Node& node, const JsonNode& p, SceneFileContext& context) {
+        p.AllowOnly({"type", "skeleton", "skin", "animation", "loop"});
+        auto& skeleton = node.AddComponent<engine::skeleton::SkeletonComponent>();
+        try {
+            skeleton.SetSkeletonData(context.Asset<const engine::skeleton::SkeletonData>(SKELETONS, p["skeleton"]), p.String("skin", ""));
+        } catch (const engine::ContentError&) {
+            throw;
+        } catch (const std::exception& e) {
+            p["skin"].Fail(e.what());
+        }
+        if (auto animation = p.Find("animation")) {
+            if (!skeleton.Data()->FindAnimation(animation->AsString())) animation->Fail("the skeleton has no animation \"" + animation->AsString() + "\"");
+            skeleton.GetAnimationState()->SetAnimation(0, animation->AsString(), p.Bool("loop", true));
+        }
+    });
+
+    registry.Register("TimelinePlayer", [](engine::Node& node, const JsonNode& p, SceneFileContext& context) {
+        p.AllowOnly({"type", "timeline", "playOnAwake"});
+        auto& player = node.AddComponent<engine::timeline::TimelinePlayer>();
+        if (auto timeline = p.Find("timeline")) player.SetAsset(context.Asset<TimelineAsset>(TIMELINES, *timeline));
+        player.SetPlayOnAwake(p.Bool("playOnAwake", false));
+        engine::Ref<engine::timeline::TimelinePlayer> ref(&player);
+        context.Defer([ref, &context] {
+            auto bindings = BindingsOf(context);
+            for (const auto& b : *bindings) {
+                auto track = b.track.lock();
+                engine::Node& target = context.ResolveNode(b.where);
+                if (track && ref) ref->SetBinding(*track, engine::Ref<engine::Object>(&target));
+            }
+        });
+    });
+    registry.Register("Vibrator", [](engine::Node& node, const JsonNode& p, SceneFileContext&) {
+        p.AllowOnly({"type"});
+        node.AddComponent<meta::Vibrator>();
+    });
+    registry.Register("SpeechBubble", [](engine::Node& node, const JsonNode& p, SceneFileContext& context) {
+        p.AllowOnly({"type", "thinker", "icon", "duration", "bone", "objects"});
+        auto& bubble = node.AddComponent<SpeechBubbleAnimation>();
+        if (auto icon = p.Find("icon")) bubble.m_bubbleIcon = context.Asset<const engine::ui::Sprite>(SPRITES, *icon);
+        bubble.m_duration = static_cast<float>(p.Number("duration", 2.0));
+        bubble.m_boneName = p.String("bone", "bone_Head_Main");
+        engine::Ref<SpeechBubbleAnimation> ref(&bubble);
+        const auto thinker = p.Find("thinker");
+        const auto objects = p.Find("objects");
+        context.Defer([ref, thinker, objects, &context] {
+            if (!ref) return;
+            if (thinker) ref->m_thinker = ComponentAt<engine::skeleton::SkeletonComponent>(*thinker, context);
+            if (objects) {
+                for (const auto& o : objects->Items()) ref->m_bubbleObjects.push_back(engine::Ref<engine::Node>(&context.ResolveNode(o)));
+            }
+        });
+    });
+    registry.Register("LevelPlayer", [](engine::Node& node, const JsonNode& p, SceneFileContext& context) {
+        p.AllowOnly({"type", "timelines", "music", "director", "vibrator", "bubble", "gameOverScreen", "reviveScreen"});
+        auto& level = node.AddComponent<LevelPlayer>();
+        for (const auto& name : context.AssetNames(TIMELINES)) level.m_sceneTimelines.push_back(context.FindAsset<TimelineAsset>(TIMELINES, name));
+        if (auto timelines = p.Find("timelines")) {
+            for (const auto& t : timelines->Items()) level.m_timelines.push_back(context.Asset<TimelineAsset>(TIMELINES, t));
+        } else {
+            for (const auto& name : context.AssetNames(TIMELINES)) level.m_timelines.push_back(context.FindAsset<TimelineAsset>(TIMELINES, name));
+        }
+        if (auto music = p.Find("music")) level.m_music = context.Asset<const engine::AudioClip>(AUDIO, *music);
+        level.m_gameOverScreen = std::make_shared<screens::ScreenReferenceNotLoadable>(p.String("gameOverScreen", "GameOverScreen"), false);
+        level.m_reviveScreen = std::make_shared<screens::ScreenReferenceNotLoadable>(p.String("reviveScreen", "ReviveScreen"), false);
+        engine::Ref<LevelPlayer> ref(&level);
+        const auto director = p["director"];
+        const auto vibrator = p.Find("vibrator");
+        const auto bubble = p.Find("bubble");
+        // The level component wakes after the whole scene is read, so its references are set first.
+        context.Defer([ref, director, vibrator, bubble, &context] {
+            if (!ref) return;
+            ref->m_director = ComponentAt<engine::timeline::TimelinePlayer>(director, context);
+            if (vibrator) ref->m_vibrator = ComponentAt<meta::Vibrator>(*vibrator, context);
+            if (bubble) ref->m_bubble = ComponentAt<SpeechBubbleAnimation>(*bubble, context);
+        });
+    });
+}
+
+} // namespace story

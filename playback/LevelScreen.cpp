@@ -1,0 +1,46 @@
+#include "playback/LevelScreen.h"
+
+#include "engine/di/Container.h"
+#include "screens/IDimScreen.h"
+#include "screens/ScreenManager.h"
+#include "story/ILevel.h"
+#include "story/ILevelLoader.h"
+#include "playback/IWinCaller.h"
+
+namespace story {
+
+void LevelScreen::Inject(const engine::Container& container) {
+    levelLoader = container.Resolve<ILevelLoader>();
+    screenDimmer = container.Resolve<screens::IDimScreen>();
+    winCaller = container.Resolve<IWinCaller>();
+}
+
+void LevelScreen::Show(screens::RequestPtr request, std::function<void()> callback) {
+    ScreenBehaviour::Show(std::move(request), {});
+    engine::Ref<LevelScreen> self(this);
+    if (auto* level = levelLoader->CurrentLevel()) {
+        level->PlayLevel([self](Result result) {
+            if (auto* screen = self.Get()) screen->OnLevelEnded(std::move(result));
+        });
+    }
+    if (callback) callback();
+}
+
+void LevelScreen::Hide(std::function<void()> callback) {
+    if (auto* level = levelLoader->CurrentLevel()) level->HideLevel();
+    ScreenBehaviour::Hide(std::move(callback));
+}
+
+void LevelScreen::OnLevelEnded(Result result) {
+    if (result.IsCompleted()) {
+        winCaller->ShowWin(std::move(result));
+        return;
+    }
+    auto dimmer = screenDimmer;
+    auto loader = levelLoader;
+    dimmer->Curtain(true, [dimmer, loader] {
+        screens::ScreenManager::Pop([dimmer, loader] { loader->ReloadLevel([dimmer] { dimmer->Curtain(false, {}); }); });
+    });
+}
+
+} // namespace story

@@ -1,0 +1,115 @@
+#include "progress/UserProgressTracker.h"
+
+#include "engine/core/Errors.h"
+#include "engine/core/Log.h"
+#include "engine/di/Container.h"
+#include "platform/TorvaneGameConfig.h"
+#include "platform/IAdvertisingPackage.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+
+namespace app {
+
+void UserProgressTracker::Inject(const engine::Container& container) {
+    levelState = container.Resolve<ILevelState>();
+    library = container.Resolve<story::ILibrary>();
+    store = container.Resolve<engine::ISettingsStore>();
+    package = container.Resolve<platform::IAdvertisingPackage>();
+}
+
+void UserProgressTracker::Awake() {
+    levelEnded = levelState->LevelEnded().Subscribe([this] { OnLevelFinished(); });
+    LoadGifts();
+}
+
+void UserProgressTracker::LoadGifts() {
+    openedGifts.clear();
+    const std::string text = store->GetString(GIFTS_KEY, GIFTS_DEFAULT);
+    // Damaged data must not stop the game: it is reported and read as no gifts,
+    // and stays as it is until the next opened gift rewrites the list.
+    try {
+        const auto data = nlohmann::json::parse(text);
+        for (const auto& index : data.at("m_openedGifts")) openedGifts.emplace_back(index.get<std::int32_t>());
+    } catch (const std::exception& e) {
+        openedGifts.clear();
+        engine::Log::Host().error("Stored \"{}\" is unreadable and is treated as no opened gifts: {}", GIFTS_KEY, e.what());
+    }
+}
+
+story::LevelID UserProgressTracker::GetLastUnlocked(story::Story story) const {
+    return story::LevelID(story, store->GetInt(LAST_UNLOCKED_KEY, 0));
+}
+
+story::Story UserProgressTracker::GetLastPlayedStory() const {
+    return static_cast<story::Story>(store->GetInt(LAST_PLAYED_STORY_KEY, 0));
+}
+
+bool UserProgressTracker::RatedUs() const { return store->GetInt(RATED_US_KEY, 0) != 0; }
+void UserProgressTracker::RatedUs(bool rated) { store->SetInt(RATED_US_KEY, rated ? 1 : 0); }
+bool UserProgressTracker::ColoringTutorialCompleted() const { return store->GetInt(TUTORIAL_KEY, 0) != 0; }
+void UserProgressTracker::ColoringTutorialCompleted(bool completed) { store->SetInt(TUTORIAL_KEY, completed ? 1 : 0); }
+int UserProgressTracker::LastSeenPagesCount() const { return store->GetInt(LAST_SEEN_PAGES_KEY, 0); }
+void UserProgressTracker::LastSeenPagesCount(int count) { store->SetInt(LAST_SEEN_PAGES_KEY, count); }
+bool UserProgressTracker::GameCompleted() const { return store->GetInt(GAME_COMPLETED_KEY, 0) != 0; }
+
+bool UserProgressTracker::IsUnlocked(story::LevelID level) const { return store->GetInt(LAST_UNLOCKED_KEY, 0) >= level.Index(); }
+
+bool UserProgressTracker::IsUnlocked(story::Story story) const {
+    switch (story) {
+    case story::Story::ZubStory: return true;
+    case story::Story::GirlStory: return store->GetInt(GIRL_STORY_UNLOCKED_KEY, 0) != 0;
+    default: throw engine::ArgumentOutOfRangeError("story");
+    }
+}
+
+bool UserProgressTracker::IsUnlocked(PageID page) const { return store->GetInt(PageKey(page), 0) != 0; }
+
+void UserProgressTracker::Unlock(story::LevelID level) {
+    if (store->GetInt(LAST_UNLOCKED_KEY, 0) < level.Index()) store->SetInt(LAST_UNLOCKED_KEY, level.Index());
+}
+
+void UserProgressTracker::Unlock(story::Story story) {
+    if (story != story::Story::GirlStory) throw engine::ArgumentOutOfRangeError("story");
+    store->SetInt(GIRL_STORY_UNLOCKED_KEY, 1);
+}
+
+void UserProgressTracker::Unlock(PageID page) { store->SetInt(PageKey(page), 1); }
+
+void UserProgressTracker::OpenGift(PageID gift) {
+    if (std::find(openedGifts.begin(), openedGifts.end(), gift) == openedGifts.end()) openedGifts.push_back(gift);
+    nlohmann::json indices = nlohmann::json::array();
+    for (const auto& page : openedGifts) indices.push_back(page.Index());
+    store->SetString(GIFTS_KEY, nlohmann::json{{"m_openedGifts", indices}}.dump());
+}
+
+void UserProgressTracker::UnlockAll() {
+    const int end = library->LevelRange(story::Story::ManiacEarlySpaceLate).End();
+    Unlock(story::LevelID(story::Story::None, end - 1));
+}
+
+void UserProgressTracker::ResetProgress() {
+    store->DeleteAll();
+    openedGifts.clear();
+}
+
+bool UserProgressTracker::IsTrialPeriod() const {
+    const int trialLevels = platform::TorvaneGameConfig::Read(*package).gameplay_trial_levels;
+    return GetLastUnlocked(levelState->CurrentStory()).Index() < trialLevels - 1;
+}
+
+std::string UserProgressTracker::PageKey(PageID page) { return "IsPageUnlocked" + std::to_string(page.Index()); }
+
+void UserProgressTracker::OnLevelFinished() {
+    const auto& result = levelState->levelResult();
+    const story::LevelID current = levelState->CurrentLevelID();
+    const story::LevelID next = library->LevelAfter(current);
+    if (result && result->IsCompleted()) {
+        if (store->GetInt(LAST_UNLOCKED_KEY, 0) < next.Index()) Unlock(next);
+        if (library->IsLast(current)) store->SetInt(GAME_COMPLETED_KEY, 1);
+    }
+    store->SetInt(LAST_PLAYED_STORY_KEY, static_cast<int>(levelState->CurrentStory()));
+}
+
+} // namespace app

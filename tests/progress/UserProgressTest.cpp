@@ -1,0 +1,224 @@
+#include "progress/LevelState.h"
+#include "progress/UserProgressTracker.h"
+#include "progress/UserSettings.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/Errors.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/di/Container.h"
+#include "engine/store/MemorySettingsStore.h"
+#include "engine/store/SqliteSettingsStore.h"
+#include "platform/RecordingAdvertisingPackage.h"
+#include "story/LevelLoader.h"
+#include "story/LevelProvider.h"
+
+#include <gtest/gtest.h>
+#include <spdlog/sinks/ringbuffer_sink.h>
+
+#include <random>
+
+using namespace app;
+using story::LevelID;
+using story::Story;
+
+namespace {
+
+std::shared_ptr<story::LevelSequence> Sequence(Story story, int levels, Story mergeStory, int mergeIndex) {
+    auto s = std::make_shared<story::LevelSequence>();
+    s->m_story = story;
+    for (int i = 0; i < levels; ++i) s->m_levels.push_back(std::make_shared<story::LevelDescription>(0));
+    s->m_mergeStory = mergeStory;
+    s->m_mergeIndex = mergeIndex;
+    return s;
+}
+
+// The services the tracker works with, and the tracker itself in a scene.
+struct ProgressFixture {
+    engine::Engine engine;
+    std::shared_ptr<engine::ISettingsStore> store;
+    std::shared_ptr<platform::RecordingAdvertisingPackage> package = std::make_shared<platform::RecordingAdvertisingPackage>();
+    std::shared_ptr<engine::Container> container = std::make_shared<engine::Container>();
+    std::shared_ptr<LevelState> state;
+    std::shared_ptr<story::LevelLoader> loader;
+    UserProgressTracker* tracker = nullptr;
+
+    explicit ProgressFixture(std::shared_ptr<engine::ISettingsStore> s = std::make_shared<engine::MemorySettingsStore>())
+        : store(std::move(s)) {
+        auto library = std::make_shared<story::LevelProvider>(story::LevelProvider::Sequences{
+            Sequence(Story::ZubStory, 5, Story::GirlStory, 2),
+            Sequence(Story::GirlStory, 6, Story::ZubStory, 0),
+            Sequence(Story::ManiacEarlySpaceLate, 12, Story::ManiacEarlySpaceLate, 0),
+        });
+        loader = std::make_shared<story::LevelLoader>(library);
+        state = std::make_shared<LevelState>(loader);
+        container->Bind<engine::ISettingsStore>().FromInstance(store);
+        container->Bind<story::ILibrary>().FromInstance(library);
+        container->BindInterfacesAndSelfTo<LevelState, ILevelState, ILevelListener>().FromInstance(state);
+        container->Bind<platform::IAdvertisingPackage>().FromInstance(package);
+        engine.SetInjector(container);
+        engine.Scenes().AddToBuild("Level", {});
+        engine.Scenes().AddToBuild("Main", [this](engine::Scene& s) { tracker = &s.CreateNode("tracker").AddComponent<UserProgressTracker>(); });
+        engine.Scenes().LoadSceneAsync("Main");
+        engine.Step(0.25);
+    }
+
+    // Plays a level to its end: the loader knows the level, the player reports the result.
+    void Finish(LevelID level, bool won) {
+        loader->LoadLevel(level);
+        state->OnLevelStarted();
+        state->OnLevelFinished(won ? story::Result::MakeCompleted() : story::Result::MakeFailed());
+        engine.Step(0.25);
+    }
+};
+
+std::filesystem::path FreshDir() {
+    std::random_device rd;
+    auto dir = std::filesystem::temp_directory_path() / ("progress-" + std::to_string(rd()));
+    std::filesystem::create_directories(dir);
+    return dir;
+}
+
+} // namespace
+
+TEST(UserProgress, FreshInstallDefaults) {
+    ProgressFixture f;
+    EXPECT_EQ(f.tracker->GetLastUnlocked(Story::ZubStory), LevelID(Story::ZubStory, 0));
+    EXPECT_EQ(f.tracker->GetLastPlayedStory(), Story::None);
+    EXPECT_TRUE(f.tracker->OpenedGifts().empty());
+    EXPECT_FALSE(f.tracker->GameCompleted());
+    EXPECT_FALSE(f.tracker->RatedUs());
+    EXPECT_TRUE(UserSettings(f.store).MusicEnabled());
+    EXPECT_TRUE(UserSettings(f.store).VibroEnabled());
+}
+
+TEST(UserProgress, WinsAdvanceOnlyUpwardAndEveryEndRecordsTheStory) {
+    struct Case {
+        int storedBefore;
+        LevelID level;
+        bool won;
+        int storedAfter;
+        bool completed;
+    };
+    const Case cases[] = {
+        {0, {Story::ZubStory, 0}, true, 1, false},
+        {9, {Story::ZubStory, 3}, true, 9, false},    // progress never goes down
+        {2, {Story::ZubStory, 2}, false, 2, false},   // a loss unlocks nothing
+        {1, {Story::ZubStory, 4}, true, 2, true},     // last level: merge level (GirlStory, 2) and game completed
+        {5, {Story::GirlStory, 5}, true, 5, true},    // merges into (ZubStory, 0): nothing higher to unlock
+    };
+    for (const auto& c : cases) {
+        ProgressFixture f;
+        f.store->SetInt("LastUnlocked", c.storedBefore);
+        f.Finish(c.level, c.won);
+        EXPECT_EQ(f.store->GetInt("LastUnlocked"), c.storedAfter) << c.level.ToString();
+        EXPECT_EQ(f.tracker->GameCompleted(), c.completed) << c.level.ToString();
+        EXPECT_EQ(f.tracker->GetLastPlayedStory(), c.level.Story());
+    }
+}
+
+TEST(UserProgress, StoriesPagesAndTheirArgumentErrors) {
+    ProgressFixture f;
+    EXPECT_TRUE(f.tracker->IsUnlocked(Story::ZubStory));
+    EXPECT_FALSE(f.tracker->IsUnlocked(Story::GirlStory));
+    f.tracker->Unlock(Story::GirlStory);
+    EXPECT_TRUE(f.tracker->IsUnlocked(Story::GirlStory));
+    EXPECT_EQ(f.store->GetInt("ZuvoDizoStoryUnlocked"), 1);
+    for (Story bad : {Story::None, Story::ManiacLateSpaceEarly}) {
+        try {
+            f.tracker->IsUnlocked(bad);
+            ADD_FAILURE();
+        } catch (const engine::ArgumentOutOfRangeError& e) {
+            EXPECT_EQ(e.parameterName, "story");
+        }
+    }
+    EXPECT_THROW(f.tracker->Unlock(Story::ZubStory), engine::ArgumentOutOfRangeError);
+
+    EXPECT_FALSE(f.tracker->IsUnlocked(PageID(6)));
+    f.tracker->Unlock(PageID(6));
+    EXPECT_EQ(f.store->GetInt("IsPageUnlocked6"), 1);
+    EXPECT_TRUE(f.tracker->IsUnlocked(PageID(6)));
+
+    f.tracker->Unlock(LevelID(Story::GirlStory, 3));
+    EXPECT_TRUE(f.tracker->IsUnlocked(LevelID(Story::ZubStory, 3))); // one index for all stories
+    EXPECT_FALSE(f.tracker->IsUnlocked(LevelID(Story::ZubStory, 4)));
+    f.tracker->UnlockAll();
+    EXPECT_EQ(f.store->GetInt("LastUnlocked"), 11);
+}
+
+TEST(UserProgress, GiftsAreWrittenWholeOnEveryOpening) {
+    ProgressFixture f;
+    f.tracker->OpenGift(PageID(3));
+    f.tracker->OpenGift(PageID(7));
+    EXPECT_EQ(f.store->GetString("GiftsSaveData"), "{\"m_openedGifts\":[3,7]}");
+    f.store->SetString("GiftsSaveData", "changed behind its back");
+    f.tracker->OpenGift(PageID(3));
+    EXPECT_EQ(f.store->GetString("GiftsSaveData"), "{\"m_openedGifts\":[3,7]}");
+    EXPECT_EQ(f.tracker->OpenedGifts(), (std::vector<PageID>{PageID(3), PageID(7)}));
+}
+
+TEST(UserProgress, ResetDeletesEveryKeyIncludingTheSwitches) {
+    ProgressFixture f;
+    UserSettings settings(f.store);
+    settings.MusicEnabled(false);
+    settings.VibroEnabled(false);
+    f.tracker->OpenGift(PageID(1));
+    f.store->SetInt("PageProgress_1", 3);
+    f.tracker->ResetProgress();
+    EXPECT_FALSE(f.store->HasKey("PageProgress_1"));
+    EXPECT_FALSE(f.store->HasKey("GiftsSaveData"));
+    EXPECT_TRUE(f.tracker->OpenedGifts().empty());
+    EXPECT_TRUE(settings.MusicEnabled());
+    EXPECT_TRUE(settings.VibroEnabled());
+}
+
+TEST(UserProgress, TrialPeriodFollowsTheConfiguredTrialLevels) {
+    struct Case {
+        int trialLevels;
+        int lastUnlocked;
+        bool trial;
+    };
+    for (const Case c : {Case{0, 0, false}, Case{3, 1, true}, Case{3, 2, false}, Case{1, 0, false}}) {
+        ProgressFixture f;
+        f.package->SetConfigValue("gameplay_trial_levels", c.trialLevels);
+        f.store->SetInt("LastUnlocked", c.lastUnlocked);
+        EXPECT_EQ(f.tracker->IsTrialPeriod(), c.trial) << c.trialLevels << " " << c.lastUnlocked;
+    }
+}
+
+TEST(UserProgress, DamagedGiftListIsReportedReadAsEmptyAndLosesNothingElse) {
+    auto store = std::make_shared<engine::MemorySettingsStore>();
+    store->SetString("GiftsSaveData", "{\"m_openedGifts\":[3,");
+    store->SetInt("LastUnlocked", 4);
+    auto sink = std::make_shared<spdlog::sinks::ringbuffer_sink_mt>(4);
+    engine::Log::AddSink(sink);
+    ProgressFixture f(store);
+    engine::Log::RemoveSink(sink);
+    EXPECT_TRUE(f.tracker->OpenedGifts().empty());
+    ASSERT_FALSE(sink->last_formatted().empty());
+    EXPECT_NE(sink->last_formatted().back().find("GiftsSaveData"), std::string::npos);
+    EXPECT_EQ(store->GetString("GiftsSaveData"), "{\"m_openedGifts\":[3,"); // left for the player's next gift to replace
+    EXPECT_EQ(f.tracker->GetLastUnlocked(Story::ZubStory).Index(), 4);
+    f.tracker->OpenGift(PageID(2));
+    EXPECT_EQ(store->GetString("GiftsSaveData"), "{\"m_openedGifts\":[2]}");
+}
+
+TEST(UserProgress, ValuesSurviveARestartOnTheSqliteStore) {
+    const auto dir = FreshDir();
+    {
+        ProgressFixture f(std::make_shared<engine::SqliteSettingsStore>(dir / "settings.db"));
+        f.Finish({Story::ZubStory, 2}, true);
+        f.tracker->OpenGift(PageID(5));
+        f.tracker->Unlock(PageID(5));
+        f.tracker->RatedUs(true);
+        UserSettings(f.store).MusicEnabled(false);
+    }
+    ProgressFixture again(std::make_shared<engine::SqliteSettingsStore>(dir / "settings.db"));
+    EXPECT_EQ(again.tracker->GetLastUnlocked(Story::GirlStory), LevelID(Story::GirlStory, 3));
+    EXPECT_EQ(again.tracker->GetLastPlayedStory(), Story::ZubStory);
+    EXPECT_EQ(again.tracker->OpenedGifts(), (std::vector<PageID>{PageID(5)}));
+    EXPECT_TRUE(again.tracker->IsUnlocked(PageID(5)));
+    EXPECT_TRUE(again.tracker->RatedUs());
+    EXPECT_FALSE(UserSettings(again.store).MusicEnabled());
+    std::filesystem::remove_all(dir);
+}
