@@ -34,7 +34,6 @@ int main(int argc, char** argv) {
     CLI::App cli{"Story & Coloring"};
     std::string contentRoot = DefaultContentRoot().string();
     std::string dataDir = engine::DataDirectory::DefaultFor("story-coloring").string();
-    std::string generatedDir = GAME_GENERATED_DIR;
     bool autoPlay = false;
     unsigned seed = std::random_device{}();
     int levels = 3;
@@ -48,12 +47,11 @@ int main(int argc, char** argv) {
     std::string shotSize = "1080x1920";
     cli.add_option("--content", contentRoot, "Content folder")->capture_default_str();
     cli.add_option("--data-dir", dataDir, "Folder for saved progress")->capture_default_str();
-    cli.add_option("--generated-dir", generatedDir, "Folder of what the build made from content (baked pages)")->capture_default_str();
     cli.add_flag("--auto", autoPlay, "Play by itself with random picks");
     cli.add_option("--seed", seed, "Seed of the random picks of --auto");
     cli.add_option("--levels", levels, "With --auto: stop after this many level ends")->capture_default_str();
     cli.add_flag("--log", verbose, "Show the game's diagnostic lines");
-    cli.add_option("--generated-dir", generatedRoot, "Folder of the content made at build time (sprite pictures)")->capture_default_str();
+    cli.add_option("--generated-dir", generatedRoot, "Folder of the content made at build time (sprite pictures, baked pages)")->capture_default_str();
     auto* text = cli.add_flag("--text", forceText, "Play in the terminal");
     cli.add_flag("--window", forceWindow, "Play in a window")->excludes(text);
     cli.add_flag("--fullscreen", fullscreen, "Start the window fullscreen (F11 switches)");
@@ -69,7 +67,7 @@ int main(int argc, char** argv) {
 
     try {
         app::GameOptions options{contentRoot, dataDir, nullptr, nullptr};
-        options.generatedRoot = generatedDir;
+        options.generatedRoot = generatedRoot;
         app::Game game(std::move(options));
         game.Boot();
         const std::filesystem::path sprites = std::filesystem::path(generatedRoot) / "sprites";
