@@ -65,7 +65,7 @@ void ManualPilot::Step() {
 
 bool ManualPilot::StepScroll() {
     if (!IsScrolling() || fingerPositions[0].id != firstFinger) {
-        pilot->TargetPosition = pilot->ClampPosition(pilot->TargetPosition);
+        pilot->ClampPosition();
         return false;
     }
     const auto delta = pilot->ScaleVector(fingerPositions[0].position - firstFingerStart);
