@@ -1,5 +1,6 @@
 #include "app/MainScene.h"
 
+#include "app/BookPageCount.h"
 #include "app/Game.h"
 #include "app/LevelManagerInstaller.h"
 #include "app/LoadMainScene.h"
@@ -23,6 +24,7 @@
 #include "monetisation/TjDataManager.h"
 #include "monetisation/TorvaneAds.h"
 #include "playback/LevelScreen.h"
+#include "progress/UpgradeBehaviour.h"
 #include "progress/UserProgressTracker.h"
 #include "regional/QuitScreen.h"
 #include "regional/RegionalBuilders.h"
@@ -186,6 +188,7 @@ void BuildMainScene(engine::Scene& scene, Game& game) {
     auto& context = root.AddComponent<engine::SceneContext>();
     auto& installer = root.AddComponent<LevelManagerInstaller>();
     installer.m_levelSequences = game.Content().sequences;
+    installer.m_coloringBook = game.ColoringBook();
     context.AddInstaller(installer);
     root.AddComponent<LoadMainScene>();
 
@@ -193,6 +196,7 @@ void BuildMainScene(engine::Scene& scene, Game& game) {
     scene.CreateNode("MainCamera").AddComponent<engine::render::Camera2D>().SetOrthographicSize(9.6f);
 
     auto& tracker = scene.CreateNode("UserProgress").AddComponent<UserProgressTracker>();
+    scene.CreateNode("Upgrade").AddComponent<UpgradeBehaviour>();
     scene.CreateNode("TjDataManager").AddComponent<monetisation::TjDataManager>();
 
     auto& musicNode = scene.CreateNode("Music");
@@ -273,6 +277,7 @@ void BuildMainScene(engine::Scene& scene, Game& game) {
         c.Bind<platform::IAdvertisingPackage>().FromInstance(game.Advertising());
         c.Bind<platform::IRegionalSdk>().FromInstance(game.Regional());
         c.Bind<platform::IHaptics>().FromInstance(game.Haptics());
+        c.Bind<menus::IPageBook>().FromInstance(std::make_shared<BookPageCount>(game.ColoringBook()));
         c.BindInterfacesAndSelfTo<UserProgressTracker, IStoreUserProgress>().FromExisting(tracker);
         c.BindInterfacesAndSelfTo<screens::DimController, screens::IDimScreen>().FromExisting(dimmer);
         c.BindInterfacesAndSelfTo<meta::MusicPlayer, meta::IMusicPlayer>().FromExisting(music);

@@ -8,6 +8,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/UIGroup.h"
+#include "album/AlbumRequest.h"
 #include "monetisation/OriginAdsRect.h"
 #include "platform/IAdvertisingPackage.h"
 #include "platform/TorvaneGameConfig.h"
@@ -15,7 +16,6 @@
 #include "progress/IStoreUserProgress.h"
 #include "screens/IRegionalAdPlacement.h"
 #include "screens/ScreenReference.h"
-#include "screens/menus/AlbumRequest.h"
 #include "screens/menus/IPageBook.h"
 #include "screens/menus/StartScreenTab.h"
 #include "story/ILevelLoader.h"
@@ -154,7 +154,7 @@ void StartUIController::ShowColoringBook() {
     const int shakeAfter = DailyGiftsEnabled(*package) ? INT_MAX : userProgress->LastSeenPagesCount();
     userProgress->LastSeenPagesCount(UnlockedPageCount());
     if (auto* group = m_canvasGroup.Get()) group->SetInteractable(false);
-    auto request = std::make_shared<AlbumRequest>();
+    auto request = std::make_shared<album::AlbumRequest>();
     request->ShakePagesAfter = shakeAfter;
     engine::Ref<StartUIController> self(this);
     m_albumScreen->Push(request, engine::BindTo(self, [](StartUIController& c) { c.memorizedLevelID = c.levelLoader->CurrentLevelID(); }));
