@@ -1,5 +1,6 @@
 #include "app/MainScene.h"
 
+#include "progress/UpgradeBehaviour.h"
 #include "progress/UserProgressTracker.h"
 #include "app/Game.h"
 #include "app/LevelManagerInstaller.h"
@@ -203,6 +204,7 @@ void BuildMainScene(engine::Scene& scene, Game& game) {
     scene.CreateNode("MainCamera").AddComponent<engine::render::Camera2D>().SetOrthographicSize(9.6f);
 
     auto& tracker = scene.CreateNode("UserProgress").AddComponent<UserProgressTracker>();
+    scene.CreateNode("Upgrade").AddComponent<UpgradeBehaviour>();
     scene.CreateNode("TjDataManager").AddComponent<monetisation::TjDataManager>();
 
     auto& musicNode = scene.CreateNode("Music");
