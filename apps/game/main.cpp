@@ -95,7 +95,7 @@ int main(int argc, char** argv) {
         ->check(CLI::PositiveNumber)
         ->needs(autoFlag);
     cli.add_flag("--log", verbose, "Show the game's diagnostic lines");
-    cli.add_option("--generated-dir", generatedRoot, "Folder of the content made at build time (sprite pictures)")->capture_default_str();
+    cli.add_option("--generated-dir", generatedRoot, "Folder of the content made at build time (sprite pictures, coloring pages)")->capture_default_str();
     auto* text = cli.add_flag("--text", forceText, "Play in the terminal");
     cli.add_flag("--window", forceWindow, "Play in a window")->excludes(text);
     cli.add_flag("--fullscreen", fullscreen, "Start the window fullscreen (F11 switches)");
@@ -129,7 +129,9 @@ int main(int argc, char** argv) {
         if (auto problem = DataFolderProblem(dataDir)) return Usage("the data folder " + dataDir + " cannot be used: " + *problem);
         if (!std::filesystem::is_directory(contentRoot)) return Usage("the content folder " + contentRoot + " does not exist");
 
-        app::Game game({contentRoot, dataDir, nullptr, nullptr});
+        app::GameOptions options{contentRoot, dataDir, nullptr, nullptr};
+        options.generatedRoot = generatedRoot;
+        app::Game game(std::move(options));
         game.Boot();
         const std::filesystem::path sprites = std::filesystem::path(generatedRoot) / "sprites";
         if (!shotFile.empty()) {
