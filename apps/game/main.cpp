@@ -161,6 +161,10 @@ int main(int argc, char** argv) {
         std::optional<frontend::TextFrontEnd::AutoPlay> script;
         if (autoPlay) script = frontend::TextFrontEnd::AutoPlay{seed, levels};
         return frontEnd.Play(std::cin, script);
+    } catch (const engine::AlreadyRunningError& e) {
+        // Not a fault: the running game keeps the data folder to itself.
+        std::cout << e.what() << std::endl;
+        return 0;
     } catch (const engine::ContentError& e) {
         std::cerr << "Bad content: " << e.what() << std::endl;
         return 2;
