@@ -105,7 +105,11 @@ std::vector<Vec2> PointsInBlobs(const painting::PageData& page) {
     std::vector<Vec2> points;
     for (const auto& color : page.AllBlobColors()) {
         std::vector<int> found;
-        index->FindNear(color, 0.001f, found);
+        index->FindNear(color, 0.01f, found);
+        if (found.empty()) {
+            points.emplace_back(0.0f, 0.0f);
+            continue;
+        }
         const auto& region = index->Regions()[static_cast<std::size_t>(found.at(0))];
         const auto& span = region.spans[region.spans.size() / 2];
         points.emplace_back((static_cast<float>(span.x0 + span.x1) / 2 + 0.5f) / static_cast<float>(index->Width()),

@@ -156,7 +156,8 @@ ColoringScreenParts ColoringScreenBuilder::BuildColoringScreen(engine::Node& par
     strip.SetPivot({0.5f, 0});
     strip.SetAnchoredPosition({CX, 0});
     auto& stripImage = strip.GetNode().AddComponent<engine::ui::Image>();
-    stripImage.SetColor({1, 1, 1, 0.92f});
+    // A shade darker than the paper, so white and light numbers stand out.
+    stripImage.SetColor({0.86f, 0.83f, 0.78f, 1});
     strip.GetNode().AddComponent<engine::ui::Mask>();
     auto& scroll = strip.GetNode().AddComponent<engine::ui::ScrollView>();
     scroll.SetVertical(false);

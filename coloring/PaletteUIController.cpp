@@ -90,7 +90,8 @@ void PaletteUIController::SnapTo(engine::ui::RectTransform& target) {
     const auto contentPosition = viewport->WorldToLocal(content->WorldPosition());
     const auto targetPosition = viewport->WorldToLocal(target.WorldPosition());
     auto anchored = content->AnchoredPosition();
-    anchored.x = contentPosition.x - targetPosition.x;
+    // The target's centre goes to the content's place, then half a button and a margin in, so it shows whole.
+    anchored.x = contentPosition.x - targetPosition.x + target.Size().x * 0.5f + m_snapMargin;
     content->SetAnchoredPosition(anchored);
 }
 

@@ -20,6 +20,8 @@ public:
     engine::Ref<ColoringController> m_controller;
     engine::Ref<engine::ui::RectTransform> m_scrollRect;
     engine::Ref<engine::ui::RectTransform> m_contentPanel;
+    // Room left of the first button, so the selected one shows whole when it grows.
+    float m_snapMargin = 40;
 
     void HideAnimated(float time);
     void ShowInstant();

@@ -2,6 +2,10 @@
 // through the text front-end; played by the player or, with --auto, by
 // itself; or headless, writing one screenshot.
 
+#include "coloring/Book.h"
+#include "coloring/ColoringRequest.h"
+#include "coloring/ColoringScreenController.h"
+#include "screens/ScreenManager.h"
 #include "app/Game.h"
 #include "desktop/Screenshot.h"
 #include "desktop/WindowFrontEnd.h"
@@ -86,6 +90,7 @@ int main(int argc, char** argv) {
     desktop::ScreenshotOptions shot;
     std::string shotFile;
     std::string shotSize = "1080x1920";
+    int openPage = -1;
     cli.add_option("--content", contentRoot, "Content folder")->capture_default_str();
     cli.add_option("--data-dir", dataDir, "Folder for saved progress (default: the user's data folder; with --auto a fresh temporary one)");
     auto* autoFlag = cli.add_flag("--auto", autoPlay, "Play by itself with random picks");
@@ -105,6 +110,7 @@ int main(int argc, char** argv) {
         ->needs(screenshot);
     cli.add_option("--at-choice", shot.atChoice, "With --screenshot: when this choice (1 = the first) waits (the game plays by itself)")
         ->needs(screenshot);
+    cli.add_option("--open-page", openPage, "Open this page of the coloring book (0 = the first) once the start screen is up");
     cli.add_option("--size", shotSize, "With --screenshot: the frame's size, WIDTHxHEIGHT")->needs(screenshot)->capture_default_str();
     try {
         cli.parse(argc, argv);
@@ -133,6 +139,18 @@ int main(int argc, char** argv) {
         options.generatedRoot = generatedRoot;
         app::Game game(std::move(options));
         game.Boot();
+        if (openPage >= 0) {
+            if (!game.StepUntil([] { return screens::ScreenManager::GetTopScreen() == "StartScreen"; })) {
+                std::cerr << "--open-page: the start screen never came" << std::endl;
+                return 1;
+            }
+            if (openPage >= game.ColoringBook()->PageCount()) {
+                std::cerr << "--open-page: the book has " << game.ColoringBook()->PageCount() << " pages" << std::endl;
+                return 2;
+            }
+            screens::ScreenManager::Push(coloring::ColoringScreenController::SCREEN_ID,
+                                         std::make_shared<coloring::ColoringRequest>(app::PageID(openPage), engine::Vec2{540, 300}), {});
+        }
         const std::filesystem::path sprites = std::filesystem::path(generatedRoot) / "sprites";
         if (!shotFile.empty()) {
             shot.file = shotFile;
