@@ -29,6 +29,7 @@ namespace story_ui {
 using engine::tween::Tweens;
 
 void ContinueUIController::Inject(const engine::Container& container) {
+    screenManager = container.Resolve<screens::ScreenManager>();
     levelLoader = container.Resolve<story::ILevelLoader>();
     screenDimmer = container.Resolve<screens::IDimScreen>();
     adsSupplier = container.TryResolve<monetisation::IAdsSupplier>();
@@ -125,10 +126,10 @@ void ContinueUIController::ExitScreen(std::function<void()> callback) {
     const auto destination = dance ? dance->ExitDestination(*configuration) : story::DestinationScreen::StartScreen;
     engine::Log::Game().error("ExitScreen == {}", destination == story::DestinationScreen::AlbumScreen ? "AlbumScreen" : "StartScreen");
     if (destination == story::DestinationScreen::AlbumScreen && m_albumScreen) {
-        m_albumScreen->Replace(std::make_shared<screens::Request>(), std::move(callback));
+        m_albumScreen->Replace(*screenManager, std::make_shared<screens::Request>(), std::move(callback));
         return;
     }
-    screens::ScreenManager::Pop(std::move(callback));
+    screenManager->Pop(std::move(callback));
 }
 
 void ContinueUIController::SetStars(int count) {

@@ -13,6 +13,7 @@
 #include "platform/TorvaneGameConfig.h"
 #include "screens/ScreenReference.h"
 #include "story/ILevelLoader.h"
+#include "screens/ScreenManager.h"
 
 #include <cmath>
 #include <limits>
@@ -20,6 +21,7 @@
 namespace menus {
 
 void LoadingScreenController::Inject(const engine::Container& container) {
+    screenManager = container.Resolve<screens::ScreenManager>();
     userProgress = container.Resolve<app::IStoreUserProgress>();
     levelLoader = container.Resolve<story::ILevelLoader>();
     package = container.Resolve<platform::IAdvertisingPackage>();
@@ -47,7 +49,7 @@ engine::Routine LoadingScreenController::Load() {
         engine::WaitForCallback assets(m_initializeAssets);
         co_await assets;
     }
-    if (!m_startScreen->IsAvailable()) {
+    if (!m_startScreen->IsAvailable(*screenManager)) {
         auto screen = m_startScreen;
         auto load = [screen](std::function<void()> done) { screen->Load(std::move(done)); };
         engine::WaitForCallback loaded(load);
@@ -68,7 +70,7 @@ engine::Routine LoadingScreenController::Load() {
             co_await levelLoaded;
         }
     }
-    m_startScreen->Push();
+    m_startScreen->Push(*screenManager);
     m_onLoaded.Raise();
     if (auto* group = m_canvasGroup.Get()) {
         auto fade = engine::tween::Tweens::Fade(*group, 0.0f, 0.1);
