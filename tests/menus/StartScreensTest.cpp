@@ -116,7 +116,7 @@ TEST_F(StartFixture, FreshInstallLoadsThroughTheLoadingScreenToTheStartScreen) {
 TEST_F(StartFixture, ALevelChosenAfterStartUpShowsItsNumberSoThePlayerKnowsWhatStartPlays) {
     Build();
     LoadLevel({Story::ManiacLateSpaceEarly, 0});
-    screens::ScreenManager::Push(menus::START_SCREEN_ID);
+    screens->Push(menus::START_SCREEN_ID);
     Run(1);
     EXPECT_EQ(Header().Text(), ""); // the level of the start-up
     LoadLevelAfterUnload({Story::ManiacLateSpaceEarly, 2});
