@@ -140,7 +140,8 @@ int main(int argc, char** argv) {
         app::Game game(std::move(options));
         game.Boot();
         if (openPage >= 0) {
-            if (!game.StepUntil([] { return screens::ScreenManager::GetTopScreen() == "StartScreen"; })) {
+            auto manager = game.Screens();
+            if (!game.StepUntil([manager] { return manager->GetTopScreen() == "StartScreen"; })) {
                 std::cerr << "--open-page: the start screen never came" << std::endl;
                 return 1;
             }
@@ -148,7 +149,7 @@ int main(int argc, char** argv) {
                 std::cerr << "--open-page: the book has " << game.ColoringBook()->PageCount() << " pages" << std::endl;
                 return 2;
             }
-            screens::ScreenManager::Push(coloring::ColoringScreenController::SCREEN_ID,
+            manager->Push(coloring::ColoringScreenController::SCREEN_ID,
                                          std::make_shared<coloring::ColoringRequest>(app::PageID(openPage), engine::Vec2{540, 300}), {});
         }
         const std::filesystem::path sprites = std::filesystem::path(generatedRoot) / "sprites";
