@@ -4,6 +4,7 @@
 #include "progress/UserProgressTracker.h"
 #include "app/BookPageCount.h"
 #include "app/Game.h"
+#include "coloring/ColoringScreenBuilder.h"
 #include "app/LevelManagerInstaller.h"
 #include "app/LoadMainScene.h"
 #include "app/StoreNotice.h"
@@ -87,6 +88,9 @@ void BuildProgressBar(engine::Node& parent) {
     };
 }
 
+// A pop-up takes every touch while it shows, so nothing of the screen under it can be pressed.
+void PopupBackdrop(engine::Node& root) { engine::ui::Layout::Picture(root, "Backdrop", 540, 960, 1080, 1920, {0, 0, 0, 0.5f}); }
+
 // The pop-up shown when no rewarded video came.
 void BuildAdErrorScreen(engine::Node& parent) {
     using engine::ui::Layout;
@@ -95,6 +99,7 @@ void BuildAdErrorScreen(engine::Node& parent) {
     auto& screen = root.AddComponent<screens::UIScreenBehaviour>(AD_ERROR_SCREEN, screens::TransitionType::OnlyShow,
                                                                  screens::TransitionType::OnlyHide);
     auto& popup = root.AddComponent<screens::PopupUIController>();
+    PopupBackdrop(root);
     Layout::Picture(root, "Window", 540, 960, 800, 400, {0.15f, 0.15f, 0.2f});
     Layout::Text(root, "Message", 540, 1040, 720, 160, "No video is available right now. Please try again later.");
     auto& ok = Layout::LabeledButton(root, "OkButton", 540, 860, 300, 120, "OK");
@@ -135,6 +140,7 @@ void BuildSettingsScreen(engine::Node& parent) {
                                                                  screens::TransitionType::OnlyHide);
     auto& settings = root.AddComponent<screens::SettingsUIController>();
     auto& popup = root.AddComponent<screens::PopupUIController>();
+    PopupBackdrop(root);
     Layout::Picture(root, "Window", 540, 1010, 800, 900, {0.15f, 0.15f, 0.2f});
     Layout::Text(root, "Title", 540, 1380, 700, 100, "Settings");
     auto toggle = [&root](const std::string& name, const std::string& caption, float y) -> engine::ui::Toggle& {
@@ -213,6 +219,8 @@ void BuildMainScene(engine::Scene& scene, Game& game) {
     // the loading cover, and the curtain over everything.
     auto& screensCanvas = MakeCanvas(scene, "ScreensCanvas", 0);
     auto& overlayCanvas = MakeCanvas(scene, "OverlayCanvas", 5);
+    // The coloring book covers the level and what shows over it.
+    auto& coloringCanvas = MakeCanvas(scene, "ColoringCanvas", 7);
     auto& shadowCanvas = MakeCanvas(scene, "ShadowCanvas", 10);
     auto& popupCanvas = MakeCanvas(scene, "PopupCanvas", 20);
     auto& toastCanvas = MakeCanvas(scene, "ToastCanvas", 30);
@@ -231,6 +239,8 @@ void BuildMainScene(engine::Scene& scene, Game& game) {
     menus::BuildLevelSelectScreen(screensCanvas, Resident(menus::COMING_SOON_SCREEN_ID));
     story_ui::BuildWinScreen(screensCanvas, nullptr, nullptr);
     story_ui::BuildAdScreen(screensCanvas);
+    coloring::ColoringScreenBuilder::BuildColoringScreen(coloringCanvas);
+    coloring::ColoringScreenBuilder::BuildCompletedScreen(coloringCanvas);
 
     // What shows over a level: its progress, the choices, stars, coins and tips.
     BuildProgressBar(overlayCanvas);
