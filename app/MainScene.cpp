@@ -4,12 +4,14 @@
 #include "progress/UserProgressTracker.h"
 #include "app/BookPageCount.h"
 #include "app/Game.h"
+#include "coloring/ColoringScreenBuilder.h"
 #include "app/LevelManagerInstaller.h"
 #include "app/LoadMainScene.h"
 #include "app/StoreNotice.h"
 #include "rewards/DailyGiftsConfig.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Lifetime.h"
 #include "engine/di/SceneContext.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -86,6 +88,9 @@ void BuildProgressBar(engine::Node& parent) {
     };
 }
 
+// A pop-up takes every touch while it shows, so nothing of the screen under it can be pressed.
+void PopupBackdrop(engine::Node& root) { engine::ui::Layout::Picture(root, "Backdrop", 540, 960, 1080, 1920, {0, 0, 0, 0.5f}); }
+
 // The pop-up shown when no rewarded video came.
 void BuildAdErrorScreen(engine::Node& parent) {
     using engine::ui::Layout;
@@ -94,19 +99,17 @@ void BuildAdErrorScreen(engine::Node& parent) {
     auto& screen = root.AddComponent<screens::UIScreenBehaviour>(AD_ERROR_SCREEN, screens::TransitionType::OnlyShow,
                                                                  screens::TransitionType::OnlyHide);
     auto& popup = root.AddComponent<screens::PopupUIController>();
+    PopupBackdrop(root);
     Layout::Picture(root, "Window", 540, 960, 800, 400, {0.15f, 0.15f, 0.2f});
     Layout::Text(root, "Message", 540, 1040, 720, 160, "No video is available right now. Please try again later.");
     auto& ok = Layout::LabeledButton(root, "OkButton", 540, 860, 300, 120, "OK");
     engine::Ref<screens::PopupUIController> popupRef(&popup);
-    ok.Clicked.Subscribe([popupRef] {
-        if (auto* p = popupRef.Get()) p->OnBackClicked();
-    }).Release();
-    screen.Requested().Subscribe([popupRef](screens::RequestPtr request) {
-        if (auto* p = popupRef.Get()) p->OnRequest(std::move(request));
-    }).Release();
-    screen.PostHide().Subscribe([popupRef] {
-        if (auto* p = popupRef.Get()) p->AfterHide();
-    }).Release();
+    ok.Clicked.Subscribe(engine::BindTo(popupRef, [](screens::PopupUIController& p) { p.OnBackClicked(); })).Release();
+    screen.Requested()
+        .Subscribe(
+            engine::BindTo(popupRef, [](screens::PopupUIController& p, screens::RequestPtr request) { p.OnRequest(std::move(request)); }))
+        .Release();
+    screen.PostHide().Subscribe(engine::BindTo(popupRef, [](screens::PopupUIController& p) { p.AfterHide(); })).Release();
 }
 
 constexpr const char* SETTINGS_SCREEN = "SettingsScreen";
@@ -137,6 +140,7 @@ void BuildSettingsScreen(engine::Node& parent) {
                                                                  screens::TransitionType::OnlyHide);
     auto& settings = root.AddComponent<screens::SettingsUIController>();
     auto& popup = root.AddComponent<screens::PopupUIController>();
+    PopupBackdrop(root);
     Layout::Picture(root, "Window", 540, 1010, 800, 900, {0.15f, 0.15f, 0.2f});
     Layout::Text(root, "Title", 540, 1380, 700, 100, "Settings");
     auto toggle = [&root](const std::string& name, const std::string& caption, float y) -> engine::ui::Toggle& {
@@ -155,9 +159,7 @@ void BuildSettingsScreen(engine::Node& parent) {
     music.ValueChanged.Subscribe([ref](bool on) {
         if (auto* s = ref.Get()) s->SetMusic(on);
     }).Release();
-    vibro.ValueChanged.Subscribe([ref](bool on) {
-        if (auto* s = ref.Get()) s->SetVibro(on);
-    }).Release();
+    vibro.ValueChanged.Subscribe(engine::BindTo(ref, [](screens::SettingsUIController& s, bool on) { s.SetVibro(on); })).Release();
     auto button = [&root, ref](const std::string& name, const std::string& caption, float x, float y, void (screens::SettingsUIController::*action)()) {
         auto& b = Layout::LabeledButton(root, name, x + 165, y + 50, 330, 100, caption);
         b.Clicked.Subscribe([ref, action] {
@@ -175,19 +177,18 @@ void BuildSettingsScreen(engine::Node& parent) {
     settings.Mail = engine::Ref<engine::Node>(&mail);
     settings.txt_Mail = engine::Ref<engine::ui::Label>(&Layout::Text(mail, "Address", 350, 45, 700, 90, ""));
     engine::Ref<screens::PopupUIController> popupRef(&popup);
-    Layout::LabeledButton(root, "Close", 540, 490, 330, 100, "Close").Clicked.Subscribe([popupRef] {
-        if (auto* p = popupRef.Get()) p->OnBackClicked();
-    }).Release();
-    screen.PreShow().Subscribe([ref] {
-        if (auto* s = ref.Get()) s->BeforeShow();
-    }).Release();
+    Layout::LabeledButton(root, "Close", 540, 490, 330, 100, "Close")
+        .Clicked.Subscribe(engine::BindTo(popupRef, [](screens::PopupUIController& p) { p.OnBackClicked(); }))
+        .Release();
+    screen.PreShow().Subscribe(engine::BindTo(ref, [](screens::SettingsUIController& s) { s.BeforeShow(); })).Release();
     screen.PostHide().Subscribe([ref, popupRef] {
         if (auto* s = ref.Get()) s->AfterHide();
         if (auto* p = popupRef.Get()) p->AfterHide();
     }).Release();
-    screen.Requested().Subscribe([popupRef](screens::RequestPtr request) {
-        if (auto* p = popupRef.Get()) p->OnRequest(std::move(request));
-    }).Release();
+    screen.Requested()
+        .Subscribe(
+            engine::BindTo(popupRef, [](screens::PopupUIController& p, screens::RequestPtr request) { p.OnRequest(std::move(request)); }))
+        .Release();
 }
 
 } // namespace
@@ -218,6 +219,8 @@ void BuildMainScene(engine::Scene& scene, Game& game) {
     // the loading cover, and the curtain over everything.
     auto& screensCanvas = MakeCanvas(scene, "ScreensCanvas", 0);
     auto& overlayCanvas = MakeCanvas(scene, "OverlayCanvas", 5);
+    // The coloring book covers the level and what shows over it.
+    auto& coloringCanvas = MakeCanvas(scene, "ColoringCanvas", 7);
     auto& shadowCanvas = MakeCanvas(scene, "ShadowCanvas", 10);
     auto& popupCanvas = MakeCanvas(scene, "PopupCanvas", 20);
     auto& toastCanvas = MakeCanvas(scene, "ToastCanvas", 30);
@@ -236,6 +239,8 @@ void BuildMainScene(engine::Scene& scene, Game& game) {
     menus::BuildLevelSelectScreen(screensCanvas, Resident(menus::COMING_SOON_SCREEN_ID));
     story_ui::BuildWinScreen(screensCanvas, nullptr, nullptr);
     story_ui::BuildAdScreen(screensCanvas);
+    coloring::ColoringScreenBuilder::BuildColoringScreen(coloringCanvas);
+    coloring::ColoringScreenBuilder::BuildCompletedScreen(coloringCanvas);
 
     // What shows over a level: its progress, the choices, stars, coins and tips.
     BuildProgressBar(overlayCanvas);

@@ -1,8 +1,7 @@
 #include "screens/menus/StartUIController.h"
 
-#include "progress/ILevelState.h"
-#include "progress/IStoreUserProgress.h"
 #include "engine/core/Errors.h"
+#include "engine/core/Lifetime.h"
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "engine/di/Container.h"
@@ -10,16 +9,19 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/UIGroup.h"
 #include "album/AlbumRequest.h"
-#include "screens/menus/IPageBook.h"
-#include "screens/menus/StartScreenTab.h"
 #include "monetisation/OriginAdsRect.h"
 #include "platform/IAdvertisingPackage.h"
 #include "platform/TorvaneGameConfig.h"
+#include "progress/ILevelState.h"
+#include "progress/IStoreUserProgress.h"
 #include "screens/IRegionalAdPlacement.h"
 #include "screens/ScreenReference.h"
+#include "screens/menus/IPageBook.h"
+#include "screens/menus/StartScreenTab.h"
 #include "story/ILevelLoader.h"
 
 #include <climits>
+#include <utility>
 
 namespace menus {
 
@@ -43,12 +45,17 @@ screens::IRegionalAdPlacement* StartUIController::AdPlacement() const {
 
 void StartUIController::Start() {
     // The level loaded at start-up shows no number until the player has started a level.
+    // A level loaded after it (one the player chose) shows its number at once, so the
+    // player sees which level Start plays.
     canShowHeader = false;
     firstStart = levelState->LevelStarted().Subscribe([this] {
         canShowHeader = true;
         firstStart.Reset();
     });
-    levelLoaded = levelState->LevelLoaded().Subscribe([this] { FetchLevelNumber(); });
+    levelLoaded = levelState->LevelLoaded().Subscribe([this] {
+        if (std::exchange(seenLevelLoad, true)) canShowHeader = true;
+        FetchLevelNumber();
+    });
 }
 
 void StartUIController::FetchLevelNumber() {
@@ -88,9 +95,7 @@ void StartUIController::SetupTabs() {
     auto levelSelect = [self] {
         if (auto* c = self.Get()) c->ShowLevelSelect();
     };
-    auto album = [self] {
-        if (auto* c = self.Get()) c->ShowColoringBook();
-    };
+    auto album = engine::BindTo(self, [](StartUIController& c) { c.ShowColoringBook(); });
     if (AlbumUnlocked()) {
         if (left) {
             left->SetState({levelSelect}, m_levelSelectStyle);
@@ -149,7 +154,7 @@ void StartUIController::ShowLevelSelect() {
 
 void StartUIController::ShowColoringBook() {
     if (!m_albumScreen) {
-        engine::Log::Game().error("The album is not part of this build");
+        engine::Log::Game().warn("The album is not part of this build");
         return;
     }
     const int shakeAfter = DailyGiftsEnabled(*package) ? INT_MAX : userProgress->LastSeenPagesCount();
@@ -158,9 +163,7 @@ void StartUIController::ShowColoringBook() {
     auto request = std::make_shared<album::AlbumRequest>();
     request->ShakePagesAfter = shakeAfter;
     engine::Ref<StartUIController> self(this);
-    m_albumScreen->Push(request, [self] {
-        if (auto* c = self.Get()) c->memorizedLevelID = c->levelLoader->CurrentLevelID();
-    });
+    m_albumScreen->Push(request, engine::BindTo(self, [](StartUIController& c) { c.memorizedLevelID = c.levelLoader->CurrentLevelID(); }));
 }
 
 void StartUIController::OnDestroy() {
