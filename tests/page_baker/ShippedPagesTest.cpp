@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
 #include <set>
 
 using namespace painting;
@@ -46,12 +47,24 @@ std::vector<std::pair<int, int>> Neighbours(const PageData& page) {
     int i = 0;
     for (const auto& c : page.AllBlobColors()) index[Packed(c)] = i++;
     const int w = mask.Width(), h = mask.Height();
-    auto at = [&](int x, int y) -> int {
-        const auto p = mask.PixelAt(x, y);
-        if ((p >> 24) == 0) return -1;
-        const auto it = index.find(p & 0xffffff);
-        return it == index.end() ? -2 : it->second;
-    };
+    // The blob index of every pixel (-1 outside regions), found once; runs of
+    // one colour reuse the last lookup.
+    std::vector<int> ids(static_cast<std::size_t>(w) * static_cast<std::size_t>(h), -1);
+    std::uint32_t lastPixel = 0;
+    int lastId = -1;
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            const auto p = mask.PixelAt(x, y);
+            if ((p >> 24) == 0) continue;
+            if (p != lastPixel) {
+                const auto it = index.find(p & 0xffffff);
+                lastId = it == index.end() ? -2 : it->second;
+                lastPixel = p;
+            }
+            ids[static_cast<std::size_t>(y) * static_cast<std::size_t>(w) + static_cast<std::size_t>(x)] = lastId;
+        }
+    }
+    auto at = [&](int x, int y) { return ids[static_cast<std::size_t>(y) * static_cast<std::size_t>(w) + static_cast<std::size_t>(x)]; };
     std::set<std::pair<int, int>> pairs;
     for (int y = 0; y < h; ++y) {
         for (int x = 0; x < w; ++x) {
@@ -90,38 +103,52 @@ TEST(ShippedPages, TheBookHoldsEveryBakedPageWithItsRegionCount) {
     EXPECT_EQ(listed, art) << "every page of the art is in the book, once";
 }
 
-TEST(ShippedPages, EveryPageHasDistinctSafeMaskColoursAndLabelsInTheirRegions) {
-    for (const auto& entry : Book()) {
-        SCOPED_TRACE(entry.asset);
-        const auto page = PageFile::Read(PAGES / entry.asset);
-        page_baker::BakeSettings settings;
-        if (std::filesystem::exists(ART / (entry.asset + ".bake.json"))) settings = page_baker::BakeSettings::Read(ART / (entry.asset + ".bake.json"));
+// The pages of the book, for one test per page; none when the book cannot be
+// read (the test above reports that).
+std::vector<std::string> BookAssets() {
+    std::vector<std::string> assets;
+    try {
+        for (const auto& entry : Book()) assets.push_back(entry.asset);
+    } catch (const std::exception&) {
+    }
+    return assets;
+}
 
-        EXPECT_GE(page->BlobCount(), 20);
-        EXPECT_LE(page->BlobCount(), 300);
-        EXPECT_GE(page->Palette().size(), 1u);
-        EXPECT_LE(page->Palette().size(), static_cast<std::size_t>(settings.maxGroups));
+class ShippedPage : public ::testing::TestWithParam<std::string> {};
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(ShippedPage);
 
-        // Three tolerances apart, and no blend of neighbours selecting a third region.
-        std::vector<std::uint32_t> colors;
-        for (const auto& c : page->AllBlobColors()) colors.push_back(Packed(c));
-        const auto faults = page_baker::MaskColors::Check(colors, Neighbours(*page));
-        EXPECT_TRUE(faults.empty()) << faults.size() << " faults, the first: " << (faults.empty() ? std::string() : faults.front());
+TEST_P(ShippedPage, HasDistinctSafeMaskColoursAndLabelsInTheirRegions) {
+    const std::string asset = GetParam();
+    const auto page = PageFile::Read(PAGES / asset);
+    page_baker::BakeSettings settings;
+    if (std::filesystem::exists(ART / (asset + ".bake.json"))) settings = page_baker::BakeSettings::Read(ART / (asset + ".bake.json"));
 
-        // The bilinear sample at each label centre, as a tap there reads it, names its own region.
-        int index = 0;
-        for (const auto& group : page->Palette()) {
-            EXPECT_LE(group.Blobs().size(), 32u);
-            for (const auto& blob : group.Blobs()) {
-                const auto sample = page->MaskTexture()->Sample(blob.CenterPosition().x, blob.CenterPosition().y);
-                EXPECT_EQ(page->FindBlobIndex(sample), index) << "label of region " << index;
-                EXPECT_GT(blob.AreaSize(), 0);
-                EXPECT_GT(blob.CenterPositionRemoteness(), 0);
-                ++index;
-            }
+    EXPECT_GE(page->BlobCount(), 20);
+    EXPECT_LE(page->BlobCount(), 300);
+    EXPECT_GE(page->Palette().size(), 1u);
+    EXPECT_LE(page->Palette().size(), static_cast<std::size_t>(settings.maxGroups));
+
+    // Three tolerances apart, and no blend of neighbours selecting a third region.
+    std::vector<std::uint32_t> colors;
+    for (const auto& c : page->AllBlobColors()) colors.push_back(Packed(c));
+    const auto faults = page_baker::MaskColors::Check(colors, Neighbours(*page));
+    EXPECT_TRUE(faults.empty()) << faults.size() << " faults, the first: " << (faults.empty() ? std::string() : faults.front());
+
+    // The bilinear sample at each label centre, as a tap there reads it, names its own region.
+    int index = 0;
+    for (const auto& group : page->Palette()) {
+        EXPECT_LE(group.Blobs().size(), 32u);
+        for (const auto& blob : group.Blobs()) {
+            const auto sample = page->MaskTexture()->Sample(blob.CenterPosition().x, blob.CenterPosition().y);
+            EXPECT_EQ(page->FindBlobIndex(sample), index) << "label of region " << index;
+            EXPECT_GT(blob.AreaSize(), 0);
+            EXPECT_GT(blob.CenterPositionRemoteness(), 0);
+            ++index;
         }
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Book, ShippedPage, ::testing::ValuesIn(BookAssets()), [](const auto& info) { return info.param; });
 
 TEST(ShippedPages, APageOpenedThroughThePageFileIsPaintedRegionByRegion) {
     const auto book = Book();
