@@ -35,6 +35,7 @@ void GameFixture::Boot() {
     options.haptics = haptics;
     options.language = language;
     options.systemLocale = locale;
+    options.generatedRoot = generatedRoot;
     game = std::make_unique<app::Game>(options);
     game->Boot();
 }
