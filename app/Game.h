@@ -13,6 +13,7 @@
 #include "platform/IAdvertisingPackage.h"
 #include "platform/IHaptics.h"
 #include "platform/IRegionalSdk.h"
+#include "screens/ScreenManager.h"
 
 #include <filesystem>
 #include <memory>
@@ -76,6 +77,8 @@ public:
     std::shared_ptr<coloring::Book> ColoringBook() const { return book_; }
     // The game's words in the language of this run.
     std::shared_ptr<const engine::ui::TextTable> Texts() const { return texts_; }
+    // The screens of this game and their stack.
+    std::shared_ptr<screens::ScreenManager> Screens() const { return screens_; }
     // The main scene's container, once the main scene is loaded.
     std::shared_ptr<engine::Container> GetContainer() const;
     engine::Scene* MainScene() const;
@@ -94,6 +97,7 @@ private:
     std::shared_ptr<engine::AssetLoader> assets_;
     std::shared_ptr<coloring::Book> book_;
     std::shared_ptr<const engine::ui::TextTable> texts_;
+    std::shared_ptr<screens::ScreenManager> screens_ = std::make_shared<screens::ScreenManager>();
     engine::Ref<engine::Scene> mainScene_;
 };
 
