@@ -1,5 +1,7 @@
 #include "app/Game.h"
 
+#include "app/GameTexts.h"
+
 #include "progress/ApplicationManager.h"
 #include "app/MainScene.h"
 #include "coloring/Book.h"
@@ -45,6 +47,10 @@ Game::Game(GameOptions options) : options_(std::move(options)) {
         const auto now = options_.wallClock ? options_.wallClock->UtcNow() : std::chrono::system_clock::now();
         settings_ = engine::SettingsStoreOpener::Open(data_->PathOf("settings.db"), storeHealth_, now);
     }
+    const std::string language = options_.language.empty()
+                                     ? GameTexts::Choose(settings_->GetString(GameTexts::LANGUAGE_KEY, ""), GameTexts::FromLocale(options_.systemLocale))
+                                     : options_.language;
+    texts_ = std::make_shared<const engine::ui::TextTable>(GameTexts::Load(content_.root, language));
     engine_ = std::make_unique<engine::Engine>();
     if (options_.wallClock) engine_->SetWallClock(options_.wallClock);
     if (!options_.advertising || !options_.regional || !options_.haptics) {

@@ -8,6 +8,7 @@
 #include "engine/store/DataDirectory.h"
 #include "engine/store/DataFolderLock.h"
 #include "engine/store/SettingsStore.h"
+#include "engine/ui/TextTable.h"
 #include "engine/store/StoreHealth.h"
 #include "platform/IAdvertisingPackage.h"
 #include "platform/IHaptics.h"
@@ -38,6 +39,10 @@ struct GameOptions {
     std::shared_ptr<platform::IRegionalSdk> regional;
     std::shared_ptr<platform::IHaptics> haptics;
     std::filesystem::path servicesFile; // default: config/services.json of the content
+    // The language of this run ("zh", "en"); empty: the stored setting "Language", else the
+    // language of `systemLocale` (the LANG of the system), else Chinese.
+    std::string language;
+    std::string systemLocale;
     // What the build makes from content: the baked pages and their book. When
     // empty, the game's book holds no pages.
     std::filesystem::path generatedRoot;
@@ -70,6 +75,8 @@ public:
     std::shared_ptr<platform::IHaptics> Haptics() const { return options_.haptics; }
     std::shared_ptr<engine::AssetLoader> Assets() const { return assets_; }
     std::shared_ptr<coloring::Book> ColoringBook() const { return book_; }
+    // The game's words in the language of this run.
+    std::shared_ptr<const engine::ui::TextTable> Texts() const { return texts_; }
     // The screens of this game and their stack.
     std::shared_ptr<screens::ScreenManager> Screens() const { return screens_; }
     // The main scene's container, once the main scene is loaded.
@@ -89,6 +96,7 @@ private:
     std::shared_ptr<engine::TaskPool> tasks_;
     std::shared_ptr<engine::AssetLoader> assets_;
     std::shared_ptr<coloring::Book> book_;
+    std::shared_ptr<const engine::ui::TextTable> texts_;
     std::shared_ptr<screens::ScreenManager> screens_ = std::make_shared<screens::ScreenManager>();
     engine::Ref<engine::Scene> mainScene_;
 };

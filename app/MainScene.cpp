@@ -64,8 +64,12 @@ void BuildProgressBar(engine::Node& parent) {
     bar.m_body = engine::Ref<engine::ui::UIGroup>(&group);
     bar.m_content = engine::Ref<engine::ui::RectTransform>(content.GetComponent<engine::ui::RectTransform>());
     bar.m_outline = engine::Ref<engine::ui::RectTransform>(&outline.GetRectTransform());
-    bar.m_levelNumber = engine::Ref<engine::ui::Label>(&Layout::Text(body, "LevelNumber", 40, 40, 60, 60, ""));
-    bar.m_nextLevelNumber = engine::Ref<engine::ui::Label>(&Layout::Text(body, "NextLevelNumber", 860, 40, 60, 60, ""));
+    auto& levelNumber = Layout::Text(body, "LevelNumber", 40, 40, 60, 60, "");
+    levelNumber.SetCaption("Level");
+    auto& nextLevelNumber = Layout::Text(body, "NextLevelNumber", 860, 40, 60, 60, "");
+    nextLevelNumber.SetCaption("Next level");
+    bar.m_levelNumber = engine::Ref<engine::ui::Label>(&levelNumber);
+    bar.m_nextLevelNumber = engine::Ref<engine::ui::Label>(&nextLevelNumber);
     constexpr int ICONS = 12;
     const float step = 740.0f / ICONS;
     for (int i = 0; i < ICONS; ++i) {
@@ -114,10 +118,12 @@ void BuildAdErrorScreen(engine::Node& parent) {
 
 constexpr const char* SETTINGS_SCREEN = "SettingsScreen";
 
-engine::Node& MakeCanvas(engine::Scene& scene, const std::string& name, int sortOrder) {
+engine::Node& MakeCanvas(engine::Scene& scene, const std::string& name, int sortOrder, std::shared_ptr<const engine::ui::TextTable> texts) {
     auto& node = scene.CreateNode(name);
     node.AddComponent<engine::ui::RectTransform>();
-    node.AddComponent<engine::ui::Canvas>().SetSortOrder(sortOrder);
+    auto& canvas = node.AddComponent<engine::ui::Canvas>();
+    canvas.SetSortOrder(sortOrder);
+    canvas.SetTexts(std::move(texts));
     return node;
 }
 
@@ -217,16 +223,16 @@ void BuildMainScene(engine::Scene& scene, Game& game) {
 
     // Screens, then the shadow, the pop-ups over it, toasts, the regional panels,
     // the loading cover, and the curtain over everything.
-    auto& screensCanvas = MakeCanvas(scene, "ScreensCanvas", 0);
-    auto& overlayCanvas = MakeCanvas(scene, "OverlayCanvas", 5);
+    auto& screensCanvas = MakeCanvas(scene, "ScreensCanvas", 0, game.Texts());
+    auto& overlayCanvas = MakeCanvas(scene, "OverlayCanvas", 5, game.Texts());
     // The coloring book covers the level and what shows over it.
-    auto& coloringCanvas = MakeCanvas(scene, "ColoringCanvas", 7);
-    auto& shadowCanvas = MakeCanvas(scene, "ShadowCanvas", 10);
-    auto& popupCanvas = MakeCanvas(scene, "PopupCanvas", 20);
-    auto& toastCanvas = MakeCanvas(scene, "ToastCanvas", 30);
-    auto& panelCanvas = MakeCanvas(scene, "PanelCanvas", 40);
-    auto& loadingCanvas = MakeCanvas(scene, "LoadingCanvas", 50);
-    auto& curtainCanvas = MakeCanvas(scene, "CurtainCanvas", 100);
+    auto& coloringCanvas = MakeCanvas(scene, "ColoringCanvas", 7, game.Texts());
+    auto& shadowCanvas = MakeCanvas(scene, "ShadowCanvas", 10, game.Texts());
+    auto& popupCanvas = MakeCanvas(scene, "PopupCanvas", 20, game.Texts());
+    auto& toastCanvas = MakeCanvas(scene, "ToastCanvas", 30, game.Texts());
+    auto& panelCanvas = MakeCanvas(scene, "PanelCanvas", 40, game.Texts());
+    auto& loadingCanvas = MakeCanvas(scene, "LoadingCanvas", 50, game.Texts());
+    auto& curtainCanvas = MakeCanvas(scene, "CurtainCanvas", 100, game.Texts());
 
     // Full screens.
     menus::StartScreenLinks links;

@@ -22,7 +22,7 @@ std::string Lower(std::string text) {
     return text;
 }
 
-bool IsStar(const frontend::UiButton& button) { return button.caption.rfind("Star ", 0) == 0; }
+bool IsStar(const frontend::UiButton& button) { return button.star > 0; }
 
 } // namespace
 
@@ -56,7 +56,7 @@ bool AutoPlayer::ChoiceWaiting() const {
 bool AutoPlayer::Look() {
     // Reading the screens walks every object, so it happens every fourth frame.
     if (++frame % 4 != 0) return false;
-    frontend::UiSnapshot now = frontend::UiSnapshot::Read();
+    frontend::UiSnapshot now = frontend::UiSnapshot::Read(*game.Texts());
     stable = now == screen ? stable + 1 : 0;
     screen = std::move(now);
     const bool star = std::any_of(screen.buttons.begin(), screen.buttons.end(), IsStar);
@@ -96,7 +96,7 @@ void AutoPlayer::Answer() {
     static const char* const PREFERRED[] = {"start", "play", "next", "continue", "revive", "no thanks", "ok", "stay", "close", "cancel", "back"};
     for (const char* wanted : PREFERRED) {
         for (const auto& b : buttons) {
-            if (Lower(b.caption).find(wanted) != std::string::npos) return press(b);
+            if (Lower(b.source).find(wanted) != std::string::npos) return press(b);
         }
     }
     engine::Input::PressKey(engine::Key::Escape);

@@ -38,36 +38,40 @@ bool AnyTimelinePlaying(engine::Engine& engine) {
 
 } // namespace
 
-TextFrontEnd::TextFrontEnd(app::Game& g, std::ostream& o) : game(g), out(o) {
+TextFrontEnd::TextFrontEnd(app::Game& g, std::ostream& o) : game(g), out(o), words(g.Texts()) {
     auto container = game.GetContainer();
     levelState = container ? container->TryResolve<app::ILevelState>() : nullptr;
     if (levelState) {
         subscriptions += levelState->LevelStarted().Subscribe([this] {
             passedStars.clear();
-            Line("== Level " + std::to_string(levelState->CurrentLevelIndex() + 1) + " (" + levelState->CurrentLevelID().ToString() +
-                 ") starts");
+            Line(Words().Format("== Level {0} starts", {std::to_string(levelState->CurrentLevelIndex() + 1)}));
         });
         subscriptions += levelState->LevelEnded().Subscribe([this] {
             const bool won = levelState->levelResult() && levelState->levelResult()->IsCompleted();
             ++levelsEnded;
             if (won) ++levelsWon;
-            Line("== Level " + std::to_string(levelState->CurrentLevelIndex() + 1) + (won ? " won" : " lost"));
+            Line(Words().Format(won ? "== Level {0} won" : "== Level {0} lost", {std::to_string(levelState->CurrentLevelIndex() + 1)}));
         });
         subscriptions += levelState->ChoiceFinished().Subscribe([this] {
-            Line("   choice " + std::to_string(levelState->CurrentChoiceIndex()) + ": " + std::string(story::ToString(levelState->CurrentChoiceOption())));
+            Line(Words().Format("   choice {0}: {1}", {std::to_string(levelState->CurrentChoiceIndex()),
+                                                           Words().Text(std::string(story::ToString(levelState->CurrentChoiceOption())))}));
         });
-        subscriptions += levelState->ReviveUsed().Subscribe([this] { Line("   back to the last checkpoint"); });
+        subscriptions += levelState->ReviveUsed().Subscribe([this] { Line(Words().Text("   back to the last checkpoint")); });
     }
-    subscriptions += story::SpeechBubbleAnimation::Shown().Subscribe([this](const std::string& icon, const std::string& thinker) {
-        Line("   (" + (thinker.empty() ? std::string("someone") : thinker) + " thinks: " + icon + ")");
+    // A thought shows as the caption of its picture; who thinks it is plain from the story.
+    subscriptions += story::SpeechBubbleAnimation::Shown().Subscribe([this](const std::string& icon, const std::string&) {
+        const std::string& caption = Words().Caption(icon);
+        if (!caption.empty()) Line(Words().Format("   (thinks: {0})", {caption}));
     });
     if (auto* mixer = engine::AudioMixer::Find()) {
         subscriptions += mixer->Events.Subscribe([this](const engine::AudioEvent& e) {
-            if (e.kind == engine::AudioEvent::Kind::Started) Line("   ♪ " + e.clip);
+            if (e.kind != engine::AudioEvent::Kind::Started) return;
+            const std::string& caption = Words().Caption(e.clip);
+            Line(Words().Format("   ♪ {0}", {caption.empty() ? Words().Text("music") : caption}));
         });
     }
     if (auto haptics = std::dynamic_pointer_cast<platform::LocalHaptics>(game.Haptics())) {
-        subscriptions += haptics->Pulsed.Subscribe([this](int ms) { Line(std::string("   ~ buzz (") + std::to_string(ms) + " ms)"); });
+        subscriptions += haptics->Pulsed.Subscribe([this](int ms) { Line(Words().Format("   ~ buzz ({0} ms)", {std::to_string(ms)})); });
     }
 }
 
@@ -88,10 +92,12 @@ bool TextFrontEnd::Waiting() const {
 
 bool TextFrontEnd::StarOffered() const {
     for (const auto& b : screen.buttons) {
-        if (b.caption.rfind("Star ", 0) == 0 && std::find(passedStars.begin(), passedStars.end(), b.caption) == passedStars.end()) return true;
+        if (b.star > 0 && std::find(passedStars.begin(), passedStars.end(), b.star) == passedStars.end()) return true;
     }
     return false;
 }
+
+const engine::ui::TextTable& TextFrontEnd::Words() const { return *words; }
 
 bool TextFrontEnd::Settle(int maxFrames) {
     int stable = 0;
@@ -99,7 +105,7 @@ bool TextFrontEnd::Settle(int maxFrames) {
         game.Step();
         // Reading the screens walks every object, so it happens every fourth frame.
         if (i % 4 != 3) continue;
-        UiSnapshot now = UiSnapshot::Read();
+        UiSnapshot now = UiSnapshot::Read(Words());
         stable = now == screen ? stable + 1 : 0;
         screen = std::move(now);
         // A star in the story waits for the player (the game stands still meanwhile).
@@ -117,7 +123,7 @@ void TextFrontEnd::PrintScreen(bool force) {
     out << "----------------------------------------\n";
     for (const auto& text : screen.texts) out << "  " << text << '\n';
     for (std::size_t i = 0; i < screen.buttons.size(); ++i) out << "  [" << (i + 1) << "] " << screen.buttons[i].caption << '\n';
-    out << "  (a number presses that button, Enter goes on, \"back\" is the back key, \"quit\" ends)\n";
+    out << "  " << Words().Text("(a number presses that button, Enter goes on, \"back\" is the back key, \"quit\" ends)") << '\n';
     out.flush();
 }
 
@@ -126,7 +132,7 @@ bool TextFrontEnd::Apply(const std::string& answer) {
     if (a.empty()) {
         // Going on lets the stars on the screen pass.
         for (const auto& b : screen.buttons) {
-            if (b.caption.rfind("Star ", 0) == 0) passedStars.push_back(b.caption);
+            if (b.star > 0) passedStars.push_back(b.star);
         }
         return true;
     }
@@ -163,7 +169,7 @@ int TextFrontEnd::Play(std::istream& in, std::optional<AutoPlay> autoPlay) {
         if (!settled && Screen().buttons.empty()) {
             // Nothing to answer for two minutes of game time: the game is stuck.
             if (++idleRounds > 3) {
-                out << "The game stopped waiting for anything." << std::endl;
+                out << Words().Text("The game stopped waiting for anything.") << std::endl;
                 return 1;
             }
             continue;
@@ -177,9 +183,9 @@ int TextFrontEnd::Play(std::istream& in, std::optional<AutoPlay> autoPlay) {
             out << "> " << std::flush;
             if (!std::getline(in, answer)) break;
         }
-        if (!Apply(answer)) out << "  (nothing is called \"" << answer << "\" here)\n";
+        if (!Apply(answer)) out << Words().Format("  (nothing is called \"{0}\" here)", {answer}) << '\n';
     }
-    out << "Played " << LevelsEnded() << " level(s), won " << LevelsWon() << "." << std::endl;
+    out << Words().Format("Played {0} level(s), won {1}.", {std::to_string(LevelsEnded()), std::to_string(LevelsWon())}) << std::endl;
     return 0;
 }
 
@@ -189,14 +195,15 @@ std::string TextFrontEnd::AutoAnswer(std::mt19937& random) const {
         if (screen.buttons[i].key != engine::Key::None) keyed.push_back(static_cast<int>(i) + 1);
     }
     for (std::size_t i = 0; i < screen.buttons.size(); ++i) {
-        if (screen.buttons[i].caption.rfind("Star ", 0) == 0) return std::to_string(i + 1);
+        if (screen.buttons[i].star > 0) return std::to_string(i + 1);
     }
     if (!keyed.empty()) return std::to_string(keyed[std::uniform_int_distribution<std::size_t>(0, keyed.size() - 1)(random)]);
     // The buttons that move the game on, best first; anything else only when nothing of these shows.
     static const std::vector<std::string> preferred = {"star ", "start", "play", "next", "continue", "revive", "no thanks", "ok", "stay", "close", "cancel", "back"};
     for (const auto& wanted : preferred) {
         for (std::size_t i = 0; i < screen.buttons.size(); ++i) {
-            if (Lower(screen.buttons[i].caption).find(wanted) != std::string::npos) return std::to_string(i + 1);
+            // Matched on the game's own words, so scripted play is the same in every language.
+            if (Lower(screen.buttons[i].source).find(wanted) != std::string::npos) return std::to_string(i + 1);
         }
     }
     return "back";

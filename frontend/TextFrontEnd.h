@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Event.h"
+#include "engine/ui/TextTable.h"
 #include "frontend/UiSnapshot.h"
 
 #include <iosfwd>
@@ -55,6 +56,8 @@ private:
     void Line(const std::string& text);
     bool Waiting() const;
     bool StarOffered() const;
+    // The game's words in the language of this run.
+    const engine::ui::TextTable& Words() const;
 
     app::Game& game;
     std::ostream& out;
@@ -64,7 +67,8 @@ private:
     bool hasPrinted = false;
     int levelsEnded = 0;
     int levelsWon = 0;
-    std::vector<std::string> passedStars; // stars the player let go by
+    std::vector<int> passedStars; // stars the player let go by
+    std::shared_ptr<const engine::ui::TextTable> words;
     engine::SubscriptionBag subscriptions;
 };
 

@@ -5,6 +5,8 @@
 #include "engine/ui/Toggle.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Sprite.h"
 #include "engine/ui/KeyHint.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
@@ -23,32 +25,48 @@ bool Visible(const engine::ui::Graphic& graphic) {
     return graphic.IsActiveAndEnabled() && graphic.GetColor().a > 0.01f && engine::ui::UIGroup::EffectiveAlpha(graphic.GetNode()) > 0.01f;
 }
 
-std::string CaptionOf(const engine::Node& node) {
-    for (auto* label : node.GetComponentsInChildren<engine::ui::Label>()) {
-        if (!label->Text().empty()) return label->Text();
-    }
-    return node.Name();
-}
-
-// A bare number means little in a terminal, so it is shown with the name of its object ("Coins: 400").
+// A bare value means little in a terminal, so it shows with what it counts ("Coins: 400").
 std::string Describe(const engine::ui::Label& label) {
     const std::string& text = label.Text();
     const bool numeric = text.find_first_not_of("0123456789/ .") == std::string::npos;
-    if (!numeric) return text;
-    const engine::Node* named = &label.GetNode();
-    // Captions of generic names take the name of the object above them.
-    while (named->Parent() && (named->Name() == "Caption" || named->Name() == "Count" || named->Name() == "Text" || named->Name() == "Label")) {
-        named = named->Parent();
-    }
-    return named->Name() + ": " + text;
+    if (!numeric || label.Caption().empty()) return text;
+    return label.Caption() + ": " + text;
 }
+
+bool Shows(const engine::Node& node) {
+    auto* graphic = node.GetComponent<engine::ui::Graphic>();
+    return node.ActiveInHierarchy() && (!graphic || Visible(*graphic));
+}
+
+// What a button says: its visible texts in order ("Use tip · Video"), else the
+// caption of its picture. Object names never show.
+std::pair<std::string, std::string> CaptionOf(const engine::Node& node, const engine::ui::TextTable& texts) {
+    std::string caption, source;
+    for (auto* label : node.GetComponentsInChildren<engine::ui::Label>()) {
+        if (label->Text().empty() || !Shows(label->GetNode())) continue;
+        if (!caption.empty()) {
+            caption += " · ";
+            source += " · ";
+        }
+        caption += Describe(*label);
+        source += label->SourceText();
+    }
+    if (!caption.empty()) return {caption, source};
+    for (auto* image : node.GetComponentsInChildren<engine::ui::Image>()) {
+        const auto& sprite = image->GetSprite();
+        if (!sprite || !Shows(image->GetNode())) continue;
+        if (const auto& text = texts.Caption(sprite->name); !text.empty()) return {text, sprite->name};
+    }
+    return {"?", ""};
+}
+
 
 // The control (a button or a toggle) a graphic belongs to, if any.
 engine::ui::Selectable* OwningButton(const engine::Node& node) { return node.GetComponentInParent<engine::ui::Selectable>(); }
 
 } // namespace
 
-UiSnapshot UiSnapshot::Read() {
+UiSnapshot UiSnapshot::Read(const engine::ui::TextTable& texts) {
     UiSnapshot snapshot;
     auto* events = engine::ui::EventSystem::TryCurrent();
     if (!events) return snapshot;
@@ -66,9 +84,9 @@ UiSnapshot UiSnapshot::Read() {
             auto* hit = events->Raycast(center);
             if (!hit || OwningButton(hit->GetNode()) != button) continue;
             const auto* hint = button->GetNode().GetComponent<engine::ui::KeyHint>();
-            std::string caption = CaptionOf(button->GetNode());
-            if (auto* toggle = dynamic_cast<engine::ui::Toggle*>(button)) caption += toggle->IsOn() ? " [on]" : " [off]";
-            snapshot.buttons.push_back({caption, center, hint ? hint->key : engine::Key::None});
+            auto [caption, source] = CaptionOf(button->GetNode(), texts);
+            if (auto* toggle = dynamic_cast<engine::ui::Toggle*>(button)) caption += " " + texts.Text(toggle->IsOn() ? "[on]" : "[off]");
+            snapshot.buttons.push_back({caption, center, hint ? hint->key : engine::Key::None, source});
             continue;
         }
         if (auto* label = dynamic_cast<engine::ui::Label*>(graphic); label && !label->Text().empty()) {
@@ -82,7 +100,8 @@ UiSnapshot UiSnapshot::Read() {
             if (star->IsCollected() || star->IsHidden()) continue;
             const engine::Vec2 point = star->ScreenPoint();
             if (events->Raycast(point) || !star->HitsScreenPoint(point)) continue;
-            snapshot.buttons.push_back({"Star " + std::to_string(star->Number()), point});
+            const std::string number = std::to_string(star->Number());
+            snapshot.buttons.push_back({texts.Format("Star {0}", {number}), point, engine::Key::None, "Star " + number, star->Number()});
         }
     }
     return snapshot;

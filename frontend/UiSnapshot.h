@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Math.h"
+#include "engine/ui/TextTable.h"
 #include "engine/input/Key.h"
 
 #include <string>
@@ -10,9 +11,11 @@ namespace frontend {
 
 // A button a click would reach now: its caption and where to click it.
 struct UiButton {
-    std::string caption;
+    std::string caption;  // in the game's language
     engine::Vec2 center;
     engine::Key key = engine::Key::None; // a key that does the same, when the button has one
+    std::string source;   // the caption as the game writes it, whatever the language
+    int star = 0;         // the number of a star in the story, 0 for a button
     bool operator==(const UiButton&) const = default;
 };
 
@@ -23,8 +26,8 @@ struct UiSnapshot {
     std::vector<UiButton> buttons;
     bool operator==(const UiSnapshot&) const = default;
 
-    // Reads the screens of the running engine.
-    static UiSnapshot Read();
+    // Reads the screens of the running engine; pictures and words come in the language of `texts`.
+    static UiSnapshot Read(const engine::ui::TextTable& texts);
 };
 
 } // namespace frontend

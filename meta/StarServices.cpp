@@ -77,6 +77,7 @@ StarCounter& BuildStarCounter(engine::Node& canvas, CollectAnimator& animator) {
     countRect.SetAnchoredPosition({0, -85});
     auto& label = count.AddComponent<engine::ui::Label>();
     label.SetText("0/3");
+    label.SetCaption("Stars");
     label.SetRaycastTarget(false);
     counter.m_countLabel = &label;
     node.SetActive(true);

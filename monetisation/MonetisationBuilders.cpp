@@ -23,14 +23,17 @@ RefreshNum& BuildCoinsHeader(engine::Node& parent) {
     auto& bar = Place(root, "Bar", 0, 0, 1080, 120);
     AddPicture(bar, "CoinIcon", 30, 20, 80, 80, false);
     auto& gold = AddLabel(bar, "Coins", "0", 120, 20, 160, 80);
+    gold.SetCaption("Coins");
     AddPicture(bar, "TipIcon", 300, 20, 80, 80, false);
     auto& tips = AddLabel(bar, "Tips", "1", 390, 20, 120, 80);
+    tips.SetCaption("Tips");
 
     auto& buy = AddButton(bar, "BuyTip", "Buy tip", 560, 10, 240, 100);
     auto& video = Place(buy.GetNode(), "Video", 170, 60, 60, 40);
     AddLabel(video, "Label", "Video", 0, 0, 60, 40);
     auto& coins = Place(buy.GetNode(), "Price", 150, 60, 90, 40);
     auto& price = AddLabel(coins, "Label", "400", 0, 0, 90, 40);
+    price.SetCaption("Price");
 
     auto& use = AddButton(bar, "UseTip", "Use tip", 820, 10, 240, 100);
     auto& icon = Place(use.GetNode(), "AdIcon", 190, 60, 50, 40);

@@ -1,5 +1,7 @@
 #include "story_ui/ChoiceButton.h"
 
+#include "engine/ui/TextTable.h"
+
 #include "engine/core/Node.h"
 #include "engine/input/Input.h"
 #include "engine/tween/Tweens.h"
@@ -32,7 +34,11 @@ engine::ui::SpritePtr ChoiceButton::Icon() const { return m_icon ? m_icon->GetSp
 
 void ChoiceButton::Icon(engine::ui::SpritePtr icon) {
     if (button) {
-        if (auto* caption = UiBuilder::Caption(*button)) caption->SetText(icon ? icon->name : std::string());
+        // The option reads as the caption of its picture in the game's language.
+        if (auto* caption = UiBuilder::Caption(*button)) {
+            const auto* texts = caption->Texts();
+            caption->SetText(!icon ? std::string() : texts ? texts->Caption(icon->name) : icon->name);
+        }
     }
     if (m_icon) m_icon->SetSprite(std::move(icon));
 }

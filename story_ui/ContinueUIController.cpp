@@ -8,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/TextTable.h"
 #include "meta/StarFlags.h"
 #include "monetisation/AdsName.h"
 #include "monetisation/ButtonAdsReady.h"
@@ -58,6 +59,12 @@ void ContinueUIController::OnRequest(screens::RequestPtr rq) {
     // Newly collected stars light up one after the other once the screen is up.
     if (m_starsGroup) m_starsGroup->SetActive(request->ShowStars);
     const int count = meta::StarFlagsUtility::Count(request->Stars);
+    if (auto* label = m_starsText.Get()) {
+        label->GetNode().SetActive(request->ShowStars);
+        const std::string number = std::to_string(count);
+        const auto* texts = label->Texts();
+        label->SetText(texts ? texts->Format(STARS_FORMAT, {number}) : "Stars: " + number + " of 3");
+    }
     starsAnimation.Kill();
     if (request->AnimateStars) {
         SetStars(0);

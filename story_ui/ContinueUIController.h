@@ -56,6 +56,7 @@ public:
     static inline const std::string OPPO_CHANNEL = "oppo";
     static inline const std::string PLAQUE = "level_win";
     static inline const std::string DOUBLE_PLACEMENT = "level_win_mfzs";
+    static constexpr const char* STARS_FORMAT = "Stars: {0} of 3";
     static constexpr int NEXT_COINS = 100;
     static constexpr int DOUBLE_COINS = 300;
     static constexpr float AD_RATE = 0.7f;
@@ -67,6 +68,8 @@ public:
     engine::Ref<engine::ui::Label> m_headerText;
     std::array<engine::Ref<engine::ui::Image>, 3> m_stars;
     engine::Ref<engine::Node> m_starsGroup;
+    // Says in words how many stars the level holds, for those who cannot see the row.
+    engine::Ref<engine::ui::Label> m_starsText;
     engine::Ref<engine::ui::Button> m_nextButton;
     engine::ui::SpritePtr m_fullStar;
     engine::ui::SpritePtr m_emptyStar;

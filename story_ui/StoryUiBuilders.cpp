@@ -123,6 +123,7 @@ ReviveUIController& BuildReviveScreen(engine::Node& parent, const ReviveConfig& 
     bar.SetFillMethod(Image::FillMethod::Horizontal);
     bar.SetRaycastTarget(false);
     auto& seconds = UiBuilder::Text(root, "CountdownText", CX, 1280, 200, 100, "5", 72);
+    seconds.SetCaption("Seconds left");
 
     auto& revive = UiBuilder::LabeledButton(root, "ReviveButton", CX, 960, 600, 180, "Revive");
     auto& badge = UiBuilder::Picture(revive.GetNode(), "VideoBadge", 560, 150, 80, 80);
@@ -215,6 +216,7 @@ ContinueUIController& BuildWinScreen(engine::Node& parent, std::shared_ptr<scree
     controller.m_headerText = engine::Ref<Label>(&headerText);
     controller.m_stars = stars;
     controller.m_starsGroup = engine::Ref<engine::Node>(&starsGroup);
+    controller.m_starsText = engine::Ref<Label>(&UiBuilder::Text(root, "StarsText", CX, 1400, 800, 80, "", 48));
     controller.m_nextButton = engine::Ref<Button>(&next);
     controller.m_fullStar = full;
     controller.m_emptyStar = empty;

@@ -137,6 +137,12 @@ int main(int argc, char** argv) {
 
         app::GameOptions options{contentRoot, dataDir, nullptr, nullptr};
         options.generatedRoot = generatedRoot;
+        for (const char* variable : {"LC_ALL", "LANG"}) {
+            if (const char* locale = std::getenv(variable); locale && *locale) {
+                options.systemLocale = locale;
+                break;
+            }
+        }
         app::Game game(std::move(options));
         game.Boot();
         if (openPage >= 0) {

@@ -2,6 +2,9 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/ui/TextTable.h"
+
+#include <memory>
 
 namespace engine::ui {
 
@@ -24,6 +27,10 @@ public:
     // The canvas rectangle's size in canvas units.
     Vec2 Size() const;
 
+    // The language the labels under this canvas show (null: as written).
+    const std::shared_ptr<const TextTable>& Texts() const { return texts_; }
+    void SetTexts(std::shared_ptr<const TextTable> texts) { texts_ = std::move(texts); }
+
 protected:
     void OnEnable() override;
     void OnDisable() override;
@@ -32,6 +39,7 @@ private:
     Vec2 referenceResolution_{1080, 1920};
     float match_ = 0.5f;
     int sortOrder_ = 0;
+    std::shared_ptr<const TextTable> texts_;
 };
 
 } // namespace engine::ui

@@ -6,13 +6,23 @@
 
 namespace engine::ui {
 
-// A line or block of text (UTF-8) in a rectangle.
+class TextTable;
+
+// A line or block of text (UTF-8) in a rectangle. A text set on a label under a
+// canvas with a text table shows in the table's language.
 class Label : public Graphic {
 public:
     enum class Alignment { TopLeft, Top, TopRight, Left, Center, Right, BottomLeft, Bottom, BottomRight };
 
     const std::string& Text() const { return text_; }
-    void SetText(std::string text) { text_ = std::move(text); }
+    void SetText(std::string text);
+    // The text as the game wrote it, before it was put in the canvas's language.
+    const std::string& SourceText() const { return source_; }
+    // What a bare value on the label counts ("Coins"), for front-ends that read texts out.
+    const std::string& Caption() const { return caption_; }
+    void SetCaption(std::string caption);
+    // The words of the label's canvas, or null when it has none.
+    const TextTable* Texts() const;
     float FontSize() const { return fontSize_; }
     void SetFontSize(float size) { fontSize_ = size; }
     Alignment GetAlignment() const { return alignment_; }
@@ -20,6 +30,8 @@ public:
 
 private:
     std::string text_;
+    std::string source_;
+    std::string caption_;
     float fontSize_ = 36;
     Alignment alignment_ = Alignment::Center;
 };

@@ -190,6 +190,7 @@ LevelSelect::LevelSelectController& BuildLevelSelectScreen(engine::Node& parent,
         node.AddComponent<screens::ButtonAnimator>();
         auto& number = MenuLayout::Stretch(node, "Caption").GetNode().AddComponent<engine::ui::Label>();
         number.SetText(std::to_string(i + 1));
+        number.SetCaption("Level");
         number.SetRaycastTarget(false);
         auto& stars = MenuLayout::Rect(node, "Stars", 140, 40, 240, 60).GetNode();
         auto& badge = MenuLayout::Picture(node, "Badge", 250, 190, 60, 60);

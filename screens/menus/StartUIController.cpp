@@ -7,6 +7,7 @@
 #include "engine/di/Container.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/TextTable.h"
 #include "engine/ui/UIGroup.h"
 #include "album/AlbumRequest.h"
 #include "monetisation/OriginAdsRect.h"
@@ -64,8 +65,14 @@ void StartUIController::FetchLevelNumber() {
     auto* header = m_header.Get();
     if (!header) return;
     if (levelLoader->IsLevelLoaded() && canShowHeader) {
-        std::string text = HEADER_FORMAT;
-        text.replace(text.find("{0}"), 3, std::to_string(levelLoader->CurrentLevelID().Index() + 1));
+        const std::string number = std::to_string(levelLoader->CurrentLevelID().Index() + 1);
+        std::string text;
+        if (const auto* texts = header->Texts()) {
+            text = texts->Format(HEADER_FORMAT, {number});
+        } else {
+            text = HEADER_FORMAT;
+            text.replace(text.find("{0}"), 3, number);
+        }
         header->SetText(text);
     } else {
         header->SetText("");

@@ -31,6 +31,8 @@ void GameFixture::Boot() {
     options.advertising = package;
     options.regional = sdk;
     options.haptics = haptics;
+    options.language = language;
+    options.systemLocale = locale;
     options.generatedRoot = generatedRoot;
     game = std::make_unique<app::Game>(options);
     game->Boot();
@@ -50,7 +52,8 @@ bool GameFixture::RunUntil(const std::function<bool()>& condition, double limit)
 
 std::optional<frontend::UiButton> GameFixture::Button(const std::string& caption) const {
     for (const auto& b : Screen().buttons) {
-        if (b.caption == caption) return b;
+        // A button may say more after its caption ("Revive · Ready").
+        if (b.caption == caption || b.caption.rfind(caption + " · ", 0) == 0) return b;
     }
     return std::nullopt;
 }

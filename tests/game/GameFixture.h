@@ -25,6 +25,8 @@ public:
     std::shared_ptr<platform::RecordingRegionalSdk> sdk = std::make_shared<platform::RecordingRegionalSdk>();
     std::shared_ptr<platform::RecordingHaptics> haptics = std::make_shared<platform::RecordingHaptics>();
     std::filesystem::path data;
+    std::string language = "en"; // empty: chosen as a real run chooses
+    std::string locale;
     // Boots on the game's own settings database in `data` in place of `store`.
     bool durableStore = false;
     // The baked pages and their book; empty: the game's book holds no pages.
@@ -34,7 +36,7 @@ public:
     void Boot();
     void Run(double seconds);
     bool RunUntil(const std::function<bool()>& condition, double limit = 60);
-    frontend::UiSnapshot Screen() const { return frontend::UiSnapshot::Read(); }
+    frontend::UiSnapshot Screen() const { return frontend::UiSnapshot::Read(*game->Texts()); }
     std::optional<frontend::UiButton> Button(const std::string& caption) const;
     bool HasText(const std::string& text) const;
     // Clicks the button through the input layer and lets the frame see it.

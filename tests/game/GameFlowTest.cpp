@@ -21,7 +21,7 @@ void Press(GameFixture& f, const std::string& caption, bool collectStars = true)
         [&] {
             if (collectStars) {
                 for (const auto& b : f.Screen().buttons) {
-                    if (b.caption.rfind("Star ", 0) == 0) engine::Input::Click(b.center);
+                    if (b.star > 0) engine::Input::Click(b.center);
                 }
             }
             return f.Button(caption).has_value();
@@ -37,15 +37,15 @@ TEST(GameFlow, AFreshInstallPlaysLevelOneAndContinuesIntoLevelTwo) {
     GameFixture f;
     f.Boot();
     ASSERT_TRUE(f.RunUntil([&] { return f.TopScreen() == "StartScreen" && f.Button("Start"); }, 10)) << f.TopScreen();
-    EXPECT_FALSE(HasPrefix(f.Screen().texts, "关卡")); // the header waits for the first level
+    EXPECT_FALSE(HasPrefix(f.Screen().texts, "Level")); // the header waits for the first level
     EXPECT_FALSE(f.Button("Album"));                  // one tab while the album is off
     const int coins = f.store->GetInt("Panelo_zub_coin", -1);
 
     f.Click("Start");
-    Press(f, "icon_door_late_1");   // good: the chase goes on
-    Press(f, "icon_bed_late_1");    // special: hidden under the bed
+    Press(f, "Run for the door");   // good: the chase goes on
+    Press(f, "Hide under the bed");    // special: hidden under the bed
     Press(f, "Next +100");
-    ASSERT_TRUE(f.RunUntil([&] { return f.TopScreen() == "StartScreen" && HasPrefix(f.Screen().texts, "关卡 2"); }, 10));
+    ASSERT_TRUE(f.RunUntil([&] { return f.TopScreen() == "StartScreen" && HasPrefix(f.Screen().texts, "Level 2"); }, 10));
     EXPECT_EQ(f.store->GetInt("Panelo_zub_coin", -1), coins + 100);
     EXPECT_EQ(f.store->GetInt("LastUnlocked"), 1);
     EXPECT_EQ(f.store->GetInt("LastPlayedStory"), static_cast<int>(story::Story::ManiacLateSpaceEarly));
@@ -59,8 +59,8 @@ TEST(GameFlow, TheVideoOnTheWinScreenPaysThreeHundred) {
     ASSERT_TRUE(f.RunUntil([&] { return f.Button("Start").has_value(); }, 10));
     const int coins = f.store->GetInt("Panelo_zub_coin", -1);
     f.Click("Start");
-    Press(f, "icon_door_late_1", false);
-    Press(f, "icon_bed_late_1", false);
+    Press(f, "Run for the door", false);
+    Press(f, "Hide under the bed", false);
     Press(f, "Video +300", false);
     ASSERT_TRUE(f.RunUntil([&] {
         f.sdk->CompletePendingAds();
@@ -75,11 +75,11 @@ TEST(GameFlow, ABadPickAfterACheckpointOffersAReviveThatReturnsToIt) {
     f.Boot();
     ASSERT_TRUE(f.RunUntil([&] { return f.Button("Start").has_value(); }, 10));
     f.Click("Start");
-    Press(f, "icon_door_late_1", false);
-    Press(f, "icon_closet_late_1", false); // caught
+    Press(f, "Run for the door", false);
+    Press(f, "Hide in the closet", false); // caught
     Press(f, "Revive", false);
     // Back at the checkpoint of the hiding place: the same choice comes again.
-    Press(f, "icon_bed_late_1", false);
+    Press(f, "Hide under the bed", false);
     EXPECT_TRUE(f.RunUntil([&] { return f.Button("Next +100").has_value(); }));
 }
 
@@ -89,14 +89,14 @@ TEST(GameFlow, ABadPickBeforeAnyCheckpointEndsInTheGameOverScreenAndAReload) {
     f.Boot();
     ASSERT_TRUE(f.RunUntil([&] { return f.Button("Start").has_value(); }, 10));
     f.Click("Start");
-    Press(f, "icon_climb_1", false); // falls before the first checkpoint
+    Press(f, "Climb up", false); // falls before the first checkpoint
     Press(f, "Continue", false);
     ASSERT_TRUE(f.RunUntil([&] { return f.TopScreen() == "StartScreen" && f.Button("Start"); }, 20)) << f.TopScreen();
     EXPECT_EQ(f.store->GetInt("LastPlayedStory"), static_cast<int>(story::Story::GirlStory));
     EXPECT_EQ(f.store->GetInt("LastUnlocked"), 0);
     // The reloaded level plays again from its start.
     f.Click("Start");
-    Press(f, "icon_wait_1", false);
+    Press(f, "Wait and see", false);
 }
 
 TEST(GameFlow, ARewardedReviveNeedsTheVideoAndADeclinedOneReloadsTheLevel) {
@@ -105,13 +105,13 @@ TEST(GameFlow, ARewardedReviveNeedsTheVideoAndADeclinedOneReloadsTheLevel) {
         f.Boot();
         ASSERT_TRUE(f.RunUntil([&] { return f.Button("Start").has_value(); }, 10));
         f.Click("Start");
-        Press(f, "icon_door_late_1", false);
-        Press(f, "icon_closet_late_1", false);
+        Press(f, "Run for the door", false);
+        Press(f, "Hide in the closet", false);
         Press(f, "Revive", false);
         f.Run(3);
-        EXPECT_FALSE(f.Button("icon_bed_late_1")); // nothing before the video has played
+        EXPECT_FALSE(f.Button("Hide under the bed")); // nothing before the video has played
         f.sdk->CompletePendingAds();
-        Press(f, "icon_bed_late_1", false); // back at the hiding place's checkpoint
+        Press(f, "Hide under the bed", false); // back at the hiding place's checkpoint
         EXPECT_GE(f.sdk->CountOf("OpenAd"), 1u);
     }
     {
@@ -119,8 +119,8 @@ TEST(GameFlow, ARewardedReviveNeedsTheVideoAndADeclinedOneReloadsTheLevel) {
         f.Boot();
         ASSERT_TRUE(f.RunUntil([&] { return f.Button("Start").has_value(); }, 10));
         f.Click("Start");
-        Press(f, "icon_door_late_1", false);
-        Press(f, "icon_closet_late_1", false);
+        Press(f, "Run for the door", false);
+        Press(f, "Hide in the closet", false);
         Press(f, "No thanks", false);
         ASSERT_TRUE(f.RunUntil([&] {
             f.sdk->CompletePendingAds();

@@ -58,7 +58,7 @@ TEST_P(SpoiledDataFolder, TheGameStartsAndPlays) {
         EXPECT_TRUE(f.RunUntil([&] { return f.HasText(engine::StoreHealth::NOT_KEPT_TEXT); }, 2)) << "the player is told";
     }
     f.Click("Start");
-    ASSERT_TRUE(f.RunUntil([&] { return f.Button("icon_door_late_1").has_value(); }, 30)) << f.TopScreen();
+    ASSERT_TRUE(f.RunUntil([&] { return f.Button("Run for the door").has_value(); }, 30)) << f.TopScreen();
     f.game->Settings()->SetInt(app::UserProgressTracker::LAST_UNLOCKED_KEY, 1);
     EXPECT_EQ(f.game->Settings()->GetInt(app::UserProgressTracker::LAST_UNLOCKED_KEY), 1);
     if (GetParam().kept) {
@@ -101,7 +101,7 @@ TEST(StoredDataFaults, AWriteThatFailsMidGameIsToldOnceAndPlayGoesOn) {
     store->SetString("filler", std::string(50000, 'x'));
     f.Click("Start");
     ASSERT_TRUE(f.RunUntil([&] { return f.HasText(engine::StoreHealth::WRITE_FAILED_TEXT); }, 3));
-    ASSERT_TRUE(f.RunUntil([&] { return f.Button("icon_door_late_1").has_value(); }, 30)) << f.TopScreen();
+    ASSERT_TRUE(f.RunUntil([&] { return f.Button("Run for the door").has_value(); }, 30)) << f.TopScreen();
     EXPECT_TRUE(store->WritesPending());
 
     store->SetSizeLimit(0); // room again

@@ -39,3 +39,46 @@ TEST(TextFrontEnd, ConfirmingQuitEndsTheGameWithoutWaitingForAnotherAnswer) {
     std::getline(in, left);
     EXPECT_EQ(left, "an answer never read");
 }
+
+TEST(TextFrontEnd, OneLanguagePerRunChineseByDefaultElseTheSettingOrTheSystemLocale) {
+    struct Case {
+        const char* stored;
+        const char* locale;
+        const char* start;
+    };
+    const Case cases[] = {
+        {"", "", "开始"},              // the game's own language
+        {"", "en_US.UTF-8", "Start"},  // the system's
+        {"zh", "en_US.UTF-8", "开始"}, // the player's setting wins
+        {"", "fr_FR.UTF-8", "开始"},   // a language without a text set
+    };
+    for (const auto& c : cases) {
+        GameFixture f;
+        f.language.clear();
+        f.locale = c.locale;
+        if (*c.stored) f.store->SetString("Language", c.stored);
+        f.Boot();
+        EXPECT_TRUE(f.RunUntil([&] { return f.Button(c.start).has_value(); }, 10)) << c.locale << " " << c.stored;
+    }
+}
+
+TEST(TextFrontEnd, ShowsCaptionsAndWhatValuesCountNeverObjectNames) {
+    GameFixture f;
+    f.store->SetInt("Panelo_zub_tips", 0); // with no tip left, using one plays a video first
+    f.Boot();
+    ASSERT_TRUE(f.RunUntil([&] { return f.Button("Start").has_value(); }, 10));
+    f.Click("Start");
+    ASSERT_TRUE(f.RunUntil([&] { return f.Button("Run for the door").has_value(); }, 30));
+    const auto screen = f.Screen();
+    for (const auto& text : screen.texts) {
+        EXPECT_EQ(text.find("Number"), std::string::npos) << text;
+        EXPECT_EQ(text.find("Counter"), std::string::npos) << text;
+    }
+    for (const auto& b : screen.buttons) EXPECT_EQ(b.caption.find("icon_"), std::string::npos) << b.caption;
+    EXPECT_TRUE(f.HasText("Level: 1"));
+    EXPECT_TRUE(f.HasText("Tips: 0"));
+    EXPECT_TRUE(f.Button("Climb out of the window"));
+    const auto useTip = f.Button("Use tip");
+    ASSERT_TRUE(useTip);
+    EXPECT_EQ(useTip->caption, "Use tip · Video");
+}
