@@ -2,6 +2,14 @@
 
 namespace story {
 
-std::string LevelID::ToString() const { return "(" + std::string(story::ToString(story_)) + ", " + std::to_string(index_) + ")"; }
+std::string LevelID::ToString() const {
+    // Appended piece by piece: GCC 12 at -O3 misreads "(" + std::string as an overlapping copy.
+    std::string text = "(";
+    text += story::ToString(story_);
+    text += ", ";
+    text += std::to_string(index_);
+    text += ')';
+    return text;
+}
 
 } // namespace story
