@@ -27,24 +27,26 @@ struct HeadlessGame {
         options.contentRoot = GAME_CONTENT_DIR;
         options.generatedRoot = GAME_GENERATED_DIR;
         options.dataDirectory = data;
-        options.settings = std::make_shared<engine::MemorySettingsStore>();
+        auto store = std::make_shared<engine::MemorySettingsStore>();
+        store->SetString("Language", "en");
+        options.settings = store;
         game = std::make_unique<app::Game>(options);
         game->Boot();
-        game->StepUntil([] { return HasButton("Start"); });
+        game->StepUntil([this] { return HasButton("Start"); });
         for (int i = 0; i < 128; ++i) game->Step();
     }
     ~HeadlessGame() {
         game.reset();
         std::filesystem::remove_all(data);
     }
-    static bool HasButton(const std::string& caption) {
-        for (const auto& b : frontend::UiSnapshot::Read().buttons) {
+    bool HasButton(const std::string& caption) const {
+        for (const auto& b : frontend::UiSnapshot::Read(*game->Texts()).buttons) {
             if (b.caption == caption) return true;
         }
         return false;
     }
     void Press(const std::string& caption) {
-        for (const auto& b : frontend::UiSnapshot::Read().buttons) {
+        for (const auto& b : frontend::UiSnapshot::Read(*game->Texts()).buttons) {
             if (b.caption == caption) engine::Input::Click(b.center);
         }
         game->Step();
