@@ -4,6 +4,7 @@
 #include "progress/UserProgressTracker.h"
 #include "app/BookPageCount.h"
 #include "app/Game.h"
+#include "coloring/ColoringScreenBuilder.h"
 #include "app/LevelManagerInstaller.h"
 #include "app/LoadMainScene.h"
 #include "rewards/DailyGiftsConfig.h"
@@ -233,6 +234,8 @@ void BuildMainScene(engine::Scene& scene, Game& game) {
     menus::BuildLevelSelectScreen(screensCanvas, Resident(menus::COMING_SOON_SCREEN_ID));
     story_ui::BuildWinScreen(screensCanvas, nullptr, nullptr);
     story_ui::BuildAdScreen(screensCanvas);
+    coloring::ColoringScreenBuilder::BuildColoringScreen(screensCanvas);
+    coloring::ColoringScreenBuilder::BuildCompletedScreen(screensCanvas);
 
     // What shows over a level: its progress, the choices, stars, coins and tips.
     BuildProgressBar(overlayCanvas);
