@@ -4,7 +4,10 @@
 #include "progress/UserProgressTracker.h"
 #include "app/BookPageCount.h"
 #include "app/Game.h"
+#include "album/AlbumBuilders.h"
 #include "coloring/ColoringScreenBuilder.h"
+#include "coloring/ColoringScreenController.h"
+#include "coloring/CompletedScreen.h"
 #include "app/LevelManagerInstaller.h"
 #include "app/LoadMainScene.h"
 #include "rewards/DailyGiftsConfig.h"
@@ -228,12 +231,16 @@ void BuildMainScene(engine::Scene& scene, Game& game) {
     links.level = Resident(story::LevelScreen::ID);
     links.levelSelect = Resident(menus::LEVEL_SELECT_SCREEN_ID);
     links.settings = Resident(SETTINGS_SCREEN);
+    links.album = Resident(album::ALBUM_SCREEN_ID);
     menus::BuildStartScreen(screensCanvas, links);
     auto& levelScreenNode = engine::ui::Layout::Stretch(screensCanvas, story::LevelScreen::ID).GetNode();
     levelScreenNode.AddComponent<story::LevelScreen>();
     menus::BuildLevelSelectScreen(screensCanvas, Resident(menus::COMING_SOON_SCREEN_ID));
-    story_ui::BuildWinScreen(screensCanvas, nullptr, nullptr);
+    story_ui::BuildWinScreen(screensCanvas, Resident(album::ALBUM_SCREEN_ID), nullptr);
     story_ui::BuildAdScreen(screensCanvas);
+    // The album lies under the pages it opens.
+    album::BuildAlbumScreen(screensCanvas, {Resident(coloring::ColoringScreenController::SCREEN_ID), Resident(coloring::CompletedScreen::SCREEN_ID),
+                                            std::make_shared<engine::AudioClip>("album theme", 80.0f)});
     coloring::ColoringScreenBuilder::BuildColoringScreen(screensCanvas);
     coloring::ColoringScreenBuilder::BuildCompletedScreen(screensCanvas);
 

@@ -33,8 +33,15 @@ void GameFixture::Boot() {
     options.advertising = package;
     options.regional = sdk;
     options.haptics = haptics;
+    options.wallClock = clock;
+    options.generatedRoot = GAME_GENERATED_DIR;
     game = std::make_unique<app::Game>(options);
     game->Boot();
+}
+
+void GameFixture::Close() {
+    game.reset();
+    screens::ScreenManager::Reset();
 }
 
 void GameFixture::Run(double seconds) {

@@ -48,15 +48,13 @@ TEST(TorvaneGameConfig, AnEmptyConfigurationGivesTheDefaults) {
     EXPECT_FALSE(config.DailyGifts());
 }
 
-TEST(TorvaneGameConfig, TheGamesServicesFileCarriesTheDefaultsWithStarsOnAndTheAlbumOff) {
+TEST(TorvaneGameConfig, TheGamesServicesFileCarriesTheDefaultsWithStarsOn) {
     const auto services = platform::ServicesConfig::Load(std::filesystem::path(GAME_CONTENT_DIR) / "config" / "services.json");
     ASSERT_TRUE(services.problems.empty());
     auto shipped = TorvaneGameConfig::FromRemote(services.advertising.remoteConfig);
-    // The album is not part of this edition yet, and the levels carry stars.
-    EXPECT_EQ(shipped.gameplay_album, 0);
+    // The album unlocks with the levels, and the levels carry stars.
     EXPECT_EQ(shipped.gameplay_stars_unlocked, 1);
-    EXPECT_EQ(shipped.AlbumUnlock(), AlbumUnlock::NotAvailable);
-    shipped.gameplay_album = 1;
+    EXPECT_EQ(shipped.AlbumUnlock(), AlbumUnlock::ByLevels);
     shipped.gameplay_stars_unlocked = 0;
     ExpectDefaults(shipped);
 }
