@@ -11,6 +11,9 @@
 #include "app/LevelManagerInstaller.h"
 #include "app/LoadMainScene.h"
 #include "rewards/DailyGiftsConfig.h"
+#include "rewards/GiftBuilders.h"
+#include "rewards/GiftButtonController.h"
+#include "screens/menus/StartUIController.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/di/SceneContext.h"
@@ -232,7 +235,7 @@ void BuildMainScene(engine::Scene& scene, Game& game) {
     links.levelSelect = Resident(menus::LEVEL_SELECT_SCREEN_ID);
     links.settings = Resident(SETTINGS_SCREEN);
     links.album = Resident(album::ALBUM_SCREEN_ID);
-    menus::BuildStartScreen(screensCanvas, links);
+    auto& startScreen = menus::BuildStartScreen(screensCanvas, links).GetNode();
     auto& levelScreenNode = engine::ui::Layout::Stretch(screensCanvas, story::LevelScreen::ID).GetNode();
     levelScreenNode.AddComponent<story::LevelScreen>();
     menus::BuildLevelSelectScreen(screensCanvas, Resident(menus::COMING_SOON_SCREEN_ID));
@@ -259,6 +262,15 @@ void BuildMainScene(engine::Scene& scene, Game& game) {
     menus::BuildRateUsScreen(popupCanvas);
     menus::BuildRateUsStarter(popupCanvas, Resident(menus::RATE_US_SCREEN_ID));
     BuildSettingsScreen(popupCanvas);
+    // Daily gifts: the box on the start screen and its unboxing over the screens.
+    auto& unboxing = rewards::BuildUnboxing(popupCanvas, Resident(album::ALBUM_SCREEN_ID));
+    auto& gift = rewards::BuildGiftButton(startScreen, unboxing);
+    if (auto* screen = startScreen.GetComponent<screens::UIScreenBehaviour>()) {
+        engine::Ref<rewards::GiftButtonController> giftRef(&gift);
+        screen->PreShow().Subscribe([giftRef] {
+            if (auto* g = giftRef.Get()) g->OnBeforeShow();
+        }).Release();
+    }
     BuildAdErrorScreen(popupCanvas);
 
     monetisation::BuildTipsPanel(toastCanvas);

@@ -47,6 +47,10 @@ int main(int argc, char** argv) {
     std::string shotSize = "1080x1920";
     cli.add_option("--content", contentRoot, "Content folder")->capture_default_str();
     cli.add_option("--data-dir", dataDir, "Folder for saved progress")->capture_default_str();
+    std::string servicesFile;
+    cli.add_option("--services", servicesFile,
+                   "Services file (adverts, remote configuration); default config/services.json of the content, "
+                   "config/album-modes/*.json switch the album's unlock rule");
     cli.add_flag("--auto", autoPlay, "Play by itself with random picks");
     cli.add_option("--seed", seed, "Seed of the random picks of --auto");
     cli.add_option("--levels", levels, "With --auto: stop after this many level ends")->capture_default_str();
@@ -67,6 +71,7 @@ int main(int argc, char** argv) {
 
     try {
         app::GameOptions options{contentRoot, dataDir, nullptr, nullptr};
+        options.servicesFile = servicesFile;
         options.generatedRoot = generatedRoot;
         app::Game game(std::move(options));
         game.Boot();
