@@ -24,8 +24,8 @@ using engine::ui::Layout;
 
 constexpr float CX = Layout::WIDTH / 2;
 constexpr float CY = Layout::HEIGHT / 2;
-// Cards keep the 1:2 shape of the previews.
-constexpr float CARD_W = 320, CARD_H = 640, COLUMN = 340, ROW = 680, TOP = 30;
+// Square pictures (the pages are square) over a ribbon with the page's number.
+constexpr float CARD_W = 320, CARD_H = 390, COLUMN = 340, ROW = 420, TOP = 30;
 constexpr float FRAME = 10;
 constexpr int COLUMNS = 3;
 
@@ -61,21 +61,27 @@ LevelButton& MakePageButton(engine::Node& content, int index) {
     auto& animator = node.AddComponent<screens::ButtonAnimator>();
 
     auto& unlocked = Inset(node, "Unlocked", FRAME).GetNode();
-    auto& preview = unlocked.AddComponent<engine::ui::RawImage>();
+    constexpr float INNER_W = CARD_W - 2 * FRAME, INNER_H = CARD_H - 2 * FRAME;
+    auto& pictureRect = Layout::Rect(unlocked, "Picture", INNER_W / 2, INNER_H - INNER_W / 2, INNER_W, INNER_W);
+    auto& preview = pictureRect.GetNode().AddComponent<engine::ui::RawImage>();
     preview.SetRaycastTarget(false);
-    auto& lines = Layout::Stretch(unlocked, "Lines").GetNode().AddComponent<engine::ui::RawImage>();
+    auto& lines = Layout::Stretch(pictureRect.GetNode(), "Lines").GetNode().AddComponent<engine::ui::RawImage>();
     lines.SetRaycastTarget(false);
     // The page's number on a ribbon at the foot of the card.
-    auto& ribbon = Layout::Picture(unlocked, "Ribbon", (CARD_W - 2 * FRAME) / 2, 30, CARD_W - 2 * FRAME, 60, {0.55f, 0.33f, 0.22f, 0.85f});
+    auto& ribbon = Layout::Picture(unlocked, "Ribbon", INNER_W / 2, 30, INNER_W, 56, {0.55f, 0.33f, 0.22f, 1});
     ribbon.SetRaycastTarget(false);
-    Layout::Text(ribbon.GetNode(), "Number", (CARD_W - 2 * FRAME) / 2, 30, CARD_W - 2 * FRAME, 60, "Page " + std::to_string(index + 1), 36);
+    Layout::Text(ribbon.GetNode(), "Number", INNER_W / 2, 28, INNER_W, 56, "Page " + std::to_string(index + 1), 34);
 
     auto& locked = Inset(node, "Locked", FRAME).GetNode();
     auto& shade = locked.AddComponent<engine::ui::Image>();
     shade.SetColor({0.42f, 0.45f, 0.55f, 1});
     shade.SetRaycastTarget(false);
-    Layout::Text(locked, "Lock", (CARD_W - 2 * FRAME) / 2, CARD_H / 2 + 30, CARD_W - 40, 80, "Locked", 44);
-    auto& condition = Layout::Text(locked, "UnlockLevel", (CARD_W - 2 * FRAME) / 2, CARD_H / 2 - 50, CARD_W - 40, 80, "", 52);
+    // A padlock drawn from two shapes, and the condition that opens it.
+    auto& shackle = Layout::Picture(locked, "Shackle", INNER_W / 2, INNER_H / 2 + 70, 70, 80, {0.85f, 0.86f, 0.9f, 1});
+    shackle.SetRaycastTarget(false);
+    Layout::Picture(shackle.GetNode(), "Hole", 35, 30, 36, 60, {0.42f, 0.45f, 0.55f, 1}).SetRaycastTarget(false);
+    Layout::Picture(locked, "Body", INNER_W / 2, INNER_H / 2 + 10, 110, 80, {0.85f, 0.86f, 0.9f, 1}).SetRaycastTarget(false);
+    auto& condition = Layout::Text(locked, "UnlockLevel", INNER_W / 2, INNER_H / 2 - 80, INNER_W - 20, 70, "", 48);
 
     auto& badge = Layout::Picture(node, "RewardBadge", CARD_W - 50, CARD_H - 50, 90, 90, {0.95f, 0.55f, 0.1f, 1});
     badge.SetRaycastTarget(false);
