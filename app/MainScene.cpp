@@ -10,6 +10,7 @@
 #include "coloring/CompletedScreen.h"
 #include "app/LevelManagerInstaller.h"
 #include "app/LoadMainScene.h"
+#include "app/StoreNotice.h"
 #include "rewards/DailyGiftsConfig.h"
 #include "rewards/GiftBuilders.h"
 #include "rewards/GiftButtonController.h"
@@ -37,10 +38,12 @@
 #include "engine/ui/Toggle.h"
 #include "meta/StarServices.h"
 #include "monetisation/MonetisationBuilders.h"
+#include "monetisation/TipsPanel.h"
 #include "monetisation/OriginAdsRect.h"
 #include "regional/QuitScreen.h"
 #include "regional/RegionalBuilders.h"
 #include "regional/SettingsPanel.h"
+#include "screens/menus/LoadingScreenController.h"
 #include "screens/menus/MenuBuilders.h"
 #include "screens/settings/SettingsUIController.h"
 #include "story_ui/ChoiceUI.h"
@@ -222,6 +225,8 @@ void BuildMainScene(engine::Scene& scene, Game& game) {
     // the loading cover, and the curtain over everything.
     auto& screensCanvas = MakeCanvas(scene, "ScreensCanvas", 0);
     auto& overlayCanvas = MakeCanvas(scene, "OverlayCanvas", 5);
+    // The coloring book covers the level and what shows over it.
+    auto& coloringCanvas = MakeCanvas(scene, "ColoringCanvas", 7);
     auto& shadowCanvas = MakeCanvas(scene, "ShadowCanvas", 10);
     auto& popupCanvas = MakeCanvas(scene, "PopupCanvas", 20);
     auto& toastCanvas = MakeCanvas(scene, "ToastCanvas", 30);
@@ -244,8 +249,8 @@ void BuildMainScene(engine::Scene& scene, Game& game) {
     // The album lies under the pages it opens.
     album::BuildAlbumScreen(screensCanvas, {Resident(coloring::ColoringScreenController::SCREEN_ID), Resident(coloring::CompletedScreen::SCREEN_ID),
                                             std::make_shared<engine::AudioClip>("album theme", 80.0f)});
-    coloring::ColoringScreenBuilder::BuildColoringScreen(screensCanvas);
-    coloring::ColoringScreenBuilder::BuildCompletedScreen(screensCanvas);
+    coloring::ColoringScreenBuilder::BuildColoringScreen(coloringCanvas);
+    coloring::ColoringScreenBuilder::BuildCompletedScreen(coloringCanvas);
 
     // What shows over a level: its progress, the choices, stars, coins and tips.
     BuildProgressBar(overlayCanvas);
@@ -273,7 +278,7 @@ void BuildMainScene(engine::Scene& scene, Game& game) {
     }
     BuildAdErrorScreen(popupCanvas);
 
-    monetisation::BuildTipsPanel(toastCanvas);
+    auto& tips = monetisation::BuildTipsPanel(toastCanvas);
     monetisation::BuildDiaPanel(toastCanvas);
 
     auto& coordinator = monetisation::BuildAdCoordinator(panelCanvas);
@@ -281,7 +286,10 @@ void BuildMainScene(engine::Scene& scene, Game& game) {
     coordinator.quitScreen = engine::Ref<monetisation::IQuitPanel>(&quit);
     regional::BuildSettingsPanel(panelCanvas);
 
-    menus::BuildLoadingScreen(loadingCanvas, Resident(menus::START_SCREEN_ID));
+    auto& loading = menus::BuildLoadingScreen(loadingCanvas, Resident(menus::START_SCREEN_ID));
+    auto& storeNotice = scene.CreateNode("StoreNotice").AddComponent<StoreNotice>();
+    storeNotice.m_cover = engine::Ref<engine::Node>(&loading.GetNode());
+    storeNotice.m_toast = engine::Ref<monetisation::TipsPanel>(&tips);
 
     auto& dimmerNode = scene.CreateNode("Dimmer");
     auto& dimmer = dimmerNode.AddComponent<screens::DimController>();
@@ -303,6 +311,7 @@ void BuildMainScene(engine::Scene& scene, Game& game) {
     context.AddSceneBinding([&game, &tracker, &dimmer, &music, &choices, &winCaller, stars](engine::Container& c) {
         c.Bind<engine::ISettingsStore>().FromInstance(game.Settings());
         c.Bind<engine::DataDirectory>().FromInstance(game.Data());
+        c.Bind<engine::StoreHealth>().FromInstance(game.StoreHealth());
         c.Bind<platform::IAdvertisingPackage>().FromInstance(game.Advertising());
         c.Bind<platform::IRegionalSdk>().FromInstance(game.Regional());
         c.Bind<platform::IHaptics>().FromInstance(game.Haptics());

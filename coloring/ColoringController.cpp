@@ -172,6 +172,12 @@ void ColoringController::OnWinSequenceEnded() {
     screens::ScreenManager::Pop();
 }
 
+void ColoringController::ResetLevel() {
+    if (!page) return;
+    progressTracker->ResetProgress();
+    SetPage(pageID, page);
+}
+
 void ColoringController::FinishAnimations() {
     if (canvas) painter->FinishAllAnimations(canvas);
     StopRoutine(paintRunner);

@@ -18,7 +18,7 @@ void HighlightLayerView::Inject(const engine::Container& container) {
 
 void HighlightLayerView::Show(std::shared_ptr<painting::Canvas> next) {
     canvas = std::move(next);
-    shownVersion = -1;
+    shownPattern = nullptr;
     if (!canvas) {
         picture.reset();
         if (auto* image = m_image.Get()) image->SetTexture({});
@@ -43,8 +43,12 @@ void HighlightLayerView::Refresh(bool force) {
     // The style inputs; the glow pulse is followed in steps of a thirty-second.
     const float style = mix.GetFloat(HintMaterialDisplay::Alpha) * 1000 + mix.GetFloat(HintMaterialDisplay::Colored) * 100 +
                         mix.GetFloat(HintMaterialDisplay::Glow) * (1 + std::round(mix.GetFloat(HintMaterialDisplay::GlowT) * 32));
-    if (!force && canvas->Version == shownVersion && style == shownStyle) return;
-    shownVersion = canvas->Version;
+    // Paint changes nothing here: only a new pattern, the cross-fade or the style does.
+    const void* pattern = canvas->HighlightTexture.get();
+    const float blend = mix.GetFloat("_Blend");
+    if (!force && pattern == shownPattern && blend == shownBlend && style == shownStyle) return;
+    shownPattern = pattern;
+    shownBlend = blend;
     shownStyle = style;
     painter->Render(canvas, *picture, painting::CanvasLayers::Background | painting::CanvasLayers::HintHighlight);
     picture->Apply();

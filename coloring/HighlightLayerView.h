@@ -39,7 +39,9 @@ private:
     std::shared_ptr<painting::IPainter> painter;
     std::shared_ptr<painting::Canvas> canvas;
     std::shared_ptr<engine::gfx::Image> picture;
-    std::int32_t shownVersion = -1;
+    // What the shown picture was rendered from: the current pattern, the cross-fade and the style.
+    const void* shownPattern = nullptr;
+    float shownBlend = -1;
     float shownStyle = -1;
     std::uint64_t renders = 0;
 };

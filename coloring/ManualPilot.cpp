@@ -9,24 +9,24 @@ namespace coloring {
 
 ManualPilot::ManualPilot(Pilot& pilot_) : pilot(&pilot_) {}
 
-engine::Vec2* ManualPilot::Find(int id) {
-    for (auto& [fid, pos] : fingerPositions) {
-        if (fid == id) return &pos;
+ManualPilot::Finger* ManualPilot::Find(int id) {
+    for (auto& finger : fingerPositions) {
+        if (finger.id == id) return &finger;
     }
     return nullptr;
 }
 
 void ManualPilot::FingerPressed(int id, engine::Vec2 position) {
-    if (auto* p = Find(id)) *p = position;
-    else fingerPositions.emplace_back(id, position);
+    if (auto* f = Find(id)) *f = {id, position, position, true};
+    else fingerPositions.push_back({id, position, position, true});
 }
 
 void ManualPilot::FingerMoved(int id, engine::Vec2 position) {
-    if (auto* p = Find(id)) *p = position;
+    if (auto* f = Find(id)) f->position = position;
 }
 
 void ManualPilot::FingerReleased(int id) {
-    std::erase_if(fingerPositions, [id](const auto& f) { return f.first == id; });
+    std::erase_if(fingerPositions, [id](const Finger& f) { return f.id == id; });
 }
 
 void ManualPilot::Wheel(engine::Vec2 delta, engine::Vec2 position) {
@@ -41,12 +41,12 @@ void ManualPilot::Step() {
         if (IsScrolling()) {
             gesture = Gesture::Scroll;
             rememberedPosition = pilot->CurrentPosition();
-            firstFinger = fingerPositions[0].first;
-            firstFingerStart = fingerPositions[0].second;
+            firstFinger = fingerPositions[0].id;
+            firstFingerStart = StartOf(fingerPositions[0]);
         } else if (IsPinching()) {
             gesture = Gesture::Pinch;
             rememberedScale = pilot->CurrentScale();
-            startDistance = std::max(1.0f, (fingerPositions[0].second - fingerPositions[1].second).Length());
+            startDistance = std::max(1.0f, (StartOf(fingerPositions[0]) - StartOf(fingerPositions[1])).Length());
         } else if (IsMouseWheelScrolling()) {
             gesture = Gesture::Wheel;
         }
@@ -60,14 +60,15 @@ void ManualPilot::Step() {
     }
     if (!running) gesture = Gesture::None;
     wheelDelta = {};
+    for (auto& finger : fingerPositions) finger.fresh = false;
 }
 
 bool ManualPilot::StepScroll() {
-    if (!IsScrolling() || fingerPositions[0].first != firstFinger) {
-        pilot->TargetPosition = pilot->ClampPosition(pilot->TargetPosition);
+    if (!IsScrolling() || fingerPositions[0].id != firstFinger) {
+        pilot->ClampPosition();
         return false;
     }
-    const auto delta = pilot->ScaleVector(fingerPositions[0].second - firstFingerStart);
+    const auto delta = pilot->ScaleVector(fingerPositions[0].position - firstFingerStart);
     pilot->SetPositionElastic(rememberedPosition + delta);
     return true;
 }
@@ -78,7 +79,7 @@ bool ManualPilot::StepPinch() {
         pilot->ClampPosition();
         return false;
     }
-    const auto a = fingerPositions[0].second, b = fingerPositions[1].second;
+    const auto a = fingerPositions[0].position, b = fingerPositions[1].position;
     const float d = (a - b).Length();
     pilot->SetScaleElastic(rememberedScale * d / startDistance, (a + b) * 0.5f);
     return true;

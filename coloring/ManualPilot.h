@@ -36,13 +36,21 @@ public:
 
 private:
     enum class Gesture { None, Scroll, Pinch, Wheel };
-    engine::Vec2* Find(int id);
+    struct Finger {
+        int id;
+        engine::Vec2 position;
+        engine::Vec2 pressPosition;
+        // Pressed since the last step: a gesture starting now starts from where it was pressed.
+        bool fresh;
+    };
+    Finger* Find(int id);
+    engine::Vec2 StartOf(const Finger& finger) const { return finger.fresh ? finger.pressPosition : finger.position; }
     bool StepScroll();
     bool StepPinch();
     bool StepWheel();
 
     Pilot* pilot;
-    std::vector<std::pair<int, engine::Vec2>> fingerPositions;
+    std::vector<Finger> fingerPositions;
     Gesture gesture = Gesture::None;
     engine::Vec2 rememberedPosition{};
     float rememberedScale = 1;

@@ -49,7 +49,9 @@ public:
     // Keeps the page point under the anchor (a screen point) in place.
     float SetScaleElastic(float s, engine::Vec2 anchor);
     void CompensateScale(float from, float to, engine::Vec2 anchor);
-    void ClampPosition() { TargetPosition = ClampPosition(TargetPosition); }
+    // At the end of a gesture: within the limits of the scale the camera is going to, so a
+    // picture zoomed out while its size is still catching up does not come to rest off-centre.
+    void ClampPosition() { TargetPosition = ClampPosition(TargetPosition, TargetScale); }
     engine::Vec2 ClampPosition(engine::Vec2 p) const;
     engine::Vec2 ClampPosition(engine::Vec2 p, float scale) const;
     void ClampScale() { TargetScale = ClampScale(TargetScale); }

@@ -45,7 +45,6 @@ void PinchController::SetRestingSize(engine::Vec2 size) {
 
 void PinchController::OnBeginDrag(const engine::ui::PointerEventData& data) {
     if (manualPilot) manualPilot->FingerPressed(data.pointerId, data.pressPosition);
-    if (manualPilot) manualPilot->FingerMoved(data.pointerId, data.position);
 }
 
 void PinchController::OnDrag(const engine::ui::PointerEventData& data) {

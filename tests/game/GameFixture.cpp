@@ -29,12 +29,12 @@ void GameFixture::Boot() {
     app::GameOptions options;
     options.contentRoot = GAME_CONTENT_DIR;
     options.dataDirectory = data;
-    options.settings = store;
+    if (!durableStore) options.settings = store;
     options.advertising = package;
     options.regional = sdk;
     options.haptics = haptics;
     options.wallClock = clock;
-    options.generatedRoot = GAME_GENERATED_DIR;
+    options.generatedRoot = generatedRoot;
     game = std::make_unique<app::Game>(options);
     game->Boot();
 }

@@ -27,6 +27,10 @@ public:
     // The UTC wall clock the game's real-time timers run on.
     std::shared_ptr<engine::ManualWallClock> clock = std::make_shared<engine::ManualWallClock>(std::chrono::system_clock::time_point(std::chrono::hours(491000)));
     std::filesystem::path data;
+    // Boots on the game's own settings database in `data` in place of `store`.
+    bool durableStore = false;
+    // The baked pages and their book; empty: the game's book holds no pages.
+    std::filesystem::path generatedRoot;
     std::unique_ptr<app::Game> game;
 
     void Boot();
