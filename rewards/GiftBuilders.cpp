@@ -52,7 +52,6 @@ GiftButtonController& BuildGiftButton(engine::Node& startScreenRoot, UnboxingTra
     auto& glow = Layout::Picture(root, "Glow", 160, 200, 300, 300, {1, 0.9f, 0.4f, 0.5f});
     glow.SetRaycastTarget(false);
     auto& box = Layout::Picture(root, "GiftBox", 160, 200, 220, 220, {0.85f, 0.2f, 0.35f, 1});
-    box.SetSprite(engine::ui::MakeSprite("gift_box"));
     auto& button = box.GetNode().AddComponent<engine::ui::Button>();
     auto& ribbon = Layout::Picture(box.GetNode(), "Ribbon", 110, 110, 40, 220, {1, 0.85f, 0.3f, 1});
     ribbon.SetRaycastTarget(false);

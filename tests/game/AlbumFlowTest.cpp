@@ -82,6 +82,7 @@ TEST(AlbumFlow, APageUnlockedByALevelShakesOnceOpensForColoringAndShowsItsProgre
     // Page 12 (funny_flower) unlocks after the first level, with four others.
     constexpr int PAGE = 11;
     GameFixture f;
+    f.generatedRoot = GAME_GENERATED_DIR;
     f.Boot();
     ASSERT_TRUE(f.RunUntil([&] { return f.TopScreen() == "StartScreen" && f.Button("Album"); }, 10));
     OpenAlbum(f);

@@ -41,6 +41,7 @@ engine::ui::Label* Countdown(GameFixture& f) {
 
 TEST(GiftFlow, AGiftCountdownRunsWhileTheGameIsClosedAndItsPageLandsInTheAlbum) {
     GameFixture f;
+    f.generatedRoot = GAME_GENERATED_DIR;
     TurnOnDailyGifts(f);
     f.Boot();
     ASSERT_TRUE(f.RunUntil([&] { return f.TopScreen() == "StartScreen" && f.Button("Start"); }, 10));
