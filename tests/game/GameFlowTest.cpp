@@ -130,3 +130,18 @@ TEST(GameFlow, ARewardedReviveNeedsTheVideoAndADeclinedOneReloadsTheLevel) {
         EXPECT_GE(f.package->CountOf("LevelFailed"), 1u);
     }
 }
+
+TEST(GameFlow, APopUpTakesEveryTouchSoTheScreenUnderItOffersNothing) {
+    GameFixture f;
+    f.Boot();
+    ASSERT_TRUE(f.RunUntil([&] { return f.TopScreen() == "StartScreen" && f.Button("Start"); }, 10));
+    const auto start = *f.Button("Start");
+    f.Click("Settings");
+    ASSERT_TRUE(f.RunUntil([&] { return f.Button("Close").has_value(); }, 5)) << f.TopScreen();
+    EXPECT_FALSE(f.Button("Start"));
+    EXPECT_FALSE(f.Button("Settings"));
+    // A touch where Start shows through goes to the pop-up, not to the start screen.
+    engine::Input::Click(start.center);
+    f.Run(1);
+    EXPECT_EQ(f.TopScreen(), "SettingsScreen");
+}
