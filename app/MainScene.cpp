@@ -310,6 +310,7 @@ void BuildMainScene(engine::Scene& scene, Game& game) {
 
     context.AddSceneBinding([&game, &tracker, &dimmer, &music, &choices, &winCaller, stars](engine::Container& c) {
         c.Bind<engine::ISettingsStore>().FromInstance(game.Settings());
+        c.Bind<screens::ScreenManager>().FromInstance(game.Screens());
         c.Bind<engine::DataDirectory>().FromInstance(game.Data());
         c.Bind<engine::StoreHealth>().FromInstance(game.StoreHealth());
         c.Bind<platform::IAdvertisingPackage>().FromInstance(game.Advertising());

@@ -12,6 +12,10 @@
 #include <memory>
 #include <string>
 
+namespace screens {
+class ScreenManager;
+}
+
 namespace engine {
 class Node;
 }
@@ -101,6 +105,7 @@ private:
     std::shared_ptr<const story::WinDance> dance;
     int starsToAnimate = -1;
     engine::SubscriptionBag bindings;
+    std::shared_ptr<screens::ScreenManager> screenManager;
 };
 
 } // namespace story_ui
