@@ -77,12 +77,21 @@ void LevelButton::OnPreviewLoaded(std::function<void()> callback) {
 }
 
 void LevelButton::SetState(bool unlocked, bool rewarded) {
+    unlockedState = unlocked;
+    rewardedState = rewarded;
+    ApplyState();
+}
+
+// The switcher shows its default look when it starts, which may come after the first state.
+void LevelButton::Start() { ApplyState(); }
+
+void LevelButton::ApplyState() {
     if (auto* switcher = m_switcher.Get()) {
-        if (unlocked) switcher->SetDefault();
+        if (unlockedState) switcher->SetDefault();
         else switcher->SetAlternative();
     }
-    if (auto* button = m_button.Get()) button->SetInteractable(unlocked);
-    if (auto* badge = m_rewardBadge.Get()) badge->SetActive(rewarded && sdk && sdk->IsAdReady(REWARD_PLACEMENT));
+    if (auto* button = m_button.Get()) button->SetInteractable(unlockedState);
+    if (auto* badge = m_rewardBadge.Get()) badge->SetActive(rewardedState && sdk && sdk->IsAdReady(REWARD_PLACEMENT));
 }
 
 void LevelButton::SetUnlockText(const std::string& text) {

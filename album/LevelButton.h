@@ -88,12 +88,17 @@ public:
 
 protected:
     void Awake() override;
+    void Start() override;
     void OnDestroy() override;
 
 private:
     void StartShakeLoop();
 
+    void ApplyState();
+
     std::shared_ptr<platform::IRegionalSdk> sdk;
+    bool unlockedState = true;
+    bool rewardedState = false;
     engine::tween::Sequence shakeSequence;
     std::vector<std::function<void()>> previewAssigned;
     engine::Subscription click;

@@ -4,11 +4,17 @@
 #include "progress/UserProgressTracker.h"
 #include "app/BookPageCount.h"
 #include "app/Game.h"
+#include "album/AlbumBuilders.h"
 #include "coloring/ColoringScreenBuilder.h"
+#include "coloring/ColoringScreenController.h"
+#include "coloring/CompletedScreen.h"
 #include "app/LevelManagerInstaller.h"
 #include "app/LoadMainScene.h"
 #include "app/StoreNotice.h"
 #include "rewards/DailyGiftsConfig.h"
+#include "rewards/GiftBuilders.h"
+#include "rewards/GiftButtonController.h"
+#include "screens/menus/StartUIController.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Lifetime.h"
@@ -239,12 +245,16 @@ void BuildMainScene(engine::Scene& scene, Game& game) {
     links.level = Resident(story::LevelScreen::ID);
     links.levelSelect = Resident(menus::LEVEL_SELECT_SCREEN_ID);
     links.settings = Resident(SETTINGS_SCREEN);
-    menus::BuildStartScreen(screensCanvas, links);
+    links.album = Resident(album::ALBUM_SCREEN_ID);
+    auto& startScreen = menus::BuildStartScreen(screensCanvas, links).GetNode();
     auto& levelScreenNode = engine::ui::Layout::Stretch(screensCanvas, story::LevelScreen::ID).GetNode();
     levelScreenNode.AddComponent<story::LevelScreen>();
     menus::BuildLevelSelectScreen(screensCanvas, Resident(menus::COMING_SOON_SCREEN_ID));
-    story_ui::BuildWinScreen(screensCanvas, nullptr, nullptr);
+    story_ui::BuildWinScreen(screensCanvas, Resident(album::ALBUM_SCREEN_ID), nullptr);
     story_ui::BuildAdScreen(screensCanvas);
+    // The album lies under the pages it opens.
+    album::BuildAlbumScreen(screensCanvas, {Resident(coloring::ColoringScreenController::SCREEN_ID), Resident(coloring::CompletedScreen::SCREEN_ID),
+                                            std::make_shared<engine::AudioClip>("album theme", 80.0f)});
     coloring::ColoringScreenBuilder::BuildColoringScreen(coloringCanvas);
     coloring::ColoringScreenBuilder::BuildCompletedScreen(coloringCanvas);
 
@@ -263,6 +273,15 @@ void BuildMainScene(engine::Scene& scene, Game& game) {
     menus::BuildRateUsScreen(popupCanvas);
     menus::BuildRateUsStarter(popupCanvas, Resident(menus::RATE_US_SCREEN_ID));
     BuildSettingsScreen(popupCanvas);
+    // Daily gifts: the box on the start screen and its unboxing over the screens.
+    auto& unboxing = rewards::BuildUnboxing(popupCanvas, Resident(album::ALBUM_SCREEN_ID));
+    auto& gift = rewards::BuildGiftButton(startScreen, unboxing);
+    if (auto* screen = startScreen.GetComponent<screens::UIScreenBehaviour>()) {
+        engine::Ref<rewards::GiftButtonController> giftRef(&gift);
+        screen->PreShow().Subscribe([giftRef] {
+            if (auto* g = giftRef.Get()) g->OnBeforeShow();
+        }).Release();
+    }
     BuildAdErrorScreen(popupCanvas);
 
     auto& tips = monetisation::BuildTipsPanel(toastCanvas);

@@ -99,6 +99,10 @@ int main(int argc, char** argv) {
         ->capture_default_str()
         ->check(CLI::PositiveNumber)
         ->needs(autoFlag);
+    std::string servicesFile;
+    cli.add_option("--services", servicesFile,
+                   "Services file (adverts, remote configuration); default config/services.json of the content, "
+                   "config/album-modes/*.json switch the album's unlock rule");
     cli.add_flag("--log", verbose, "Show the game's diagnostic lines");
     cli.add_option("--generated-dir", generatedRoot, "Folder of the content made at build time (sprite pictures, coloring pages)")->capture_default_str();
     auto* text = cli.add_flag("--text", forceText, "Play in the terminal");
@@ -136,6 +140,7 @@ int main(int argc, char** argv) {
         if (!std::filesystem::is_directory(contentRoot)) return Usage("the content folder " + contentRoot + " does not exist");
 
         app::GameOptions options{contentRoot, dataDir, nullptr, nullptr};
+        options.servicesFile = servicesFile;
         options.generatedRoot = generatedRoot;
         for (const char* variable : {"LC_ALL", "LANG"}) {
             if (const char* locale = std::getenv(variable); locale && *locale) {

@@ -33,9 +33,15 @@ void GameFixture::Boot() {
     options.haptics = haptics;
     options.language = language;
     options.systemLocale = locale;
+    options.wallClock = clock;
     options.generatedRoot = generatedRoot;
     game = std::make_unique<app::Game>(options);
     game->Boot();
+}
+
+void GameFixture::Close() {
+    game.reset();
+    screens::ScreenManager::Reset();
 }
 
 void GameFixture::Run(double seconds) {

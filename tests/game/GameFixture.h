@@ -24,6 +24,8 @@ public:
     std::shared_ptr<platform::RecordingAdvertisingPackage> package = std::make_shared<platform::RecordingAdvertisingPackage>();
     std::shared_ptr<platform::RecordingRegionalSdk> sdk = std::make_shared<platform::RecordingRegionalSdk>();
     std::shared_ptr<platform::RecordingHaptics> haptics = std::make_shared<platform::RecordingHaptics>();
+    // The UTC wall clock the game's real-time timers run on.
+    std::shared_ptr<engine::ManualWallClock> clock = std::make_shared<engine::ManualWallClock>(std::chrono::system_clock::time_point(std::chrono::hours(491000)));
     std::filesystem::path data;
     std::string language = "en"; // empty: chosen as a real run chooses
     std::string locale;
@@ -34,6 +36,8 @@ public:
     std::unique_ptr<app::Game> game;
 
     void Boot();
+    // Closes the game; the stored data and the data folder stay for the next Boot.
+    void Close();
     void Run(double seconds);
     bool RunUntil(const std::function<bool()>& condition, double limit = 60);
     frontend::UiSnapshot Screen() const { return frontend::UiSnapshot::Read(*game->Texts()); }

@@ -38,7 +38,7 @@ TEST(GameFlow, AFreshInstallPlaysLevelOneAndContinuesIntoLevelTwo) {
     f.Boot();
     ASSERT_TRUE(f.RunUntil([&] { return f.TopScreen() == "StartScreen" && f.Button("Start"); }, 10)) << f.TopScreen();
     EXPECT_FALSE(HasPrefix(f.Screen().texts, "Level")); // the header waits for the first level
-    EXPECT_FALSE(f.Button("Album"));                  // one tab while the album is off
+    EXPECT_TRUE(f.Button("Album"));                    // the album has its own tab
     const int coins = f.store->GetInt("Panelo_zub_coin", -1);
 
     f.Click("Start");

@@ -11,6 +11,9 @@
 #include <spdlog/sinks/ostream_sink.h>
 
 #include <filesystem>
+#include <fstream>
+
+#include <nlohmann/json.hpp>
 #include <sstream>
 
 using platform::AlbumUnlock;
@@ -48,15 +51,13 @@ TEST(TorvaneGameConfig, AnEmptyConfigurationGivesTheDefaults) {
     EXPECT_FALSE(config.DailyGifts());
 }
 
-TEST(TorvaneGameConfig, TheGamesServicesFileCarriesTheDefaultsWithStarsOnAndTheAlbumOff) {
+TEST(TorvaneGameConfig, TheGamesServicesFileCarriesTheDefaultsWithStarsOn) {
     const auto services = platform::ServicesConfig::Load(std::filesystem::path(GAME_CONTENT_DIR) / "config" / "services.json");
     ASSERT_TRUE(services.problems.empty());
     auto shipped = TorvaneGameConfig::FromRemote(services.advertising.remoteConfig);
-    // The album is not part of this edition yet, and the levels carry stars.
-    EXPECT_EQ(shipped.gameplay_album, 0);
+    // The album unlocks with the levels, and the levels carry stars.
     EXPECT_EQ(shipped.gameplay_stars_unlocked, 1);
-    EXPECT_EQ(shipped.AlbumUnlock(), AlbumUnlock::NotAvailable);
-    shipped.gameplay_album = 1;
+    EXPECT_EQ(shipped.AlbumUnlock(), AlbumUnlock::ByLevels);
     shipped.gameplay_stars_unlocked = 0;
     ExpectDefaults(shipped);
 }
@@ -121,4 +122,28 @@ TEST(TorvaneGameConfig, IsReadFromThePackageEachTime) {
     EXPECT_EQ(config.gameplay_storyline, 1);
     EXPECT_TRUE(config.DailyGifts());
     EXPECT_EQ(package.CountOf("GameConfig"), 2u);
+}
+
+TEST(TorvaneGameConfig, EveryAlbumModeHasAServicesFileThatDiffersOnlyInTheAlbumFlags) {
+    const auto folder = std::filesystem::path(GAME_CONTENT_DIR) / "config";
+    const auto read = [](const std::filesystem::path& file) {
+        std::ifstream in(file);
+        return nlohmann::json::parse(in);
+    };
+    const auto shipped = read(folder / "services.json");
+    const std::pair<const char*, AlbumUnlock> modes[] = {{"not-available", AlbumUnlock::NotAvailable},
+                                                         {"by-levels", AlbumUnlock::ByLevels},
+                                                         {"by-daily-gifts", AlbumUnlock::ByDailyGifts},
+                                                         {"by-game-completion", AlbumUnlock::ByGameCompletion}};
+    for (const auto& [name, mode] : modes) {
+        const auto file = folder / "album-modes" / (std::string(name) + ".json");
+        const auto services = platform::ServicesConfig::Load(file);
+        EXPECT_TRUE(services.problems.empty()) << name;
+        EXPECT_EQ(TorvaneGameConfig::FromRemote(services.advertising.remoteConfig).AlbumUnlock(), mode) << name;
+        auto variant = read(file);
+        for (const char* key : {"gameplay_album", "gameplay_daily_gifts", "gameplay_album_after_completion", "gameplay_unlock_gifts_after"}) {
+            variant["advertising"]["remoteConfig"][key] = shipped["advertising"]["remoteConfig"][key];
+        }
+        EXPECT_EQ(variant, shipped) << name << " has drifted from services.json";
+    }
 }

@@ -1,0 +1,102 @@
+#include "GameFixture.h"
+
+#include "album/LevelButton.h"
+#include "album/LevelList.h"
+#include "engine/core/Engine.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Label.h"
+#include "platform/ServicesConfig.h"
+#include "rewards/GiftAnimation.h"
+#include "rewards/GiftCountdown.h"
+#include "rewards/UnboxingTransition.h"
+
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+using namespace game_test;
+using namespace std::chrono_literals;
+
+namespace {
+
+void Press(GameFixture& f, const std::string& caption) {
+    ASSERT_TRUE(f.RunUntil([&] { return f.Button(caption).has_value(); }, 30)) << "no \"" << caption << "\" on " << f.TopScreen();
+    f.Click(caption);
+}
+
+// The shipped configuration with pages handed out as daily gifts, from the first level on.
+void TurnOnDailyGifts(GameFixture& f) {
+    auto remote = platform::ServicesConfig::Load(std::filesystem::path(GAME_CONTENT_DIR) / "config" / "services.json").advertising.remoteConfig;
+    remote.Set("gameplay_daily_gifts", 1);
+    remote.Set("gameplay_unlock_gifts_after", 0);
+    f.package->SetGameConfig(remote);
+}
+
+engine::ui::Label* Countdown(GameFixture& f) {
+    auto* countdown = f.game->GetEngine().FindObjectOfType<rewards::GiftCountdown>(true);
+    return countdown ? countdown->m_text.Get() : nullptr;
+}
+
+} // namespace
+
+TEST(GiftFlow, AGiftCountdownRunsWhileTheGameIsClosedAndItsPageLandsInTheAlbum) {
+    GameFixture f;
+    f.generatedRoot = GAME_GENERATED_DIR;
+    TurnOnDailyGifts(f);
+    f.Boot();
+    ASSERT_TRUE(f.RunUntil([&] { return f.TopScreen() == "StartScreen" && f.Button("Start"); }, 10));
+    EXPECT_FALSE(f.Button("Gift")) << "no countdown before the first level ends";
+
+    Press(f, "Start");
+    Press(f, "icon_door_late_1");
+    Press(f, "icon_bed_late_1");
+    Press(f, "Next +100");
+    ASSERT_TRUE(f.RunUntil([&] { return f.TopScreen() == "StartScreen" && f.Button("Gift"); }, 10)) << f.TopScreen();
+    f.Run(0.1);
+    ASSERT_NE(Countdown(f), nullptr);
+    EXPECT_EQ(Countdown(f)->Text(), "05:00");
+    // Tapped too early, the box buzzes and nothing is given.
+    f.Click("Gift");
+    f.Run(0.5);
+    EXPECT_TRUE(f.store->GetString("GiftsSaveData", "{\"m_openedGifts\":[]}").find("[]") != std::string::npos);
+
+    // The game is closed for six minutes.
+    f.Close();
+    f.clock->Advance(6min);
+    f.Boot();
+    ASSERT_TRUE(f.RunUntil([&] { return f.TopScreen() == "StartScreen" && f.Button("Gift"); }, 10)) << f.TopScreen();
+    f.Run(0.5);
+    EXPECT_EQ(Countdown(f)->Text(), "");
+    EXPECT_TRUE(f.game->GetEngine().FindObjectOfType<rewards::GiftAnimation>()->IsReady());
+
+    f.Click("Gift");
+    const auto gifts = nlohmann::json::parse(f.store->GetString("GiftsSaveData"))["m_openedGifts"];
+    ASSERT_EQ(gifts.size(), 1u);
+    const int page = gifts[0].get<int>();
+    EXPECT_LT(page, 3) << "the first gift comes from the first three free pages";
+    // The next countdown is armed at once, for the second entry of the schedule.
+    const auto timers = nlohmann::json::parse(f.store->GetString("timersValue"))["m_data"];
+    ASSERT_EQ(timers.size(), 1u);
+    EXPECT_EQ(timers[0]["m_id"], 1);
+
+    // The page rises from the box; a tap lets it fly into its card in the album.
+    auto* unboxing = f.game->GetEngine().FindObjectOfType<rewards::UnboxingTransition>();
+    ASSERT_TRUE(f.RunUntil([&] { return f.TopScreen() == "AlbumScreen"; }, 5)) << f.TopScreen();
+    f.Run(0.7);
+    engine::Input::Click({540, 300});
+    ASSERT_TRUE(f.RunUntil([&] { return !unboxing->IsAnimating(); }, 10));
+    auto* list = f.game->GetEngine().FindObjectOfType<album::LevelList>();
+    ASSERT_NE(list, nullptr);
+    auto& card = *list->Buttons().at(static_cast<std::size_t>(page)).Get();
+    EXPECT_TRUE(card.IsShaking());
+    EXPECT_TRUE(f.Button("Page " + std::to_string(page + 1)));
+    // Under daily gifts only the gifts (and reward pages) are in the album.
+    for (int other = 0; other < 3; ++other) {
+        if (other == page) continue;
+        EXPECT_FALSE(f.Button("Page " + std::to_string(other + 1))) << other;
+    }
+    Press(f, "Back");
+    ASSERT_TRUE(f.RunUntil([&] { return f.TopScreen() == "StartScreen"; }, 10));
+    f.Run(0.2);
+    EXPECT_EQ(Countdown(f)->Text(), "01:00:00");
+}
