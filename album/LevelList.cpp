@@ -38,6 +38,7 @@ LevelList::LevelList() = default;
 LevelList::~LevelList() = default;
 
 void LevelList::Inject(const engine::Container& container) {
+    screenManager = container.Resolve<screens::ScreenManager>();
     painter = container.Resolve<painting::IPainter>();
     book = container.Resolve<coloring::Book>();
     adsSupplier = container.TryResolve<monetisation::IAdsSupplier>();
@@ -184,7 +185,7 @@ void LevelList::ScrollTo(int index) {
 
 void LevelList::OnBackClicked() {
     if (auto* group = m_canvasGroup.Get()) group->SetInteractable(false);
-    screens::ScreenManager::Pop();
+    screenManager->Pop();
     if (musicPlayer) musicPlayer->ChangeMusic(levelState->Music(), 0.25f, 0.25f);
 }
 
@@ -218,7 +219,7 @@ void LevelList::ShowAssociatedPage(LevelButton& button) {
     if (memory->Load(button.PageID).IsFinished()) {
         auto request = std::make_shared<coloring::CompletedScreenRequest>(
             engine::Ref<engine::ui::RectTransform>(button.GetNode().GetComponent<engine::ui::RectTransform>()), button.PageID);
-        if (m_completedScreen) m_completedScreen->Push(request, {});
+        if (m_completedScreen) m_completedScreen->Push(*screenManager, request, {});
     } else {
         if (adsSupplier) adsSupplier->PlayInterstitial(BEFORE_COLORING_PLACEMENT, {});
         const auto position = button.GetNode().WorldPosition();
@@ -242,7 +243,7 @@ void LevelList::ShowAssociatedPage(LevelButton& button) {
             b->SetPreview(snapshot, nullptr);
         };
         auto request = std::make_shared<coloring::ColoringRequest>(button.PageID, engine::Vec2{position.x, position.y}, win, winBump, giveUp);
-        if (m_coloringScreen) m_coloringScreen->Push(request, {});
+        if (m_coloringScreen) m_coloringScreen->Push(*screenManager, request, {});
     }
     for (auto& ref : buttons) {
         if (auto* b = ref.Get()) b->Shake(false);

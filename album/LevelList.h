@@ -41,6 +41,7 @@ class IRegionalSdk;
 } // namespace platform
 namespace screens {
 class ScreenReference;
+class ScreenManager;
 }
 
 namespace album {
@@ -101,6 +102,7 @@ private:
 
     std::shared_ptr<painting::IPainter> painter;
     std::shared_ptr<coloring::Book> book;
+    std::shared_ptr<screens::ScreenManager> screenManager;
     std::shared_ptr<monetisation::IAdsSupplier> adsSupplier;
     std::shared_ptr<app::IStoreUserProgress> userProgress;
     std::shared_ptr<meta::IMusicPlayer> musicPlayer;

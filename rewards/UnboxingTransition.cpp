@@ -1,5 +1,7 @@
 #include "rewards/UnboxingTransition.h"
 
+#include "screens/ScreenManager.h"
+
 #include "album/AlbumRequest.h"
 #include "album/LevelButton.h"
 #include "coloring/Book.h"
@@ -19,7 +21,10 @@ namespace rewards {
 
 using engine::tween::Tweens;
 
-void UnboxingTransition::Inject(const engine::Container& container) { book = container.Resolve<coloring::Book>(); }
+void UnboxingTransition::Inject(const engine::Container& container) {
+    book = container.Resolve<coloring::Book>();
+    screenManager = container.Resolve<screens::ScreenManager>();
+}
 
 void UnboxingTransition::Awake() { ShowPaper(false); }
 
@@ -98,7 +103,7 @@ engine::Routine UnboxingTransition::Run(app::PageID page, engine::Vec2 origin) {
                                                               *button = engine::Ref<album::LevelButton>(&b);
                                                               *buttonArrived = true;
                                                           }};
-    if (m_albumScreen) m_albumScreen->Push(request, {});
+    if (m_albumScreen) m_albumScreen->Push(*screenManager, request, {});
     const double idleUntil = engine::Engine::Current().Time().GameSeconds() + m_idleTime;
     auto tappedOrIdle = [tapped, idleUntil] { return *tapped || engine::Engine::Current().Time().GameSeconds() >= idleUntil; };
     co_await engine::WaitUntil(tappedOrIdle);

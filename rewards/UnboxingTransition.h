@@ -21,6 +21,7 @@ class RectTransform;
 } // namespace engine::ui
 namespace screens {
 class ScreenReference;
+class ScreenManager;
 }
 
 namespace rewards {
@@ -55,6 +56,7 @@ private:
     void ShowPaper(bool shown);
 
     std::shared_ptr<coloring::Book> book;
+    std::shared_ptr<screens::ScreenManager> screenManager;
     engine::RoutineHandle running;
 };
 

@@ -22,7 +22,7 @@ void Press(GameFixture& f, const std::string& caption) {
     ASSERT_TRUE(f.RunUntil(
         [&] {
             for (const auto& b : f.Screen().buttons) {
-                if (b.caption.rfind("Star ", 0) == 0) engine::Input::Click(b.center);
+                if (b.star > 0) engine::Input::Click(b.center);
             }
             return f.Button(caption).has_value();
         },
@@ -34,8 +34,8 @@ void Press(GameFixture& f, const std::string& caption) {
 // Plays the first level of the fresh game to its win and back to the start screen.
 void WinFirstLevel(GameFixture& f) {
     Press(f, "Start");
-    Press(f, "icon_door_late_1");
-    Press(f, "icon_bed_late_1");
+    Press(f, "Run for the door");
+    Press(f, "Hide under the bed");
     Press(f, "Next +100");
     ASSERT_TRUE(f.RunUntil([&] { return f.TopScreen() == "StartScreen" && f.Button("Album"); }, 10)) << f.TopScreen();
 }

@@ -39,10 +39,7 @@ void GameFixture::Boot() {
     game->Boot();
 }
 
-void GameFixture::Close() {
-    game.reset();
-    screens::ScreenManager::Reset();
-}
+void GameFixture::Close() { game.reset(); }
 
 void GameFixture::Run(double seconds) {
     for (int i = 0; i < static_cast<int>(seconds * 64 + 0.5); ++i) game->Step();

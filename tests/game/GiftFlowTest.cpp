@@ -48,8 +48,8 @@ TEST(GiftFlow, AGiftCountdownRunsWhileTheGameIsClosedAndItsPageLandsInTheAlbum) 
     EXPECT_FALSE(f.Button("Gift")) << "no countdown before the first level ends";
 
     Press(f, "Start");
-    Press(f, "icon_door_late_1");
-    Press(f, "icon_bed_late_1");
+    Press(f, "Run for the door");
+    Press(f, "Hide under the bed");
     Press(f, "Next +100");
     ASSERT_TRUE(f.RunUntil([&] { return f.TopScreen() == "StartScreen" && f.Button("Gift"); }, 10)) << f.TopScreen();
     f.Run(0.1);
