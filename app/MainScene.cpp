@@ -195,7 +195,10 @@ void BuildMainScene(engine::Scene& scene, Game& game) {
     root.AddComponent<LoadMainScene>();
 
     // The story is seen through one camera: 19.2 units from the bottom of the screen to its top.
-    scene.CreateNode("MainCamera").AddComponent<engine::render::Camera2D>().SetOrthographicSize(9.6f);
+    // A level that brings its own camera is seen through that one instead.
+    auto& menuCamera = scene.CreateNode("MainCamera").AddComponent<engine::render::Camera2D>();
+    menuCamera.SetOrthographicSize(9.6f);
+    menuCamera.SetMain(false);
 
     auto& tracker = scene.CreateNode("UserProgress").AddComponent<UserProgressTracker>();
     scene.CreateNode("TjDataManager").AddComponent<monetisation::TjDataManager>();
@@ -281,7 +284,7 @@ void BuildMainScene(engine::Scene& scene, Game& game) {
         c.BindInterfacesAndSelfTo<UserProgressTracker, IStoreUserProgress>().FromExisting(tracker);
         c.BindInterfacesAndSelfTo<screens::DimController, screens::IDimScreen>().FromExisting(dimmer);
         c.BindInterfacesAndSelfTo<meta::MusicPlayer, meta::IMusicPlayer>().FromExisting(music);
-        c.BindInterfacesAndSelfTo<story_ui::ChoiceUI, story::IChoiceMaker>().FromExisting(choices);
+        c.BindInterfacesAndSelfTo<story_ui::ChoiceUI, story::IChoiceMaker, story::IMakeChoices>().FromExisting(choices);
         c.BindInterfacesAndSelfTo<story_ui::WinCaller, story::IWinCaller>().FromExisting(winCaller);
         meta::BindStarServices(c, stars);
     });
