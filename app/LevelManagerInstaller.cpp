@@ -1,5 +1,9 @@
 #include "app/LevelManagerInstaller.h"
 
+#include "app/UpgradeScript.h"
+#include "engine/core/Engine.h"
+#include "rewards/TimerManager.h"
+
 #include "progress/LevelState.h"
 #include "progress/UserSettings.h"
 #include "monetisation/TorvaneAds.h"
@@ -14,12 +18,28 @@ void LevelManagerInstaller::InstallBindings(engine::Container& container) {
     BindDataSources(container);
     BindPainter(container);
     BindTorvane(container);
+    BindUpgrader(container);
     container.BindInterfacesAndSelfTo<story::LevelProvider, story::ILibrary>().FromNew<story::LevelProvider::Sequences>().AsSingle();
     container.BindInterfacesAndSelfTo<story::LevelLoader, story::ILevelLoader, story::ILevelOwner>()
         .FromNew<story::ILibrary>()
         .AsCached();
     container.BindInterfacesAndSelfTo<LevelState, ILevelState, ILevelListener>().FromNew<story::ILevelLoader>().AsCached();
     container.BindInterfacesAndSelfTo<UserSettings, IUserSettings>().FromNew<engine::ISettingsStore>().AsCached();
+    container.BindInterfacesAndSelfTo<rewards::TimerManager, rewards::ITimerTracker>()
+        .FromFactory([](engine::Container& c) {
+            return std::make_shared<rewards::TimerManager>(c.Resolve<engine::ISettingsStore>(), engine::Engine::Current());
+        })
+        .AsCached();
+}
+
+void LevelManagerInstaller::BindUpgrader(engine::Container& container) {
+    container.BindInterfacesAndSelfTo<UpgradeScript, IUpgradeHandler>()
+        .FromFactory([](engine::Container& c) {
+            return std::make_shared<UpgradeScript>(c.Resolve<IStoreUserProgress>(), c.Resolve<engine::ISettingsStore>(),
+                                                   UpgradeScript::FreePages{});
+        })
+        .AsCached()
+        .NonLazy();
 }
 
 void LevelManagerInstaller::BindPainter(engine::Container& container) {

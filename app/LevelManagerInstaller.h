@@ -28,6 +28,7 @@ private:
     void BindDataSources(engine::Container& container);
     void BindTorvane(engine::Container& container);
     void BindPainter(engine::Container& container);
+    void BindUpgrader(engine::Container& container);
 };
 
 } // namespace app

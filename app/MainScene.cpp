@@ -1,5 +1,6 @@
 #include "app/MainScene.h"
 
+#include "progress/UpgradeBehaviour.h"
 #include "progress/UserProgressTracker.h"
 #include "app/Game.h"
 #include "app/LevelManagerInstaller.h"
@@ -201,6 +202,7 @@ void BuildMainScene(engine::Scene& scene, Game& game) {
     menuCamera.SetMain(false);
 
     auto& tracker = scene.CreateNode("UserProgress").AddComponent<UserProgressTracker>();
+    scene.CreateNode("Upgrade").AddComponent<UpgradeBehaviour>();
     scene.CreateNode("TjDataManager").AddComponent<monetisation::TjDataManager>();
 
     auto& musicNode = scene.CreateNode("Music");

@@ -71,7 +71,8 @@ TEST(Game, BindingsComeInTheirFixedOrder) {
     // The installer's services come after what the scene binds itself, in their fixed order.
     const std::vector<std::string> installed = {"std::vector<std::shared_ptr<story::LevelSequence>, std::allocator<std::shared_ptr<story::LevelSequence> > >",
                                                 "painting::Painter", "monetisation::IAdsSupplier", "monetisation::TorvaneAnalytics",
-                                                "story::LevelProvider", "story::LevelLoader", "app::LevelState", "app::UserSettings"};
+                                                "app::UpgradeScript", "story::LevelProvider", "story::LevelLoader", "app::LevelState",
+                                                "app::UserSettings", "rewards::TimerManager"};
     ASSERT_GE(names.size(), installed.size());
     EXPECT_EQ(std::vector<std::string>(names.end() - static_cast<long>(installed.size()), names.end()), installed);
     EXPECT_EQ(names.front(), "engine::ISettingsStore");

@@ -1,0 +1,62 @@
+#include "rewards/TimerSaver.h"
+
+#include "engine/core/Log.h"
+#include "rewards/Timer.h"
+
+#include <nlohmann/json.hpp>
+
+namespace rewards {
+
+namespace {
+
+// 100 ns ticks from 0001-01-01 to 1970-01-01.
+constexpr std::int64_t UNIX_EPOCH_TICKS = 621355968000000000LL;
+constexpr std::int64_t UTC_KIND = 0x4000000000000000LL;
+constexpr std::int64_t TICKS_MASK = 0x3FFFFFFFFFFFFFFFLL;
+using DateTimeTicks = std::chrono::duration<std::int64_t, std::ratio<1, 10'000'000>>;
+
+} // namespace
+
+TimerSaver::TimerSaver(std::shared_ptr<engine::ISettingsStore> store_, Timers& timers_) : store(std::move(store_)), timers(&timers_) {}
+
+std::int64_t TimerSaver::Encode(DateTime time) {
+    const auto sinceUnix = std::chrono::duration_cast<DateTimeTicks>(time.time_since_epoch()).count();
+    return (sinceUnix + UNIX_EPOCH_TICKS) | UTC_KIND;
+}
+
+DateTime TimerSaver::Decode(std::int64_t value) {
+    const std::int64_t sinceUnix = (value & TICKS_MASK) - UNIX_EPOCH_TICKS;
+    // Ends beyond what the clock can hold are as good as never.
+    const auto limit = std::chrono::duration_cast<DateTimeTicks>(DateTime::duration::max()).count();
+    const auto floor = std::chrono::duration_cast<DateTimeTicks>(DateTime::duration::min()).count();
+    if (sinceUnix >= limit) return NEVER;
+    if (sinceUnix <= floor) return DateTime::min();
+    return DateTime(std::chrono::duration_cast<DateTime::duration>(DateTimeTicks(sinceUnix)));
+}
+
+void TimerSaver::Save() const {
+    nlohmann::ordered_json data = nlohmann::ordered_json::array();
+    for (const auto& [id, timer] : *timers) {
+        if (!timer->IsTicking()) continue;
+        data.push_back({{"m_id", id}, {"m_endTime", Encode(timer->EndTime())}});
+    }
+    store->SetString(KEY, nlohmann::ordered_json{{"m_data", data}}.dump());
+}
+
+std::vector<TimerSaver::TimerData> TimerSaver::Load() const {
+    std::vector<TimerData> records;
+    const std::string text = store->GetString(KEY, EMPTY);
+    try {
+        const auto json = nlohmann::json::parse(text);
+        for (const auto& entry : json.at("m_data")) {
+            records.push_back({entry.at("m_id").get<std::int32_t>(), entry.at("m_endTime").get<std::int64_t>()});
+        }
+    } catch (const std::exception& e) {
+        // The stored text stays until the next change rewrites it.
+        engine::Log::Host().error("Stored \"{}\" is unreadable and is treated as no timers: {}", KEY, e.what());
+        records.clear();
+    }
+    return records;
+}
+
+} // namespace rewards
