@@ -523,12 +523,12 @@ void RegisterLevelSceneFormat(engine::ComponentRegistry& registry) {
     registry.Register("Sprite", [](engine::Node& node, const JsonNode& p, SceneFileContext& context) {
         p.AllowOnly({"type", "sprite", "size", "color", "order"});
         auto& sprite = node.AddComponent<engine::render::SpriteRenderer>();
-        sprite.SetSprite(context.Asset<const engine::ui::Sprite>(SPRITES, p["sprite"]));
-        const engine::Vec2 size = ReadVec2(p, "size", {1, 1});
+        sprite.m_sprite = context.Asset<const engine::ui::Sprite>(SPRITES, p["sprite"]);
+        const engine::Vec2 size = ReadVec2(p, "size", {0, 0});
         if (!(size.x >= 0) || !(size.y >= 0)) p["size"].Fail("a sprite's size cannot be negative");
-        sprite.SetSize(size);
-        if (auto color = p.Find("color")) sprite.SetColor(ReadColor(*color));
-        sprite.SetSortingOrder(p.Int("order", 0));
+        sprite.m_size = size;
+        if (auto color = p.Find("color")) sprite.m_color = ReadColor(*color);
+        sprite.m_sortingOrder = p.Int("order", 0);
     });
     registry.Register("Parallax", [](engine::Node& node, const JsonNode& p, SceneFileContext& context) {
         p.AllowOnly({"type", "camera", "distance", "zeroPosition", "constY"});
@@ -553,7 +553,7 @@ void RegisterLevelSceneFormat(engine::ComponentRegistry& registry) {
             int tiles = 0;
             for (const auto& child : row->Children()) {
                 if (auto* r = child->GetComponent<engine::render::SpriteRenderer>()) {
-                    width += r->Size().x;
+                    width += r->WorldSize().x;
                     ++tiles;
                 }
             }
@@ -572,7 +572,7 @@ void RegisterLevelSceneFormat(engine::ComponentRegistry& registry) {
         context.Defer([row, p] {
             const auto sprites = row->GetComponentsInChildren<engine::render::SpriteRenderer>(true);
             float width = 0;
-            for (auto* r : sprites) width += r->Size().x;
+            for (auto* r : sprites) width += r->WorldSize().x;
             if (sprites.empty()) p.Fail("a recycled row needs objects with a Sprite under it");
             if (!(width > 0)) p.Fail("the tiles of a recycled row have no width");
             if (auto positions = p.Find("positions"); positions && positions->Items().size() > sprites.size()) {

@@ -7,28 +7,23 @@
 
 namespace engine::render {
 
-// A sprite in the scene's world: a Size() rectangle in world units centred on
-// its node (scaled and rolled with it), tinted by its colour, drawn in
-// ascending sorting order.
+// A picture in the story's world, placed on its node's pivot point and drawn
+// through the camera. Sprites measure PIXELS_PER_UNIT pixels to a world unit
+// unless m_size gives the size in world units; lower sorting orders are drawn first.
 class SpriteRenderer : public Component {
 public:
-    const ui::SpritePtr& Sprite() const { return sprite_; }
-    void SetSprite(ui::SpritePtr sprite) { sprite_ = std::move(sprite); }
-    Vec2 Size() const { return size_; }
-    void SetSize(Vec2 size) { size_ = size; }
-    Color GetColor() const { return color_; }
-    void SetColor(Color color) { color_ = color; }
-    int SortingOrder() const { return sortingOrder_; }
-    void SetSortingOrder(int order) { sortingOrder_ = order; }
+    static constexpr float PIXELS_PER_UNIT = 100;
 
-    // The axis-aligned box around the sprite in world units.
+    ui::SpritePtr m_sprite;
+    Color m_color = Color::White();
+    int m_sortingOrder = 0;
+    // World units; zero takes the picture's own size.
+    Vec2 m_size{};
+
+    // The size in world units before the node's scale.
+    Vec2 WorldSize() const;
+    // The axis-aligned box around the picture in world units (rolled and scaled with the node).
     ui::Rect Bounds() const;
-
-private:
-    ui::SpritePtr sprite_;
-    Vec2 size_{1, 1};
-    Color color_ = Color::White();
-    int sortingOrder_ = 0;
 };
 
 } // namespace engine::render

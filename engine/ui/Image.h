@@ -30,6 +30,10 @@ public:
     bool PreserveAspect() const { return preserveAspect_; }
     void SetPreserveAspect(bool value) { preserveAspect_ = value; }
 
+    // Rounds the rectangle's corners by this radius in canvas units (0: square corners).
+    float CornerRadius() const { return cornerRadius_; }
+    void SetCornerRadius(float radius) { cornerRadius_ = radius < 0 ? 0 : radius; }
+
     // Sizes the rectangle to the sprite's pixel size.
     void SetNativeSize();
 
@@ -41,6 +45,7 @@ private:
     bool fillClockwise_ = true;
     float fillAmount_ = 1;
     bool preserveAspect_ = false;
+    float cornerRadius_ = 0;
 };
 
 } // namespace engine::ui

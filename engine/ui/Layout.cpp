@@ -6,6 +6,8 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 
+#include <algorithm>
+
 namespace engine::ui {
 
 
@@ -43,10 +45,14 @@ engine::ui::Label& Layout::Text(engine::Node& parent, const std::string& name, f
 
 engine::ui::Button& Layout::LabeledButton(engine::Node& parent, const std::string& name, float x, float y, float w, float h,
                                               const std::string& caption) {
-    auto& image = Picture(parent, name, x, y, w, h);
+    // A warm, rounded face with a dark caption reads as something to press.
+    auto& image = Picture(parent, name, x, y, w, h, BUTTON_COLOR);
+    image.SetCornerRadius(std::min(h * 0.3f, 36.0f));
     auto& button = image.GetNode().AddComponent<engine::ui::Button>();
     auto& label = Stretch(image.GetNode(), "Caption").GetNode().AddComponent<engine::ui::Label>();
     label.SetText(caption);
+    label.SetColor(CAPTION_COLOR);
+    label.SetFontSize(std::min(48.0f, h * 0.4f));
     label.SetRaycastTarget(false);
     return button;
 }

@@ -23,6 +23,8 @@ class Layout {
 public:
     static constexpr float WIDTH = 1080;
     static constexpr float HEIGHT = 1920;
+    static constexpr engine::Color BUTTON_COLOR{0.99f, 0.71f, 0.29f, 1};
+    static constexpr engine::Color CAPTION_COLOR{0.24f, 0.14f, 0.06f, 1};
 
     static engine::ui::RectTransform& Rect(engine::Node& parent, const std::string& name, float x, float y, float w, float h);
     static engine::ui::RectTransform& Stretch(engine::Node& parent, const std::string& name);

@@ -9,7 +9,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/UIGroup.h"
-#include "screens/menus/AlbumRequest.h"
+#include "album/AlbumRequest.h"
 #include "screens/menus/IPageBook.h"
 #include "screens/menus/StartScreenTab.h"
 #include "monetisation/OriginAdsRect.h"
@@ -155,7 +155,7 @@ void StartUIController::ShowColoringBook() {
     const int shakeAfter = DailyGiftsEnabled(*package) ? INT_MAX : userProgress->LastSeenPagesCount();
     userProgress->LastSeenPagesCount(UnlockedPageCount());
     if (auto* group = m_canvasGroup.Get()) group->SetInteractable(false);
-    auto request = std::make_shared<AlbumRequest>();
+    auto request = std::make_shared<album::AlbumRequest>();
     request->ShakePagesAfter = shakeAfter;
     engine::Ref<StartUIController> self(this);
     m_albumScreen->Push(request, [self] {

@@ -4,7 +4,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/UIGroup.h"
-#include "screens/menus/AlbumRequest.h"
+#include "album/AlbumRequest.h"
 #include "screens/menus/IPageBook.h"
 #include "screens/menus/LoadingScreenController.h"
 #include "screens/menus/MenuBuilders.h"
@@ -204,7 +204,7 @@ TEST_F(StartFixture, WithTheAlbumOnTwoTabsAndTheBadgeForUnseenPages) {
 
     Click(*Right().m_button);
     ASSERT_EQ(album->requests.size(), 1u);
-    auto request = std::dynamic_pointer_cast<menus::AlbumRequest>(album->requests[0]);
+    auto request = std::dynamic_pointer_cast<album::AlbumRequest>(album->requests[0]);
     ASSERT_NE(request, nullptr);
     EXPECT_EQ(request->ShakePagesAfter, 2);
     EXPECT_EQ(store->GetInt("LastSeenPagesCount"), 3);
@@ -227,7 +227,7 @@ TEST_F(StartFixture, WithTheAlbumOnTwoTabsAndTheBadgeForUnseenPages) {
     EXPECT_FALSE(start->m_newPagesBadge->ActiveSelf());
     Click(*Right().m_button);
     ASSERT_EQ(album->requests.size(), 2u);
-    EXPECT_EQ(std::dynamic_pointer_cast<menus::AlbumRequest>(album->requests[1])->ShakePagesAfter, INT_MAX);
+    EXPECT_EQ(std::dynamic_pointer_cast<album::AlbumRequest>(album->requests[1])->ShakePagesAfter, INT_MAX);
 }
 
 TEST_F(StartFixture, AlbumAfterCompletionStaysLockedUntilTheGameIsCompleted) {

@@ -33,7 +33,7 @@ protected:
     Node& Tile(Node& parent, const std::string& name, float x, float width = 10) {
         auto& tile = parent.CreateChild(name);
         tile.transform.localPosition = {x, 0, 0};
-        tile.AddComponent<SpriteRenderer>().SetSize({width, 4});
+        tile.AddComponent<SpriteRenderer>().m_size = {width, 4};
         return tile;
     }
 
@@ -147,7 +147,7 @@ TEST_F(LoopFixture, ForcedUpdateKeepsWrappingWhileTheCameraStandsStill) {
 
 TEST_F(LoopFixture, RowWithoutWidthIsNotWrappedAndIsReportedOnce) {
     for (const auto& child : row.Children()) {
-        child->GetComponent<SpriteRenderer>()->SetSize({0, 4});
+        child->GetComponent<SpriteRenderer>()->m_size = {0, 4};
         child->transform.localPosition.x = 5;
     }
     LogCapture log;

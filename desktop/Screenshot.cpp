@@ -1,0 +1,42 @@
+#include "desktop/Screenshot.h"
+
+#include "app/Game.h"
+#include "desktop/AutoPlayer.h"
+#include "desktop/GameView.h"
+#include "engine/gfx/Png.h"
+
+#include <ostream>
+
+namespace desktop {
+
+int TakeScreenshot(app::Game& game, const ScreenshotOptions& options, const std::filesystem::path& spritesFolder, std::ostream& log) {
+    AutoPlayer player(game, options.seed);
+    const bool answering = options.autoPlay || options.afterLevels >= 0 || options.atChoice > 0;
+    const bool atFirstScreen = options.atSeconds < 0 && options.afterLevels < 0 && options.atChoice <= 0;
+    // Ten minutes of play at most: a moment that never comes is an error, not a hang.
+    constexpr int MAX_FRAMES = 64 * 600;
+    double seconds = 0;
+    bool ready = false;
+    for (int frame = 0; frame < MAX_FRAMES && !ready && !game.GetEngine().QuitRequested(); ++frame) {
+        if (options.atSeconds >= 0 && seconds >= options.atSeconds) break;
+        game.Step();
+        seconds += app::Game::FRAME;
+        if (!player.Look()) continue;
+        if (atFirstScreen && player.Waiting()) ready = true;
+        if (options.afterLevels >= 0 && player.LevelsEnded() >= options.afterLevels && player.Waiting()) ready = true;
+        if (options.atChoice > 0 && player.ChoiceWaiting() && player.Choices() + 1 == options.atChoice) ready = true;
+        if (!ready && answering && player.Waiting()) player.Answer();
+    }
+    if (!ready && options.atSeconds < 0) {
+        log << "The moment for the screenshot never came in ten minutes of play." << std::endl;
+        return 1;
+    }
+    GameView view(spritesFolder, options.width, options.height);
+    view.Renderer().Render();
+    if (options.file.has_parent_path()) std::filesystem::create_directories(options.file.parent_path());
+    engine::gfx::Png::Save(*view.Renderer().ReadPixels(), options.file);
+    log << "Saved " << options.width << "x" << options.height << " screenshot to " << options.file.string() << std::endl;
+    return 0;
+}
+
+} // namespace desktop

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <filesystem>
+#include <iosfwd>
+
+namespace app {
+class Game;
+}
+
+namespace desktop {
+
+// When a headless screenshot is taken: after SECONDS of play, once K levels
+// have ended and the screen has settled, or when the N-th choice waits for
+// its pick; with none of these, once the first screen has settled.
+struct ScreenshotOptions {
+    std::filesystem::path file;
+    double atSeconds = -1;
+    int afterLevels = -1;
+    int atChoice = -1;
+    // The game plays by itself (always so for levels and choices).
+    bool autoPlay = false;
+    unsigned seed = 1;
+    int width = 1080;
+    int height = 1920;
+};
+
+// Runs the booted game without a display to the moment asked for and writes
+// one frame there as a PNG file. Returns the exit code of the run.
+int TakeScreenshot(app::Game& game, const ScreenshotOptions& options, const std::filesystem::path& spritesFolder, std::ostream& log);
+
+} // namespace desktop
