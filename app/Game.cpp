@@ -2,6 +2,9 @@
 
 #include "progress/ApplicationManager.h"
 #include "app/MainScene.h"
+#include "coloring/Book.h"
+#include "engine/assets/AssetLoader.h"
+#include "engine/core/Log.h"
 #include "engine/core/Errors.h"
 #include "engine/di/SceneContext.h"
 #include "engine/store/SqliteSettingsStore.h"
@@ -14,6 +17,22 @@
 #include "playback/LevelSceneFormat.h"
 
 namespace app {
+
+namespace {
+
+// The baked book; a game without one (or with a bad one) shows no pages.
+std::vector<coloring::PageMetadata> LoadBook(const std::filesystem::path& generatedRoot) {
+    if (generatedRoot.empty()) return {};
+    const auto file = generatedRoot / "pages" / "book.json";
+    try {
+        return coloring::Book::ReadFile(file);
+    } catch (const std::exception& e) {
+        engine::Log::Host().error("The coloring book is empty: {}", e.what());
+        return {};
+    }
+}
+
+} // namespace
 
 Game::Game(GameOptions options) : options_(std::move(options)) {
     content_ = GameContent::Load(options_.contentRoot);
@@ -29,6 +48,9 @@ Game::Game(GameOptions options) : options_(std::move(options)) {
         if (!options_.regional) options_.regional = std::make_shared<platform::LocalRegionalSdk>(*engine_, services.regional, *data_);
         if (!options_.haptics) options_.haptics = std::make_shared<platform::LocalHaptics>(services.haptics);
     }
+    assets_ = std::make_shared<engine::AssetLoader>(*engine_);
+    book_ = std::make_shared<coloring::Book>(LoadBook(options_.generatedRoot), assets_);
+    coloring::Book::AddPageReader(*assets_, options_.generatedRoot / "pages");
     engine_->AddInitializer(&ApplicationManager::Init);
     story::RegisterLevelSceneFormat(components_);
     meta::RegisterStarComponents(components_);
@@ -56,6 +78,8 @@ Game::~Game() {
     options_.advertising.reset();
     options_.regional.reset();
     options_.haptics.reset();
+    book_.reset();
+    assets_.reset();
     engine_.reset();
 }
 

@@ -13,6 +13,13 @@
 #include <filesystem>
 #include <memory>
 
+namespace coloring {
+class Book;
+}
+namespace engine {
+class AssetLoader;
+}
+
 namespace app {
 
 struct GameOptions {
@@ -26,6 +33,9 @@ struct GameOptions {
     std::shared_ptr<platform::IRegionalSdk> regional;
     std::shared_ptr<platform::IHaptics> haptics;
     std::filesystem::path servicesFile; // default: config/services.json of the content
+    // What the build makes from content: the baked pages and their book. When
+    // empty, the game's book holds no pages.
+    std::filesystem::path generatedRoot;
 };
 
 // The whole game on one engine: the build list from content, the main scene
@@ -51,6 +61,8 @@ public:
     std::shared_ptr<platform::IAdvertisingPackage> Advertising() const { return options_.advertising; }
     std::shared_ptr<platform::IRegionalSdk> Regional() const { return options_.regional; }
     std::shared_ptr<platform::IHaptics> Haptics() const { return options_.haptics; }
+    std::shared_ptr<engine::AssetLoader> Assets() const { return assets_; }
+    std::shared_ptr<coloring::Book> ColoringBook() const { return book_; }
     // The main scene's container, once the main scene is loaded.
     std::shared_ptr<engine::Container> GetContainer() const;
     engine::Scene* MainScene() const;
@@ -62,6 +74,8 @@ private:
     engine::ComponentRegistry components_;
     std::shared_ptr<engine::ISettingsStore> settings_;
     std::shared_ptr<engine::DataDirectory> data_;
+    std::shared_ptr<engine::AssetLoader> assets_;
+    std::shared_ptr<coloring::Book> book_;
     engine::Ref<engine::Scene> mainScene_;
 };
 

@@ -1,5 +1,6 @@
 #include "app/LevelManagerInstaller.h"
 
+#include "coloring/Book.h"
 #include "app/UpgradeScript.h"
 #include "engine/core/Engine.h"
 #include "rewards/TimerManager.h"
@@ -35,8 +36,9 @@ void LevelManagerInstaller::InstallBindings(engine::Container& container) {
 void LevelManagerInstaller::BindUpgrader(engine::Container& container) {
     container.BindInterfacesAndSelfTo<UpgradeScript, IUpgradeHandler>()
         .FromFactory([](engine::Container& c) {
+            auto book = c.Resolve<coloring::Book>();
             return std::make_shared<UpgradeScript>(c.Resolve<IStoreUserProgress>(), c.Resolve<engine::ISettingsStore>(),
-                                                   UpgradeScript::FreePages{});
+                                                   [book] { return book->GetFreePageIDs(); });
         })
         .AsCached()
         .NonLazy();
@@ -57,6 +59,7 @@ void LevelManagerInstaller::BindTorvane(engine::Container& container) {
 
 void LevelManagerInstaller::BindDataSources(engine::Container& container) {
     container.Bind<story::LevelProvider::Sequences>().FromInstance(std::make_shared<story::LevelProvider::Sequences>(m_levelSequences));
+    container.Bind<coloring::Book>().FromInstance(m_coloringBook ? m_coloringBook : std::make_shared<coloring::Book>());
 }
 
 } // namespace app

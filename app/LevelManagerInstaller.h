@@ -5,6 +5,9 @@
 #include "painting/PainterShaders.h"
 #include "story/LevelProvider.h"
 
+namespace coloring {
+class Book;
+}
 namespace monetisation {
 class TorvaneAds;
 }
@@ -20,6 +23,7 @@ public:
     // Scene data.
     story::LevelProvider::Sequences m_levelSequences;
     engine::Ref<monetisation::TorvaneAds> m_adsSupplier;
+    std::shared_ptr<coloring::Book> m_coloringBook;
     painting::PainterShaders m_painterShaders = painting::PainterShaders::Default();
 
     void InstallBindings(engine::Container& container) override;

@@ -2,6 +2,7 @@
 
 #include "progress/UpgradeBehaviour.h"
 #include "progress/UserProgressTracker.h"
+#include "app/BookPageCount.h"
 #include "app/Game.h"
 #include "app/LevelManagerInstaller.h"
 #include "app/LoadMainScene.h"
@@ -192,6 +193,7 @@ void BuildMainScene(engine::Scene& scene, Game& game) {
     auto& context = root.AddComponent<engine::SceneContext>();
     auto& installer = root.AddComponent<LevelManagerInstaller>();
     installer.m_levelSequences = game.Content().sequences;
+    installer.m_coloringBook = game.ColoringBook();
     context.AddInstaller(installer);
     root.AddComponent<LoadMainScene>();
 
@@ -283,6 +285,7 @@ void BuildMainScene(engine::Scene& scene, Game& game) {
         c.Bind<platform::IAdvertisingPackage>().FromInstance(game.Advertising());
         c.Bind<platform::IRegionalSdk>().FromInstance(game.Regional());
         c.Bind<platform::IHaptics>().FromInstance(game.Haptics());
+        c.Bind<menus::IPageBook>().FromInstance(std::make_shared<BookPageCount>(game.ColoringBook()));
         c.BindInterfacesAndSelfTo<UserProgressTracker, IStoreUserProgress>().FromExisting(tracker);
         c.BindInterfacesAndSelfTo<screens::DimController, screens::IDimScreen>().FromExisting(dimmer);
         c.BindInterfacesAndSelfTo<meta::MusicPlayer, meta::IMusicPlayer>().FromExisting(music);

@@ -1,12 +1,14 @@
 #pragma once
 
+#include <compare>
 #include <cstdint>
 #include <functional>
 #include <string>
 
 namespace app {
 
-// A coloring page, known by its index in the book.
+// A coloring page, known by its index in the book. Its text is the decimal
+// index, as stored keys and file names use it.
 class PageID {
 public:
     constexpr PageID() = default;
@@ -14,6 +16,8 @@ public:
 
     constexpr std::int32_t Index() const { return index_; }
     constexpr bool operator==(const PageID&) const = default;
+    // Book order, so ids can key ordered maps and sort.
+    constexpr std::strong_ordering operator<=>(const PageID&) const = default;
     std::string ToString() const { return std::to_string(index_); }
 
 private:

@@ -51,7 +51,7 @@ int main(int argc, char** argv) {
     cli.add_option("--seed", seed, "Seed of the random picks of --auto");
     cli.add_option("--levels", levels, "With --auto: stop after this many level ends")->capture_default_str();
     cli.add_flag("--log", verbose, "Show the game's diagnostic lines");
-    cli.add_option("--generated-dir", generatedRoot, "Folder of the content made at build time (sprite pictures)")->capture_default_str();
+    cli.add_option("--generated-dir", generatedRoot, "Folder of the content made at build time (sprite pictures, coloring pages)")->capture_default_str();
     auto* text = cli.add_flag("--text", forceText, "Play in the terminal");
     cli.add_flag("--window", forceWindow, "Play in a window")->excludes(text);
     cli.add_flag("--fullscreen", fullscreen, "Start the window fullscreen (F11 switches)");
@@ -66,7 +66,9 @@ int main(int argc, char** argv) {
     engine::Log::SetGameLoggingEnabled(verbose);
 
     try {
-        app::Game game({contentRoot, dataDir, nullptr, nullptr});
+        app::GameOptions options{contentRoot, dataDir, nullptr, nullptr};
+        options.generatedRoot = generatedRoot;
+        app::Game game(std::move(options));
         game.Boot();
         const std::filesystem::path sprites = std::filesystem::path(generatedRoot) / "sprites";
         if (!shotFile.empty()) {

@@ -70,7 +70,7 @@ TEST(Game, BindingsComeInTheirFixedOrder) {
     for (auto& b : game.GetContainer()->Bindings()) names.push_back(b->concreteName);
     // The installer's services come after what the scene binds itself, in their fixed order.
     const std::vector<std::string> installed = {"std::vector<std::shared_ptr<story::LevelSequence>, std::allocator<std::shared_ptr<story::LevelSequence> > >",
-                                                "painting::Painter", "monetisation::IAdsSupplier", "monetisation::TorvaneAnalytics",
+                                                "coloring::Book", "painting::Painter", "monetisation::IAdsSupplier", "monetisation::TorvaneAnalytics",
                                                 "app::UpgradeScript", "story::LevelProvider", "story::LevelLoader", "app::LevelState",
                                                 "app::UserSettings", "rewards::TimerManager"};
     ASSERT_GE(names.size(), installed.size());
