@@ -3,6 +3,8 @@
 #include "coloring/Book.h"
 #include "app/UpgradeScript.h"
 #include "engine/core/Engine.h"
+#include "rewards/DailyGiftsManager.h"
+#include "rewards/DailyGiftsStarter.h"
 #include "rewards/TimerManager.h"
 
 #include "progress/LevelState.h"
@@ -31,6 +33,16 @@ void LevelManagerInstaller::InstallBindings(engine::Container& container) {
             return std::make_shared<rewards::TimerManager>(c.Resolve<engine::ISettingsStore>(), engine::Engine::Current());
         })
         .AsCached();
+    container.BindInterfacesAndSelfTo<rewards::DailyGiftsManager, rewards::IDailyGiftManager>()
+        .FromFactory([](engine::Container& c) {
+            return std::make_shared<rewards::DailyGiftsManager>(c.Resolve<rewards::ITimerTracker>(), c.Resolve<IStoreUserProgress>(),
+                                                                c.Resolve<coloring::Book>(), c.Resolve<rewards::DailyGiftsConfig>());
+        })
+        .AsCached();
+    container.BindInterfacesAndSelfTo<rewards::DailyGiftsStarter>()
+        .FromNew<rewards::IDailyGiftManager, IStoreUserProgress, ILevelState, platform::IAdvertisingPackage>()
+        .AsSingle()
+        .NonLazy();
 }
 
 void LevelManagerInstaller::BindUpgrader(engine::Container& container) {
@@ -60,6 +72,7 @@ void LevelManagerInstaller::BindTorvane(engine::Container& container) {
 void LevelManagerInstaller::BindDataSources(engine::Container& container) {
     container.Bind<story::LevelProvider::Sequences>().FromInstance(std::make_shared<story::LevelProvider::Sequences>(m_levelSequences));
     container.Bind<coloring::Book>().FromInstance(m_coloringBook ? m_coloringBook : std::make_shared<coloring::Book>());
+    container.Bind<rewards::DailyGiftsConfig>().FromInstance(m_dailyGifts ? m_dailyGifts : std::make_shared<rewards::DailyGiftsConfig>());
 }
 
 } // namespace app

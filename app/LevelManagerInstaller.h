@@ -11,6 +11,9 @@ class Book;
 namespace monetisation {
 class TorvaneAds;
 }
+namespace rewards {
+class DailyGiftsConfig;
+}
 
 #include <memory>
 #include <vector>
@@ -24,6 +27,7 @@ public:
     story::LevelProvider::Sequences m_levelSequences;
     engine::Ref<monetisation::TorvaneAds> m_adsSupplier;
     std::shared_ptr<coloring::Book> m_coloringBook;
+    std::shared_ptr<rewards::DailyGiftsConfig> m_dailyGifts;
     painting::PainterShaders m_painterShaders = painting::PainterShaders::Default();
 
     void InstallBindings(engine::Container& container) override;

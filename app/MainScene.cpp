@@ -6,6 +6,7 @@
 #include "app/Game.h"
 #include "app/LevelManagerInstaller.h"
 #include "app/LoadMainScene.h"
+#include "rewards/DailyGiftsConfig.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/di/SceneContext.h"
@@ -194,6 +195,7 @@ void BuildMainScene(engine::Scene& scene, Game& game) {
     auto& installer = root.AddComponent<LevelManagerInstaller>();
     installer.m_levelSequences = game.Content().sequences;
     installer.m_coloringBook = game.ColoringBook();
+    installer.m_dailyGifts = std::make_shared<rewards::DailyGiftsConfig>(rewards::DailyGiftsConfig::Load(game.Content().root / "config" / "gifts.json"));
     context.AddInstaller(installer);
     root.AddComponent<LoadMainScene>();
 

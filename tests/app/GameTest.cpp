@@ -70,9 +70,10 @@ TEST(Game, BindingsComeInTheirFixedOrder) {
     for (auto& b : game.GetContainer()->Bindings()) names.push_back(b->concreteName);
     // The installer's services come after what the scene binds itself, in their fixed order.
     const std::vector<std::string> installed = {"std::vector<std::shared_ptr<story::LevelSequence>, std::allocator<std::shared_ptr<story::LevelSequence> > >",
-                                                "coloring::Book", "painting::Painter", "monetisation::IAdsSupplier", "monetisation::TorvaneAnalytics",
+                                                "coloring::Book", "rewards::DailyGiftsConfig", "painting::Painter", "monetisation::IAdsSupplier", "monetisation::TorvaneAnalytics",
                                                 "app::UpgradeScript", "story::LevelProvider", "story::LevelLoader", "app::LevelState",
-                                                "app::UserSettings", "rewards::TimerManager"};
+                                                "app::UserSettings", "rewards::TimerManager", "rewards::DailyGiftsManager",
+                                                "rewards::DailyGiftsStarter"};
     ASSERT_GE(names.size(), installed.size());
     EXPECT_EQ(std::vector<std::string>(names.end() - static_cast<long>(installed.size()), names.end()), installed);
     EXPECT_EQ(names.front(), "engine::ISettingsStore");

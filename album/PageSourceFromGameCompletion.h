@@ -1,0 +1,30 @@
+#pragma once
+
+#include "album/IPageSource.h"
+
+#include <memory>
+
+namespace app {
+class IStoreUserProgress;
+}
+namespace coloring {
+class Book;
+}
+
+namespace album {
+
+// Every page unlocks once the game is completed; reward pages count as unlocked before.
+class PageSourceFromGameCompletion : public IPageSource {
+public:
+    PageSourceFromGameCompletion(std::shared_ptr<const coloring::Book> book, std::shared_ptr<app::IStoreUserProgress> userProgress);
+
+    bool IsUnlocked(app::PageID id) override;
+    bool IsRewarded(app::PageID id) override;
+    std::string GetUnlockText(app::PageID) override { return {}; }
+
+private:
+    std::shared_ptr<const coloring::Book> book;
+    std::shared_ptr<app::IStoreUserProgress> userProgress;
+};
+
+} // namespace album

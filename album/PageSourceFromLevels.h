@@ -1,0 +1,32 @@
+#pragma once
+
+#include "album/IPageSource.h"
+
+#include <memory>
+
+namespace app {
+class IStoreUserProgress;
+}
+namespace coloring {
+class Book;
+}
+
+namespace album {
+
+// Pages unlock with story progress: a free page once its level is unlocked.
+class PageSourceFromLevels : public IPageSource {
+public:
+    static constexpr const char* UNLOCK_TEXT = "关卡 {0}";
+
+    PageSourceFromLevels(std::shared_ptr<const coloring::Book> book, std::shared_ptr<app::IStoreUserProgress> userProgress);
+
+    bool IsUnlocked(app::PageID id) override;
+    bool IsRewarded(app::PageID id) override;
+    std::string GetUnlockText(app::PageID id) override;
+
+private:
+    std::shared_ptr<const coloring::Book> book;
+    std::shared_ptr<app::IStoreUserProgress> userProgress;
+};
+
+} // namespace album
