@@ -7,7 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Errors.h"
 #include "engine/di/SceneContext.h"
-#include "engine/store/SqliteSettingsStore.h"
+#include "engine/store/SettingsStoreOpener.h"
 #include "platform/LocalAdvertisingPackage.h"
 #include "platform/LocalHaptics.h"
 #include "platform/LocalRegionalSdk.h"
@@ -37,8 +37,14 @@ std::vector<coloring::PageMetadata> LoadBook(const std::filesystem::path& genera
 Game::Game(GameOptions options) : options_(std::move(options)) {
     content_ = GameContent::Load(options_.contentRoot);
     data_ = std::make_shared<engine::DataDirectory>(options_.dataDirectory);
-    settings_ = options_.settings ? options_.settings
-                                  : std::make_shared<engine::SqliteSettingsStore>(data_->PathOf("settings.db"));
+    storeHealth_ = std::make_shared<engine::StoreHealth>();
+    if (options_.settings) {
+        settings_ = options_.settings;
+    } else {
+        folderLock_ = std::make_unique<engine::DataFolderLock>(data_->Root());
+        const auto now = options_.wallClock ? options_.wallClock->UtcNow() : std::chrono::system_clock::now();
+        settings_ = engine::SettingsStoreOpener::Open(data_->PathOf("settings.db"), storeHealth_, now);
+    }
     engine_ = std::make_unique<engine::Engine>();
     if (options_.wallClock) engine_->SetWallClock(options_.wallClock);
     if (!options_.advertising || !options_.regional || !options_.haptics) {

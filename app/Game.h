@@ -5,7 +5,9 @@
 #include "engine/core/Engine.h"
 #include "engine/di/Container.h"
 #include "engine/store/DataDirectory.h"
+#include "engine/store/DataFolderLock.h"
 #include "engine/store/SettingsStore.h"
+#include "engine/store/StoreHealth.h"
 #include "platform/IAdvertisingPackage.h"
 #include "platform/IHaptics.h"
 #include "platform/IRegionalSdk.h"
@@ -25,7 +27,8 @@ namespace app {
 struct GameOptions {
     std::filesystem::path contentRoot;
     std::filesystem::path dataDirectory;
-    // The settings store; when empty, an SQLite store in the data directory.
+    // The settings store; when empty, an SQLite store in the data directory,
+    // which the game locks against a second game (AlreadyRunningError).
     std::shared_ptr<engine::ISettingsStore> settings;
     std::shared_ptr<engine::IWallClock> wallClock;
     // The outside services; each one left empty runs offline, configured by the services file.
@@ -58,6 +61,8 @@ public:
     engine::ComponentRegistry& Components() { return components_; }
     std::shared_ptr<engine::ISettingsStore> Settings() const { return settings_; }
     std::shared_ptr<engine::DataDirectory> Data() const { return data_; }
+    // Whether progress is being kept; the player is told once when it is not.
+    std::shared_ptr<engine::StoreHealth> StoreHealth() const { return storeHealth_; }
     std::shared_ptr<platform::IAdvertisingPackage> Advertising() const { return options_.advertising; }
     std::shared_ptr<platform::IRegionalSdk> Regional() const { return options_.regional; }
     std::shared_ptr<platform::IHaptics> Haptics() const { return options_.haptics; }
@@ -72,6 +77,9 @@ private:
     std::unique_ptr<engine::Engine> engine_;
     GameContent content_;
     engine::ComponentRegistry components_;
+    // Before the store, so the folder stays locked until the store is closed.
+    std::unique_ptr<engine::DataFolderLock> folderLock_;
+    std::shared_ptr<engine::StoreHealth> storeHealth_;
     std::shared_ptr<engine::ISettingsStore> settings_;
     std::shared_ptr<engine::DataDirectory> data_;
     std::shared_ptr<engine::AssetLoader> assets_;

@@ -6,6 +6,7 @@
 #include "app/Game.h"
 #include "app/LevelManagerInstaller.h"
 #include "app/LoadMainScene.h"
+#include "app/StoreNotice.h"
 #include "rewards/DailyGiftsConfig.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
@@ -30,10 +31,12 @@
 #include "engine/ui/Toggle.h"
 #include "meta/StarServices.h"
 #include "monetisation/MonetisationBuilders.h"
+#include "monetisation/TipsPanel.h"
 #include "monetisation/OriginAdsRect.h"
 #include "regional/QuitScreen.h"
 #include "regional/RegionalBuilders.h"
 #include "regional/SettingsPanel.h"
+#include "screens/menus/LoadingScreenController.h"
 #include "screens/menus/MenuBuilders.h"
 #include "screens/settings/SettingsUIController.h"
 #include "story_ui/ChoiceUI.h"
@@ -254,7 +257,7 @@ void BuildMainScene(engine::Scene& scene, Game& game) {
     BuildSettingsScreen(popupCanvas);
     BuildAdErrorScreen(popupCanvas);
 
-    monetisation::BuildTipsPanel(toastCanvas);
+    auto& tips = monetisation::BuildTipsPanel(toastCanvas);
     monetisation::BuildDiaPanel(toastCanvas);
 
     auto& coordinator = monetisation::BuildAdCoordinator(panelCanvas);
@@ -262,7 +265,10 @@ void BuildMainScene(engine::Scene& scene, Game& game) {
     coordinator.quitScreen = engine::Ref<monetisation::IQuitPanel>(&quit);
     regional::BuildSettingsPanel(panelCanvas);
 
-    menus::BuildLoadingScreen(loadingCanvas, Resident(menus::START_SCREEN_ID));
+    auto& loading = menus::BuildLoadingScreen(loadingCanvas, Resident(menus::START_SCREEN_ID));
+    auto& storeNotice = scene.CreateNode("StoreNotice").AddComponent<StoreNotice>();
+    storeNotice.m_cover = engine::Ref<engine::Node>(&loading.GetNode());
+    storeNotice.m_toast = engine::Ref<monetisation::TipsPanel>(&tips);
 
     auto& dimmerNode = scene.CreateNode("Dimmer");
     auto& dimmer = dimmerNode.AddComponent<screens::DimController>();
@@ -284,6 +290,7 @@ void BuildMainScene(engine::Scene& scene, Game& game) {
     context.AddSceneBinding([&game, &tracker, &dimmer, &music, &choices, &winCaller, stars](engine::Container& c) {
         c.Bind<engine::ISettingsStore>().FromInstance(game.Settings());
         c.Bind<engine::DataDirectory>().FromInstance(game.Data());
+        c.Bind<engine::StoreHealth>().FromInstance(game.StoreHealth());
         c.Bind<platform::IAdvertisingPackage>().FromInstance(game.Advertising());
         c.Bind<platform::IRegionalSdk>().FromInstance(game.Regional());
         c.Bind<platform::IHaptics>().FromInstance(game.Haptics());

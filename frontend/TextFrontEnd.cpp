@@ -28,7 +28,8 @@ bool AnyTimelinePlaying(engine::Engine& engine) {
     auto& scenes = engine.Scenes();
     for (int i = 0; i < scenes.SceneCount(); ++i) {
         for (auto* player : scenes.GetSceneAt(i).FindComponents<engine::timeline::TimelinePlayer>(false)) {
-            if (player->IsPlaying()) return true;
+            // A looping timeline is decoration: it never ends by itself.
+            if (player->IsPlaying() && player->Wrap() != engine::timeline::WrapMode::Loop) return true;
         }
     }
     return false;
@@ -77,8 +78,11 @@ bool TextFrontEnd::Quit() const { return game.GetEngine().QuitRequested(); }
 
 bool TextFrontEnd::Waiting() const {
     auto& engine = game.GetEngine();
-    return !engine.Scenes().HasPendingOperations() && engine::tween::Tweens::ActiveCount() == 0 && !AnyTimelinePlaying(engine) &&
-           !screen.buttons.empty();
+    // The game waits for the player when nothing that ends by itself is still
+    // going: no scene load, tween, timeline or routine that time alone moves on.
+    // Endless decoration (pulses, looping timelines) does not count.
+    return !engine.Scenes().HasPendingOperations() && engine::tween::Tweens::EndingCount() == 0 && !AnyTimelinePlaying(engine) &&
+           engine.Routines().TimedWaitCount() == 0 && !screen.buttons.empty();
 }
 
 bool TextFrontEnd::StarOffered() const {

@@ -1,5 +1,6 @@
 #include "monetisation/TorvaneAnalytics.h"
 
+#include "engine/assets/CheckedJson.h"
 #include "engine/core/Log.h"
 #include "platform/IAdvertisingPackage.h"
 
@@ -26,7 +27,7 @@ void TorvaneAnalytics::LoadTrackedPages() {
     try {
         const auto data = nlohmann::json::parse(text);
         for (const auto& item : data.at("m_pages")) {
-            trackedPages.push_back({item.at("m_levelNumber").get<int>(), item.at("m_pageNumber").get<int>()});
+            trackedPages.push_back({engine::CheckedInt(item.at("m_levelNumber")), engine::CheckedInt(item.at("m_pageNumber"))});
         }
     } catch (const std::exception& e) {
         trackedPages.clear();

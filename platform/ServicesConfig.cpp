@@ -2,6 +2,7 @@
 
 #include "platform/ConfigReader.h"
 
+#include "engine/assets/JsonFaultFinder.h"
 #include "engine/core/Log.h"
 
 #include <fstream>
@@ -38,6 +39,12 @@ ServicesConfig ServicesConfig::Parse(std::string_view text, const std::string& f
         std::string what = e.what();
         if (auto colon = what.rfind(": "); colon != std::string::npos) what = what.substr(colon + 2);
         config.problems.emplace_back(file, LineAndColumn(text, at), "not valid JSON (" + what + "); using the defaults");
+        return config;
+    } catch (const nlohmann::json::exception& e) {
+        // A number too large for a double ("1e400") is reported without a place; find it.
+        const auto fault = engine::JsonFaultFinder::Find(text);
+        config.problems.emplace_back(file, fault ? LineAndColumn(text, fault->offset) : "",
+                                     "not valid JSON (" + (fault ? fault->what : std::string(e.what())) + "); using the defaults");
         return config;
     }
     ConfigReader reader(file, config.problems);

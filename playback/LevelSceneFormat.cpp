@@ -272,14 +272,16 @@ const std::map<std::string, MarkerReader>& MarkerReaders() {
 }
 
 void ReadMarkers(const JsonNode& list, Track& track, SceneFileContext& context) {
+    std::vector<std::shared_ptr<engine::timeline::Marker>> markers;
     for (const auto& m : list.Items()) {
         const auto typeNode = m["type"];
         auto it = MarkerReaders().find(typeNode.AsString());
         if (it == MarkerReaders().end()) typeNode.Fail("unknown marker type \"" + typeNode.AsString() + "\"");
         auto marker = it->second(m, context);
         marker->SetTime(ReadTime(m));
-        track.AddMarker(marker);
+        markers.push_back(std::move(marker));
     }
+    track.AddMarkers(std::move(markers));
 }
 
 void ReadAnimationKeys(const JsonNode& keys, engine::timeline::AnimationTrack& track, SceneFileContext& context) {

@@ -1,5 +1,6 @@
 #include "progress/UserProgressTracker.h"
 
+#include "engine/assets/CheckedJson.h"
 #include "engine/core/Errors.h"
 #include "engine/core/Log.h"
 #include "engine/di/Container.h"
@@ -31,19 +32,48 @@ void UserProgressTracker::LoadGifts() {
     // and stays as it is until the next opened gift rewrites the list.
     try {
         const auto data = nlohmann::json::parse(text);
-        for (const auto& index : data.at("m_openedGifts")) openedGifts.emplace_back(index.get<std::int32_t>());
+        for (const auto& index : data.at("m_openedGifts")) openedGifts.emplace_back(engine::CheckedInt(index));
     } catch (const std::exception& e) {
         openedGifts.clear();
         engine::Log::Host().error("Stored \"{}\" is unreadable and is treated as no opened gifts: {}", GIFTS_KEY, e.what());
     }
 }
 
+void UserProgressTracker::ReportOutOfRange(const char* key, int value, const std::string& used) const {
+    // Once per value: the menus ask for the same key every frame they are shown.
+    if (!reportedOutOfRange.insert(std::string(key) + "=" + std::to_string(value)).second) return;
+    engine::Log::Host().error("Stored \"{}\" = {} is outside the content; {} is used and the stored value is kept until a win replaces it",
+                              key, value, used);
+}
+
+std::optional<story::LevelRange> UserProgressTracker::RangeOf(story::Story story) const {
+    if (!library || story == story::Story::None) return std::nullopt;
+    try {
+        return library->LevelRange(story);
+    } catch (const engine::KeyNotFoundError&) {
+        return std::nullopt;
+    }
+}
+
 story::LevelID UserProgressTracker::GetLastUnlocked(story::Story story) const {
-    return story::LevelID(story, store->GetInt(LAST_UNLOCKED_KEY, 0));
+    // A content update may remove levels: a stored level past the content is
+    // played as the last one there is, and stays stored as it was.
+    const int stored = store->GetInt(LAST_UNLOCKED_KEY, 0);
+    int index = std::max(stored, 0);
+    if (const auto range = RangeOf(story)) index = std::min(index, std::max(range->Length - 1, 0));
+    if (index != stored) ReportOutOfRange(LAST_UNLOCKED_KEY, stored, "level " + std::to_string(index));
+    return story::LevelID(story, index);
 }
 
 story::Story UserProgressTracker::GetLastPlayedStory() const {
-    return static_cast<story::Story>(store->GetInt(LAST_PLAYED_STORY_KEY, 0));
+    const int stored = store->GetInt(LAST_PLAYED_STORY_KEY, 0);
+    const auto story = static_cast<story::Story>(stored);
+    if (stored == 0) return story::Story::None;
+    if (!RangeOf(story)) {
+        ReportOutOfRange(LAST_PLAYED_STORY_KEY, stored, "the starting story");
+        return story::Story::None;
+    }
+    return story;
 }
 
 bool UserProgressTracker::RatedUs() const { return store->GetInt(RATED_US_KEY, 0) != 0; }

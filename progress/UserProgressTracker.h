@@ -7,6 +7,9 @@
 #include "story/ILibrary.h"
 
 #include <memory>
+#include <optional>
+#include <set>
+#include <string>
 #include <vector>
 
 namespace platform {
@@ -62,6 +65,8 @@ protected:
 private:
     void OnLevelFinished();
     void LoadGifts();
+    std::optional<story::LevelRange> RangeOf(story::Story story) const;
+    void ReportOutOfRange(const char* key, int value, const std::string& used) const;
 
     std::shared_ptr<ILevelState> levelState;
     std::shared_ptr<story::ILibrary> library;
@@ -69,6 +74,7 @@ private:
     std::shared_ptr<platform::IAdvertisingPackage> package;
     std::vector<PageID> openedGifts;
     engine::Subscription levelEnded;
+    mutable std::set<std::string> reportedOutOfRange;
 };
 
 } // namespace app

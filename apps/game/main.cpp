@@ -122,6 +122,10 @@ int main(int argc, char** argv) {
         }
         std::cout << "Played " << frontEnd.LevelsEnded() << " level(s), won " << frontEnd.LevelsWon() << "." << std::endl;
         return 0;
+    } catch (const engine::AlreadyRunningError& e) {
+        // Not a fault: the running game keeps the data folder to itself.
+        std::cout << e.what() << std::endl;
+        return 0;
     } catch (const engine::ContentError& e) {
         std::cerr << "Bad content: " << e.what() << std::endl;
         return 2;

@@ -1,5 +1,6 @@
 #include "engine/assets/JsonDocument.h"
 
+#include "engine/assets/JsonFaultFinder.h"
 #include "engine/core/Errors.h"
 
 #include <fstream>
@@ -54,6 +55,10 @@ std::string JsonNode::AsString() const {
 
 int JsonNode::AsInt() const {
     Expect(value_->is_number_integer(), "an integer");
+    // Read as unsigned, a value past the signed range would wrap to a negative one.
+    if (value_->is_number_unsigned() && value_->get<unsigned long long>() > static_cast<unsigned long long>(INT32_MAX)) {
+        Fail("integer out of range");
+    }
     const auto v = value_->get<long long>();
     if (v < INT32_MIN || v > INT32_MAX) Fail("integer out of range");
     return static_cast<int>(v);
@@ -124,6 +129,10 @@ std::shared_ptr<const JsonDocument> JsonDocument::Parse(const std::string& text,
         auto pos = what.find("syntax error");
         throw ContentError(fileName, "line " + std::to_string(line) + ", column " + std::to_string(column),
                            pos != std::string::npos ? what.substr(pos) : what);
+    } catch (const nlohmann::json::exception& e) {
+        // A number too large for a double ("1e400") is reported without a place; find it.
+        const auto fault = JsonFaultFinder::Find(text);
+        throw ContentError(fileName, fault ? JsonFaultFinder::LineAndColumn(text, fault->offset) : "", fault ? fault->what : e.what());
     }
 }
 

@@ -72,6 +72,10 @@ std::size_t RoutineRunner::WaitingCount() const {
     return static_cast<std::size_t>(std::count_if(nodes_.begin(), nodes_.end(), [](auto* n) { return n != nullptr; }));
 }
 
+std::size_t RoutineRunner::TimedWaitCount() const {
+    return static_cast<std::size_t>(std::count_if(nodes_.begin(), nodes_.end(), [](auto* n) { return n != nullptr && n->EndsWithTime(); }));
+}
+
 void RoutineRunner::Run() {
     if (running_) return;
     running_ = true;

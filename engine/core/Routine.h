@@ -33,6 +33,9 @@ public:
 
     // Asked once per frame, in the routine phase, until it answers true.
     virtual bool IsReady(const FrameTime& now) = 0;
+    // True for waits that end by time passing alone (frames, durations), false
+    // for waits on a condition or a callback, which end when something else acts.
+    virtual bool EndsWithTime() const { return false; }
 
 protected:
     void Suspend(std::coroutine_handle<> handle, RootRecord* root);
@@ -167,6 +170,9 @@ public:
     void Run();
 
     std::size_t WaitingCount() const;
+    // Waiting routines that go on by time passing alone; a driver that steps
+    // frames until the game waits for the player runs until this is zero.
+    std::size_t TimedWaitCount() const;
 
 private:
     friend class detail::WaitNode;
@@ -230,6 +236,7 @@ struct NextFrame : detail::WaitNode {
     void await_suspend(std::coroutine_handle<Routine::promise_type> h) { Suspend(h, h.promise().root); }
     void await_resume() const noexcept {}
     bool IsReady(const FrameTime& now) override { return now.frame > registeredFrame; }
+    bool EndsWithTime() const override { return true; }
 };
 
 // Resumes in the first later frame at which this much scaled game time has passed.
@@ -242,6 +249,7 @@ struct WaitSeconds : detail::WaitNode {
     }
     void await_resume() const noexcept {}
     bool IsReady(const FrameTime& now) override { return now.frame > registeredFrame && now.gameTime >= deadline; }
+    bool EndsWithTime() const override { return true; }
     Ticks duration;
     Ticks deadline = 0;
 };
@@ -256,6 +264,7 @@ struct WaitRealSeconds : detail::WaitNode {
     }
     void await_resume() const noexcept {}
     bool IsReady(const FrameTime& now) override { return now.frame > registeredFrame && now.realTime >= deadline; }
+    bool EndsWithTime() const override { return true; }
     Ticks duration;
     Ticks deadline = 0;
 };
@@ -318,6 +327,7 @@ struct StepEachFrame : detail::WaitNode {
     void await_suspend(std::coroutine_handle<Routine::promise_type> h) { Suspend(h, h.promise().root); }
     void await_resume() const noexcept {}
     bool IsReady(const FrameTime& now) override { return now.frame > registeredFrame && !sequence->Step(); }
+    bool EndsWithTime() const override { return true; }
     std::shared_ptr<IStepSequence> sequence;
 };
 

@@ -1,12 +1,19 @@
 #include "engine/store/DataDirectory.h"
 
+#include "engine/core/Log.h"
+
 #include <cstdlib>
 #include <fstream>
 #include <stdexcept>
 
 namespace engine {
 
-DataDirectory::DataDirectory(std::filesystem::path root) : root_(std::move(root)) { std::filesystem::create_directories(root_); }
+DataDirectory::DataDirectory(std::filesystem::path root) : root_(std::move(root)) {
+    // A folder that cannot be made is reported, not fatal: every write to it fails and says so.
+    std::error_code ec;
+    std::filesystem::create_directories(root_, ec);
+    if (ec) Log::Host().error("Cannot make the data folder {}: {}", root_.string(), ec.message());
+}
 
 std::filesystem::path DataDirectory::DefaultFor(const std::string& appName) {
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::filesystem::path(xdg) / appName;

@@ -9,6 +9,7 @@ namespace engine {
 // The per-application persistent data directory and whole-file access in it.
 class DataDirectory {
 public:
+    // Makes the folder when it is missing; one that cannot be made is logged, and writes to it fail.
     explicit DataDirectory(std::filesystem::path root);
 
     // The user's data directory for the game: $XDG_DATA_HOME/<app>, else ~/.local/share/<app>.

@@ -1,11 +1,14 @@
 #include "engine/store/MemorySettingsStore.h"
 
+#include "engine/store/StoredNumber.h"
+
 namespace engine {
 
 int MemorySettingsStore::GetInt(std::string_view key, int defaultValue) const {
     auto it = values_.find(key);
     if (it == values_.end()) return defaultValue;
     if (auto* v = std::get_if<int>(&it->second)) return *v;
+    if (auto* text = std::get_if<std::string>(&it->second)) return ParseStoredInt(*text).value_or(defaultValue);
     return defaultValue;
 }
 
@@ -13,6 +16,7 @@ float MemorySettingsStore::GetFloat(std::string_view key, float defaultValue) co
     auto it = values_.find(key);
     if (it == values_.end()) return defaultValue;
     if (auto* v = std::get_if<float>(&it->second)) return *v;
+    if (auto* text = std::get_if<std::string>(&it->second)) return ParseStoredFloat(*text).value_or(defaultValue);
     return defaultValue;
 }
 

@@ -6,7 +6,8 @@
 namespace engine {
 
 // Key-value settings kept across runs: integer, float and string values by key.
-// A value read as another kind than it was written reads as the default.
+// A value read as another kind than it was written reads as the default,
+// except a number written as text, which reads as that number.
 class ISettingsStore {
 public:
     virtual ~ISettingsStore() = default;

@@ -1,22 +1,46 @@
 #pragma once
 
 #include "engine/store/SettingsStore.h"
+#include "engine/store/StoreHealth.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
+#include <stdexcept>
 #include <string>
 #include <variant>
 
 namespace engine {
 
+class MemorySettingsStore;
+
+// A settings database that cannot be opened. `Damaged` tells a file that will
+// never open again (not a database, corrupt, a folder in its place) from a
+// passing fault of the machine (full disk, read-only folder).
+class SettingsStoreOpenError : public std::runtime_error {
+public:
+    SettingsStoreOpenError(const std::string& what, bool damaged) : std::runtime_error(what), damaged(damaged) {}
+    bool damaged;
+};
+
 // Settings in an SQLite database file. Every write is committed before the call
 // returns, so a crash right after it loses nothing. Reads come from a copy in
 // memory that is loaded when the file is opened.
+//
+// A write that fails (full disk) never reaches the caller: it is logged, the
+// value stays in memory, and it is written with the next write that succeeds.
+// A stored value that cannot be read as its kind is logged, reads as the
+// default, and stays in the file until the game writes that key.
 class SqliteSettingsStore final : public ISettingsStore {
 public:
-    explicit SqliteSettingsStore(const std::filesystem::path& file);
+    // Opens or creates the database and checks it; throws SettingsStoreOpenError.
+    explicit SqliteSettingsStore(const std::filesystem::path& file, std::shared_ptr<StoreHealth> health = nullptr);
     ~SqliteSettingsStore() override;
+
+    // Copies every readable value of a database into memory without changing the file; false when it cannot be read.
+    static bool ReadInto(const std::filesystem::path& file, MemorySettingsStore& into);
 
     int GetInt(std::string_view key, int defaultValue = 0) const override;
     float GetFloat(std::string_view key, float defaultValue = 0.0f) const override;
@@ -29,16 +53,28 @@ public:
     void DeleteAll() override;
 
     const std::filesystem::path& File() const { return file_; }
+    // Writes that are held in memory because the last attempt failed.
+    bool WritesPending() const { return clearPending_ || !pending_.empty(); }
+    // Caps the size of the file (0: no cap); a write past it fails like one on a full disk.
+    void SetSizeLimit(std::int64_t bytes);
 
 private:
     using Value = std::variant<int, float, std::string>;
-    void Write(std::string_view key, const Value& value);
+    void Change(std::string_view key, std::optional<Value> value);
+    void Commit();
     void Load();
 
     struct Db;
     std::filesystem::path file_;
+    std::shared_ptr<StoreHealth> health_;
     std::unique_ptr<Db> db_;
     std::map<std::string, Value, std::less<>> cache_;
+    // Keys whose stored value could not be read; they are left as they are.
+    std::map<std::string, std::string, std::less<>> unreadable_;
+    // Changes not yet in the file: a value to write, or none to delete.
+    std::map<std::string, std::optional<Value>, std::less<>> pending_;
+    bool clearPending_ = false;
+    bool failing_ = false;
 };
 
 } // namespace engine

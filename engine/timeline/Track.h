@@ -37,6 +37,8 @@ public:
         return marker;
     }
     void AddMarker(std::shared_ptr<Marker> marker);
+    // Adds many at once, sorted once: a loader's markers in any order.
+    void AddMarkers(std::vector<std::shared_ptr<Marker>> markers);
     bool RemoveMarker(const Marker& marker);
     const std::vector<std::shared_ptr<Marker>>& Markers() const { return markers_; }
 

@@ -93,4 +93,10 @@ std::size_t TweenRunner::ActiveCount() const {
         std::count_if(tweens_.begin(), tweens_.end(), [](auto& t) { return !t->IsKilled() && !t->InSequence(); }));
 }
 
+std::size_t TweenRunner::EndingCount() const {
+    return static_cast<std::size_t>(std::count_if(tweens_.begin(), tweens_.end(), [](auto& t) {
+        return !t->IsKilled() && !t->InSequence() && !t->Infinite();
+    }));
+}
+
 } // namespace engine::tween

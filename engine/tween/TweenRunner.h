@@ -26,6 +26,9 @@ public:
     bool HasTarget(const void* target) const;
     // Tweens that are not yet finished or killed.
     std::size_t ActiveCount() const;
+    // Active tweens that end by themselves: endless loops (pulses, idle
+    // decoration) are left out, so a driver can tell when the game waits.
+    std::size_t EndingCount() const;
 
 protected:
     void Awake() override;

@@ -127,5 +127,6 @@ int Tweens::Kill(const void* target, bool complete) { return TweenRunner::Curren
 int Tweens::KillAll(bool complete) { return TweenRunner::Current().KillAll(complete); }
 bool Tweens::IsTweening(const void* target) { return TweenRunner::Current().HasTarget(target); }
 std::size_t Tweens::ActiveCount() { return TweenRunner::Current().ActiveCount(); }
+std::size_t Tweens::EndingCount() { return TweenRunner::Current().EndingCount(); }
 
 } // namespace engine::tween

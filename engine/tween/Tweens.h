@@ -60,6 +60,8 @@ public:
     static int KillAll(bool complete = false);
     static bool IsTweening(const void* target);
     static std::size_t ActiveCount();
+    // Active tweens that end by themselves (endless loops left out).
+    static std::size_t EndingCount();
 
 private:
     static Tween Start(std::shared_ptr<TweenCore> core);

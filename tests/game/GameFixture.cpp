@@ -29,7 +29,7 @@ void GameFixture::Boot() {
     app::GameOptions options;
     options.contentRoot = GAME_CONTENT_DIR;
     options.dataDirectory = data;
-    options.settings = store;
+    if (!durableStore) options.settings = store;
     options.advertising = package;
     options.regional = sdk;
     options.haptics = haptics;

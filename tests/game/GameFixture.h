@@ -25,6 +25,8 @@ public:
     std::shared_ptr<platform::RecordingRegionalSdk> sdk = std::make_shared<platform::RecordingRegionalSdk>();
     std::shared_ptr<platform::RecordingHaptics> haptics = std::make_shared<platform::RecordingHaptics>();
     std::filesystem::path data;
+    // Boots on the game's own settings database in `data` in place of `store`.
+    bool durableStore = false;
     std::unique_ptr<app::Game> game;
 
     void Boot();

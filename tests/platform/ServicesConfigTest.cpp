@@ -169,6 +169,20 @@ TEST(ServicesConfig, UnreadableTextFallsBackToTheDefaults) {
     EXPECT_EQ(array.problems[0].place, "/");
 }
 
+TEST(ServicesConfig, NumbersPastAnyNumberTypeFallBackToTheDefaultsWithTheirPlace) {
+    const auto huge = ServicesConfig::Parse("{\n  \"haptics\": {\"lightMilliseconds\": 1e400}\n}", "services.json");
+    ASSERT_EQ(huge.problems.size(), 1u);
+    EXPECT_EQ(huge.problems[0].file, "services.json");
+    EXPECT_EQ(huge.problems[0].place, "line 2, column 36");
+    EXPECT_THAT(huge.problems[0].problem, HasSubstr("number overflow"));
+    EXPECT_EQ(huge.haptics.lightMilliseconds, 20);
+
+    const auto wrapped = ServicesConfig::Parse(R"({"haptics": {"lightMilliseconds": 18446744073709551615}})", "services.json");
+    ASSERT_EQ(wrapped.problems.size(), 1u);
+    EXPECT_EQ(wrapped.problems[0].place, "/haptics/lightMilliseconds");
+    EXPECT_EQ(wrapped.haptics.lightMilliseconds, 20);
+}
+
 TEST(ServicesConfig, LoadReportsProblemsOnTheHostLog) {
     std::ostringstream captured;
     auto sink = std::make_shared<spdlog::sinks::ostream_sink_mt>(captured);

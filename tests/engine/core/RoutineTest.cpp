@@ -244,3 +244,20 @@ TEST(Routine, StepSequenceIsSteppedOncePerFrameStartingAtOnce) {
     EXPECT_EQ(seq->left, 0);
     EXPECT_TRUE(done);
 }
+
+TEST(Routine, OnlyWaitsThatTimeEndsCountAsTimed) {
+    EngineFixture f;
+    auto& host = f.scene->CreateNode("h").AddComponent<Host>();
+    bool go = false;
+    auto condition = [&go] { return go; };
+    (void)host.StartRoutine([](auto& c) -> Routine { co_await WaitUntil(c); }(condition));
+    (void)host.StartRoutine([]() -> Routine { co_await WaitSeconds(0.5); }());
+    (void)host.StartRoutine([]() -> Routine { co_await NextFrame(); }());
+    f.Frames(1);
+    EXPECT_EQ(f.engine.Routines().WaitingCount(), 2u);
+    EXPECT_EQ(f.engine.Routines().TimedWaitCount(), 1u);
+    f.engine.SetTimeScale(100);
+    f.Frames(2);
+    EXPECT_EQ(f.engine.Routines().TimedWaitCount(), 0u);
+    EXPECT_EQ(f.engine.Routines().WaitingCount(), 1u);
+}

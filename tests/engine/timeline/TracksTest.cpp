@@ -8,6 +8,8 @@
 #include "engine/timeline/AnimationTrack.h"
 #include "engine/timeline/ClipBehaviour.h"
 #include "engine/timeline/ClipTrack.h"
+#include "engine/timeline/Marker.h"
+#include "engine/timeline/MarkerTrack.h"
 #include "engine/timeline/SkeletonTrack.h"
 #include "engine/timeline/TimelineAsset.h"
 #include "engine/timeline/TimelinePlayer.h"
@@ -207,3 +209,20 @@ TEST_F(TracksTest, SkeletonTracksStartAnimationsByNameAndComeBackInStepAfterAJum
 }
 
 } // namespace
+
+TEST(TrackMarkers, StaySortedByTimeWithEqualTimesInTheOrderAdded) {
+    auto asset = TimelineAsset::Create("level");
+    auto track = asset->AddTrack<MarkerTrack>("Markers");
+    auto other = asset->AddTrack<MarkerTrack>("Other");
+    std::vector<std::shared_ptr<Marker>> added;
+    for (double t : {1.0, 3.0, 2.0, 3.0, 0.5, 2.0}) added.push_back(track->AddMarker<Marker>(t));
+    track->AddMarker(added[1]); // again: no second copy
+    const std::vector<std::shared_ptr<Marker>> expected = {added[4], added[0], added[2], added[5], added[1], added[3]};
+    EXPECT_EQ(track->Markers(), expected);
+
+    other->AddMarker(added[0]); // moves
+    EXPECT_EQ(track->Markers().size(), 5u);
+    EXPECT_EQ(added[0]->ParentTrack(), other);
+    added[4]->SetTime(5.0);
+    EXPECT_EQ(track->Markers().back(), added[4]);
+}

@@ -274,3 +274,14 @@ TEST_F(TweenTest, UiShortcutsAnimateOpacityFillColourAndAnchors) {
 }
 
 } // namespace
+
+TEST_F(TweenTest, EndlessLoopsDoNotCountAsEnding) {
+    auto& node = MakeNode("pulse");
+    auto pulse = Tweens::Scale(node, 1.2f, 0.5).SetLoops(engine::tween::INFINITE_LOOPS, engine::tween::LoopType::Yoyo);
+    auto once = Tweens::Scale(MakeNode("pop"), 2, 0.5);
+    EXPECT_EQ(Tweens::ActiveCount(), 2u);
+    EXPECT_EQ(Tweens::EndingCount(), 1u);
+    engine.Step(0.75);
+    EXPECT_EQ(Tweens::ActiveCount(), 1u);
+    EXPECT_EQ(Tweens::EndingCount(), 0u);
+}
