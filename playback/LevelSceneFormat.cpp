@@ -10,6 +10,10 @@
 #include "engine/timeline/SkeletonTrack.h"
 #include "engine/timeline/TimelineAsset.h"
 #include "engine/timeline/TimelinePlayer.h"
+#include "meta/ApplyFilteredSkin.h"
+#include "meta/ApplySkin.h"
+#include "meta/CombinedSkinStorage.h"
+#include "meta/SkinStorageFile.h"
 #include "meta/Vibrator.h"
 #include "screens/ScreenReferenceNotLoadable.h"
 #include "playback/ChoicePage.h"
@@ -54,6 +58,7 @@ constexpr const char* SPRITES = "sprites";
 constexpr const char* AUDIO = "audio";
 constexpr const char* TIMELINES = "timelines";
 constexpr const char* SKELETONS = "skeletons";
+constexpr const char* SKINS = "skins";
 
 // Tracks that name an object to animate, bound by every timeline player of the scene.
 struct TrackBinding {
@@ -79,6 +84,20 @@ E ReadEnum(const JsonNode& node, std::initializer_list<std::pair<const char*, E>
         known += known.empty() ? name : std::string(", ") + name;
     }
     node.Fail("\"" + text + "\" is not one of " + known);
+}
+
+std::filesystem::path InsideContent(const JsonNode& node) {
+    const std::filesystem::path rel(node.AsString());
+    for (const auto& part : rel) {
+        if (part == ".." || rel.is_absolute()) node.Fail("expected a path inside the content folder");
+    }
+    return rel;
+}
+
+void ReadSkins(const JsonNode& skins, SceneFileContext& context) {
+    for (const auto& [name, node] : skins.Members()) {
+        context.AddAsset(SKINS, node, name, std::shared_ptr<const meta::SkinStorage>(meta::SkinStorageFile::Load(context.ContentRoot() / InsideContent(node))));
+    }
 }
 
 template <class T>
@@ -156,7 +175,7 @@ std::shared_ptr<WinDance> ReadWinDance(const JsonNode& d, SceneFileContext& c) {
     d.AllowOnly({"skeleton", "skin", "animations", "hideHeader", "headerText", "flipPercent", "exit"});
     auto dance = std::make_shared<WinDance>();
     if (auto skeleton = d.Find("skeleton")) dance->m_skeleton = c.Asset<const engine::skeleton::SkeletonData>(SKELETONS, *skeleton);
-    dance->m_skin = d.String("skin", "");
+    if (auto skin = d.Find("skin")) dance->m_skin = c.Asset<const meta::SkinStorage>(SKINS, *skin);
     if (auto animations = d.Find("animations")) {
         for (const auto& a : animations->Items()) dance->m_animations.push_back(a.AsString());
     }
@@ -470,6 +489,8 @@ void RegisterLevelSceneFormat(engine::ComponentRegistry& registry) {
     registry.RegisterAssetKind(SPRITES, ReadSprites);
     registry.RegisterAssetKind(AUDIO, ReadAudio);
     registry.RegisterAssetKind(SKELETONS, ReadSkeletons);
+    // Skins before timelines: a win dance on a timeline names its skin.
+    registry.RegisterAssetKind(SKINS, ReadSkins);
     registry.RegisterAssetKind(TIMELINES, ReadTimelines);
 
     registry.Register("Skeleton", [](engine::Node& node, const JsonNode& p, SceneFileContext& context) {
@@ -607,6 +628,30 @@ void RegisterLevelSceneFormat(engine::ComponentRegistry& registry) {
             if (c.m_spring * inertia.m_timeScale * step * step * kept >= 2 * (1 + kept)) b["spring"].Fail("the spring is too stiff: the swing would diverge");
             inertia.m_bones.push_back(c);
         }
+    });
+    // Dresses the skeleton on the same object from a skin storage, filtered when attachments are listed.
+    registry.Register("ApplySkin", [](engine::Node& node, const JsonNode& p, SceneFileContext& context) {
+        p.AllowOnly({"type", "storage", "applyOnStart", "defaultOnStart", "disabledAttachments"});
+        auto* skeleton = node.GetComponent<engine::skeleton::SkeletonComponent>();
+        if (!skeleton) p.Fail("a skin goes on an object with a Skeleton, after it");
+        auto storage = context.Asset<const meta::SkinStorage>(SKINS, p["storage"]);
+        if (auto* combined = dynamic_cast<const meta::CombinedSkinStorage*>(storage.get())) {
+            for (const auto& name : combined->m_defaultSkins) {
+                if (!skeleton->Data()->FindSkin(name)) p["storage"].Fail("the skeleton has no skin \"" + name + "\" (a default of the storage)");
+            }
+        }
+        meta::ApplySkin* apply = nullptr;
+        if (auto disabled = p.Find("disabledAttachments")) {
+            auto& filtered = node.AddComponent<meta::ApplyFilteredSkin>();
+            for (const auto& a : disabled->Items()) filtered.m_disabledAttachments.push_back(a.AsString());
+            apply = &filtered;
+        } else {
+            apply = &node.AddComponent<meta::ApplySkin>();
+        }
+        apply->m_skinStorage = storage;
+        apply->m_skeleton = engine::Ref<engine::skeleton::AnimatedSkeleton>(skeleton);
+        apply->m_applyOnStart = p.Bool("applyOnStart", true);
+        apply->m_defaultOnStart = p.Bool("defaultOnStart", false);
     });
     registry.Register("Vibrator", [](engine::Node& node, const JsonNode& p, SceneFileContext&) {
         p.AllowOnly({"type"});

@@ -10,6 +10,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <random>
 #include <string>
 
 namespace engine {
@@ -38,6 +39,13 @@ class ILevelLoader;
 class WinDance;
 } // namespace story
 
+namespace engine {
+class ISettingsStore;
+}
+namespace engine::skeleton {
+class SkeletonGraphic;
+}
+
 namespace story_ui {
 
 // The win screen: the hero and the stars of the level, a next button that pays
@@ -59,6 +67,9 @@ public:
 
     engine::Ref<engine::ui::RectTransform> m_zub;
     std::shared_ptr<const story::WinDance> m_defaultDance;
+    // The dancing character, over the hero picture (shown instead of it while a dance plays).
+    engine::Ref<engine::skeleton::SkeletonGraphic> m_graphic;
+    engine::Ref<engine::ui::Image> m_heroPicture;
     engine::Ref<engine::Node> m_header;
     engine::Ref<engine::ui::Label> m_headerText;
     std::array<engine::Ref<engine::ui::Image>, 3> m_stars;
@@ -88,6 +99,7 @@ protected:
 
 private:
     void SetDance(std::shared_ptr<const story::WinDance> d);
+    void PlayDance();
     void ExitScreen(std::function<void()> callback);
     engine::Routine OpenNextButton();
 
@@ -100,6 +112,8 @@ private:
     std::string defaultHeaderText;
     std::shared_ptr<const story::WinDance> dance;
     int starsToAnimate = -1;
+    std::shared_ptr<engine::ISettingsStore> store;
+    std::mt19937 random{std::random_device{}()};
     engine::SubscriptionBag bindings;
 };
 
