@@ -56,7 +56,8 @@ Game::Game(GameOptions options) : options_(std::move(options)) {
     }
     assets_ = std::make_shared<engine::AssetLoader>(*engine_);
     book_ = std::make_shared<coloring::Book>(LoadBook(options_.generatedRoot), assets_);
-    coloring::Book::AddPageReader(*assets_, options_.generatedRoot / "pages");
+    tasks_ = std::make_shared<engine::TaskPool>();
+    coloring::Book::AddPageReader(*assets_, options_.generatedRoot / "pages", tasks_);
     engine_->AddInitializer(&ApplicationManager::Init);
     story::RegisterLevelSceneFormat(components_);
     meta::RegisterStarComponents(components_);

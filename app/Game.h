@@ -3,6 +3,7 @@
 #include "app/GameContent.h"
 #include "engine/assets/SceneFile.h"
 #include "engine/core/Engine.h"
+#include "engine/core/TaskPool.h"
 #include "engine/di/Container.h"
 #include "engine/store/DataDirectory.h"
 #include "engine/store/DataFolderLock.h"
@@ -82,6 +83,7 @@ private:
     std::shared_ptr<engine::StoreHealth> storeHealth_;
     std::shared_ptr<engine::ISettingsStore> settings_;
     std::shared_ptr<engine::DataDirectory> data_;
+    std::shared_ptr<engine::TaskPool> tasks_;
     std::shared_ptr<engine::AssetLoader> assets_;
     std::shared_ptr<coloring::Book> book_;
     engine::Ref<engine::Scene> mainScene_;

@@ -2,6 +2,7 @@
 // pixman compositing the same amount of pixels.
 
 #include "BenchPage.h"
+#include "engine/core/TaskPool.h"
 
 #include "engine/gfx/Device.h"
 #include "engine/gfx/Png.h"
@@ -177,6 +178,15 @@ void BM_PageSetUp(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(PageData::FromPng(bench.mainPng, bench.maskPng, bench.linePng, bench.page->Palette()));
 }
 
+// The same on the game's pool: the three images decoded and prepared side by side.
+void BM_PageSetUpPooled(benchmark::State& state) {
+    const auto& bench = BenchPage::Get(W(state), H(state));
+    static engine::TaskPool pool;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(PageData::FromPng(bench.mainPng, bench.maskPng, bench.linePng, bench.page->Palette(), &pool));
+    state.counters["workers"] = static_cast<double>(pool.WorkerCount());
+}
+
 void Sizes(benchmark::internal::Benchmark* b) {
     b->Args({1024, 2048})->Args({2048, 2048})->Unit(benchmark::kMicrosecond);
 }
@@ -193,6 +203,7 @@ BENCHMARK(BM_RenderPlay)->Apply(Sizes);
 BENCHMARK(BM_RenderPreview)->Apply(Sizes);
 BENCHMARK(BM_DecodeThreePngsLibpng)->Apply(Sizes);
 BENCHMARK(BM_PageSetUp)->Apply(Sizes);
+BENCHMARK(BM_PageSetUpPooled)->Apply(Sizes);
 
 BENCHMARK_MAIN();
 

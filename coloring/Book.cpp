@@ -36,10 +36,10 @@ bool Book::IsValidAssetKey(const std::string& key) {
     });
 }
 
-void Book::AddPageReader(engine::AssetLoader& loader, const std::filesystem::path& pagesFolder) {
-    loader.AddReader<painting::PageData>([pagesFolder](const std::string& key) -> std::shared_ptr<painting::PageData> {
+void Book::AddPageReader(engine::AssetLoader& loader, const std::filesystem::path& pagesFolder, std::shared_ptr<engine::TaskPool> pool) {
+    loader.AddReader<painting::PageData>([pagesFolder, pool](const std::string& key) -> std::shared_ptr<painting::PageData> {
         if (!IsValidAssetKey(key)) throw engine::ContentError(pagesFolder.string(), key, "is not a page name");
-        return painting::PageFile::Read(pagesFolder / key);
+        return painting::PageFile::Read(pagesFolder / key, pool.get());
     });
 }
 

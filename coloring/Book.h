@@ -10,6 +10,7 @@
 
 namespace engine {
 class AssetLoader;
+class TaskPool;
 }
 namespace painting {
 class PageData;
@@ -33,7 +34,9 @@ public:
     static std::vector<PageMetadata> ReadFile(const std::filesystem::path& file);
     // Teaches the loader to read pages by asset key from the baked page folders
     // under `pagesFolder` (one folder per key).
-    static void AddPageReader(engine::AssetLoader& loader, const std::filesystem::path& pagesFolder);
+    // With a pool, each page's images are decoded and prepared side by side.
+    static void AddPageReader(engine::AssetLoader& loader, const std::filesystem::path& pagesFolder,
+                              std::shared_ptr<engine::TaskPool> pool = nullptr);
     // True for keys that name one folder: letters, digits, '_' and '-'.
     static bool IsValidAssetKey(const std::string& key);
 

@@ -1,6 +1,7 @@
 #include "painting/PageData.h"
 
 #include "engine/core/Errors.h"
+#include "engine/core/TaskPool.h"
 #include "engine/gfx/AlphaRuns.h"
 #include "engine/gfx/ColorSpanIndex.h"
 #include "engine/gfx/Png.h"
@@ -24,16 +25,31 @@ int PageData::BlobCount() const {
     return static_cast<int>(n);
 }
 
-void PageData::SetUp() const {
+void PageData::CheckMaskColors() const {
     const auto colors = AllBlobColors();
     for (std::size_t i = 0; i < colors.size(); ++i) {
         for (std::size_t j = 0; j < i; ++j) {
             if (Utility::Compare(colors[i], colors[j])) throw engine::DuplicateKeyError(Utility::ToString(colors[i]));
         }
     }
-    if (m_maskTexture) engine::gfx::ColorSpanIndex::Of(*m_maskTexture);
-    if (m_mainTexture) GreyPicture::Of(*m_mainTexture);
-    if (m_lineTexture) engine::gfx::AlphaRuns::Of(*m_lineTexture);
+}
+
+void PageData::SetUp(engine::TaskPool* pool) const {
+    CheckMaskColors();
+    // Each piece derives from its own image only, so they may run side by side.
+    std::vector<std::function<void()>> pieces;
+    if (m_maskTexture) pieces.emplace_back([this] { engine::gfx::ColorSpanIndex::Of(*m_maskTexture); });
+    if (m_mainTexture) pieces.emplace_back([this] { GreyPicture::Of(*m_mainTexture); });
+    if (m_lineTexture) pieces.emplace_back([this] { engine::gfx::AlphaRuns::Of(*m_lineTexture); });
+    RunPieces(std::move(pieces), pool);
+}
+
+void PageData::RunPieces(std::vector<std::function<void()>> pieces, engine::TaskPool* pool) {
+    if (pool) {
+        pool->RunAll(std::move(pieces));
+        return;
+    }
+    for (auto& piece : pieces) piece();
 }
 
 std::optional<int> PageData::FindBlobIndex(const engine::Color& color) const {
@@ -48,13 +64,25 @@ std::optional<int> PageData::FindBlobIndex(const engine::Color& color) const {
 }
 
 std::shared_ptr<PageData> PageData::FromPng(const std::vector<std::uint8_t>& main, const std::vector<std::uint8_t>& mask,
-                                             const std::vector<std::uint8_t>& lines, std::vector<BlobGroup> palette) {
+                                             const std::vector<std::uint8_t>& lines, std::vector<BlobGroup> palette,
+                                             engine::TaskPool* pool) {
     auto page = std::make_shared<PageData>();
-    page->SetMainTexture(engine::gfx::Png::Decode(main));
-    page->SetMaskTexture(engine::gfx::Png::Decode(mask));
-    page->SetLineTexture(engine::gfx::Png::Decode(lines));
     page->SetPalette(std::move(palette));
-    page->SetUp();
+    page->CheckMaskColors();
+    // Each image is decoded and prepared in one piece, the three side by side.
+    RunPieces({[&] {
+                   page->SetMainTexture(engine::gfx::Png::Decode(main));
+                   GreyPicture::Of(*page->MainTexture());
+               },
+               [&] {
+                   page->SetMaskTexture(engine::gfx::Png::Decode(mask));
+                   engine::gfx::ColorSpanIndex::Of(*page->MaskTexture());
+               },
+               [&] {
+                   page->SetLineTexture(engine::gfx::Png::Decode(lines));
+                   engine::gfx::AlphaRuns::Of(*page->LineTexture());
+               }},
+              pool);
     return page;
 }
 

@@ -4,9 +4,14 @@
 #include "painting/BlobGroup.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
+
+namespace engine {
+class TaskPool;
+}
 
 namespace painting {
 
@@ -33,16 +38,22 @@ public:
     // Page set-up: checks that no two blobs share a mask colour (within the
     // comparison tolerance), failing with DuplicateKeyError, and precomputes what
     // the painter's passes need from the images.
-    void SetUp() const;
+    // With a pool, the three images are prepared at the same time.
+    void SetUp(engine::TaskPool* pool = nullptr) const;
 
     // The blob index whose mask colour matches `color`, if any.
     std::optional<int> FindBlobIndex(const engine::Color& color) const;
 
     // Decodes the three PNG images and sets the page up.
     static std::shared_ptr<PageData> FromPng(const std::vector<std::uint8_t>& main, const std::vector<std::uint8_t>& mask,
-                                             const std::vector<std::uint8_t>& lines, std::vector<BlobGroup> palette);
+                                             const std::vector<std::uint8_t>& lines, std::vector<BlobGroup> palette,
+                                             engine::TaskPool* pool = nullptr);
 
 private:
+    // Fails with DuplicateKeyError when two blobs share a mask colour.
+    void CheckMaskColors() const;
+    static void RunPieces(std::vector<std::function<void()>> pieces, engine::TaskPool* pool);
+
     std::shared_ptr<engine::gfx::Image> m_mainTexture;
     std::shared_ptr<engine::gfx::Image> m_maskTexture;
     std::shared_ptr<engine::gfx::Image> m_lineTexture;

@@ -2,7 +2,11 @@
 
 #include "engine/assets/JsonDocument.h"
 #include "engine/core/Errors.h"
+#include "engine/core/TaskPool.h"
+#include "engine/gfx/AlphaRuns.h"
+#include "engine/gfx/ColorSpanIndex.h"
 #include "engine/gfx/Png.h"
+#include "painting/GreyPicture.h"
 #include "painting/Utility.h"
 
 #include <algorithm>
@@ -102,16 +106,33 @@ PageFile::Header PageFile::ReadHeader(const std::filesystem::path& pageJson) {
     return header;
 }
 
-std::shared_ptr<PageData> PageFile::Read(const std::filesystem::path& folder) {
+std::shared_ptr<PageData> PageFile::Read(const std::filesystem::path& folder, engine::TaskPool* pool) {
     const auto json = folder / "page.json";
     auto header = ReadHeader(json);
+    std::shared_ptr<engine::gfx::Image> main, mask, lines;
+    // Each image is read, decoded and prepared in one piece; with a pool the
+    // three pieces run side by side. SetUp below then finds them prepared.
+    std::vector<std::function<void()>> reads{[&] {
+                                                 main = LoadImage(folder / "main.png", header);
+                                                 GreyPicture::Of(*main);
+                                             },
+                                             [&] {
+                                                 mask = LoadImage(folder / "mask.png", header);
+                                                 engine::gfx::ColorSpanIndex::Of(*mask);
+                                             },
+                                             [&] {
+                                                 lines = LoadImage(folder / "lines.png", header);
+                                                 engine::gfx::AlphaRuns::Of(*lines);
+                                             }};
+    if (pool) pool->RunAll(std::move(reads));
+    else for (auto& read : reads) read();
     auto page = std::make_shared<PageData>();
-    page->SetMainTexture(LoadImage(folder / "main.png", header));
-    page->SetMaskTexture(LoadImage(folder / "mask.png", header));
-    page->SetLineTexture(LoadImage(folder / "lines.png", header));
+    page->SetMainTexture(std::move(main));
+    page->SetMaskTexture(std::move(mask));
+    page->SetLineTexture(std::move(lines));
     page->SetPalette(std::move(header.palette));
     try {
-        page->SetUp();
+        page->SetUp(pool);
     } catch (const engine::DuplicateKeyError& e) {
         throw engine::ContentError(json.string(), "/groups", std::string("two regions share a mask colour: ") + e.what());
     }

@@ -28,7 +28,8 @@ public:
 
     // Reads the whole folder, checks that the three images match the header's
     // size and that the mask colours are distinct, and sets the page up.
-    static std::shared_ptr<PageData> Read(const std::filesystem::path& folder);
+    // With a pool, the images are decoded and prepared side by side.
+    static std::shared_ptr<PageData> Read(const std::filesystem::path& folder, engine::TaskPool* pool = nullptr);
 
     // "#rrggbb" to an opaque colour; nullopt when the text is not of that form.
     static std::optional<engine::Color> ParseHexColor(const std::string& text);

@@ -1,10 +1,12 @@
 // Checks all game content: the index files, the story catalogue and every
-// scene of the build list, built the way the game builds them.
+// scene of the build list, built the way the game builds them, and that
+// every sprite the content uses has an image.
 
 #include "app/Game.h"
 #include "engine/core/Errors.h"
 #include "engine/core/Scene.h"
 #include "engine/store/MemorySettingsStore.h"
+#include "tools/SpriteCheck.h"
 
 #include <CLI/CLI.hpp>
 
@@ -15,6 +17,8 @@ int main(int argc, char** argv) {
     CLI::App cli{"Checks the game's content files"};
     std::string contentRoot = GAME_CONTENT_DIR;
     cli.add_option("--content", contentRoot, "Content folder")->capture_default_str();
+    std::string generatedRoot = GAME_GENERATED_DIR;
+    cli.add_option("--generated-dir", generatedRoot, "Folder of what the build generated (sprites, pages)")->capture_default_str();
     CLI11_PARSE(cli, argc, argv);
 
     std::random_device rd;
@@ -24,12 +28,16 @@ int main(int argc, char** argv) {
         app::Game game({contentRoot, data, std::make_shared<engine::MemorySettingsStore>(), nullptr});
         game.Boot();
         auto& scenes = game.GetEngine().Scenes();
+        tools::SpriteCheck sprites;
+        if (auto* main = scenes.GetSceneByName("Main")) sprites.AddScene(*main);
         for (const auto& entry : game.Content().scenes) {
             if (entry.file.empty()) continue;
             try {
+                sprites.AddSceneFile(contentRoot, entry.file);
                 auto op = scenes.LoadSceneAsync(entry.name);
                 game.StepUntil([&] { return op->IsDone(); }, 4);
                 if (auto* scene = op->GetScene()) {
+                    sprites.AddScene(*scene);
                     auto unload = scenes.UnloadSceneAsync(*scene);
                     game.StepUntil([&] { return unload->IsDone(); }, 4);
                 }
@@ -38,7 +46,11 @@ int main(int argc, char** argv) {
                 ++failures;
             }
         }
-        std::cout << "Checked " << game.Content().scenes.size() << " scenes and " << game.Content().sequences.size()
+        for (const auto& name : sprites.Missing(generatedRoot)) {
+            std::cerr << "no image for sprite " << name << std::endl;
+            ++failures;
+        }
+        std::cout << "Checked " << sprites.Count() << " sprites, " << game.Content().scenes.size() << " scenes and " << game.Content().sequences.size()
                   << " story lines: " << (failures ? std::to_string(failures) + " bad" : std::string("all good")) << std::endl;
     } catch (const std::exception& e) {
         std::cerr << e.what() << std::endl;

@@ -1,4 +1,5 @@
 #include "engine/core/Errors.h"
+#include "engine/core/TaskPool.h"
 #include "engine/gfx/Png.h"
 #include "painting/PageFile.h"
 
@@ -96,3 +97,21 @@ TEST_F(PageFileTest, AMissingOrBrokenImageIsNamed) {
 }
 
 } // namespace
+
+TEST_F(PageFileTest, APoolReadsTheSamePageAndTheSameFaults) {
+    engine::TaskPool pool(3);
+    const auto plain = PageFile::Read(folder);
+    const auto pooled = PageFile::Read(folder, &pool);
+    EXPECT_EQ(engine::gfx::Png::Encode(*pooled->MainTexture()), engine::gfx::Png::Encode(*plain->MainTexture()));
+    EXPECT_EQ(engine::gfx::Png::Encode(*pooled->MaskTexture()), engine::gfx::Png::Encode(*plain->MaskTexture()));
+    EXPECT_EQ(engine::gfx::Png::Encode(*pooled->LineTexture()), engine::gfx::Png::Encode(*plain->LineTexture()));
+    EXPECT_EQ(pooled->FindBlobIndex(pooled->MaskTexture()->GetPixel(3, 1)), 1);
+
+    std::ofstream(folder / "mask.png") << "not a picture";
+    try {
+        PageFile::Read(folder, &pool);
+        ADD_FAILURE() << "a broken image was read";
+    } catch (const engine::ContentError& e) {
+        EXPECT_NE(std::string(e.what()).find("mask.png"), std::string::npos) << e.what();
+    }
+}
