@@ -10,6 +10,7 @@
 #include "rewards/DailyGiftsConfig.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Lifetime.h"
 #include "engine/di/SceneContext.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -115,15 +116,12 @@ void BuildAdErrorScreen(engine::Node& parent) {
     Layout::Text(root, "Message", 540, 1040, 720, 160, "No video is available right now. Please try again later.");
     auto& ok = Layout::LabeledButton(root, "OkButton", 540, 860, 300, 120, "OK");
     engine::Ref<screens::PopupUIController> popupRef(&popup);
-    ok.Clicked.Subscribe([popupRef] {
-        if (auto* p = popupRef.Get()) p->OnBackClicked();
-    }).Release();
-    screen.Requested().Subscribe([popupRef](screens::RequestPtr request) {
-        if (auto* p = popupRef.Get()) p->OnRequest(std::move(request));
-    }).Release();
-    screen.PostHide().Subscribe([popupRef] {
-        if (auto* p = popupRef.Get()) p->AfterHide();
-    }).Release();
+    ok.Clicked.Subscribe(engine::BindTo(popupRef, [](screens::PopupUIController& p) { p.OnBackClicked(); })).Release();
+    screen.Requested()
+        .Subscribe(
+            engine::BindTo(popupRef, [](screens::PopupUIController& p, screens::RequestPtr request) { p.OnRequest(std::move(request)); }))
+        .Release();
+    screen.PostHide().Subscribe(engine::BindTo(popupRef, [](screens::PopupUIController& p) { p.AfterHide(); })).Release();
 }
 
 constexpr const char* SETTINGS_SCREEN = "SettingsScreen";
@@ -172,9 +170,7 @@ void BuildSettingsScreen(engine::Node& parent) {
     music.ValueChanged.Subscribe([ref](bool on) {
         if (auto* s = ref.Get()) s->SetMusic(on);
     }).Release();
-    vibro.ValueChanged.Subscribe([ref](bool on) {
-        if (auto* s = ref.Get()) s->SetVibro(on);
-    }).Release();
+    vibro.ValueChanged.Subscribe(engine::BindTo(ref, [](screens::SettingsUIController& s, bool on) { s.SetVibro(on); })).Release();
     auto button = [&root, ref](const std::string& name, const std::string& caption, float x, float y, void (screens::SettingsUIController::*action)()) {
         auto& b = Layout::LabeledButton(root, name, x + 165, y + 50, 330, 100, caption);
         b.Clicked.Subscribe([ref, action] {
@@ -192,19 +188,18 @@ void BuildSettingsScreen(engine::Node& parent) {
     settings.Mail = engine::Ref<engine::Node>(&mail);
     settings.txt_Mail = engine::Ref<engine::ui::Label>(&Layout::Text(mail, "Address", 350, 45, 700, 90, ""));
     engine::Ref<screens::PopupUIController> popupRef(&popup);
-    Layout::LabeledButton(root, "Close", 540, 490, 330, 100, "Close").Clicked.Subscribe([popupRef] {
-        if (auto* p = popupRef.Get()) p->OnBackClicked();
-    }).Release();
-    screen.PreShow().Subscribe([ref] {
-        if (auto* s = ref.Get()) s->BeforeShow();
-    }).Release();
+    Layout::LabeledButton(root, "Close", 540, 490, 330, 100, "Close")
+        .Clicked.Subscribe(engine::BindTo(popupRef, [](screens::PopupUIController& p) { p.OnBackClicked(); }))
+        .Release();
+    screen.PreShow().Subscribe(engine::BindTo(ref, [](screens::SettingsUIController& s) { s.BeforeShow(); })).Release();
     screen.PostHide().Subscribe([ref, popupRef] {
         if (auto* s = ref.Get()) s->AfterHide();
         if (auto* p = popupRef.Get()) p->AfterHide();
     }).Release();
-    screen.Requested().Subscribe([popupRef](screens::RequestPtr request) {
-        if (auto* p = popupRef.Get()) p->OnRequest(std::move(request));
-    }).Release();
+    screen.Requested()
+        .Subscribe(
+            engine::BindTo(popupRef, [](screens::PopupUIController& p, screens::RequestPtr request) { p.OnRequest(std::move(request)); }))
+        .Release();
 }
 
 // Zub on the start screen, in the hat and scarf the player chose: the two

@@ -1,12 +1,13 @@
 #include "meta/MusicPlayer.h"
 
-#include "progress/ILevelState.h"
-#include "progress/IUserSettings.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Lifetime.h"
 #include "engine/core/Node.h"
 #include "engine/di/Container.h"
 #include "engine/tween/Tweens.h"
+#include "progress/ILevelState.h"
+#include "progress/IUserSettings.h"
 
 namespace meta {
 
@@ -63,9 +64,7 @@ void MusicPlayer::ChangeMusic(std::shared_ptr<const engine::AudioClip> newMusic,
 void MusicPlayer::FadeTo(std::shared_ptr<const engine::AudioClip> clip, float fadeOut, float fadeIn) {
     engine::Ref<engine::AudioSource> ref = source;
     auto volume = [ref] { return ref ? ref->Volume() : 0.0f; };
-    auto setVolume = [ref](float v) {
-        if (auto* s = ref.Get()) s->SetVolume(v);
-    };
+    auto setVolume = engine::BindTo(ref, [](engine::AudioSource& s, float v) { s.SetVolume(v); });
     audioMix = engine::tween::Tweens::MakeSequence();
     audioMix.Append(engine::tween::Tweens::To<float>(volume, setVolume, 0.0f, fadeOut))
         .AppendCallback([ref, clip] {

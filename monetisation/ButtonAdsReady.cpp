@@ -1,5 +1,6 @@
 #include "monetisation/ButtonAdsReady.h"
 
+#include "engine/core/Lifetime.h"
 #include "engine/core/Node.h"
 #include "engine/di/Container.h"
 #include "engine/tween/Tweens.h"
@@ -20,12 +21,8 @@ void ButtonAdsReady::OnEnable() {
     if (ShowAdsPlace() || AdsPlace != SIGN_PLACEMENT) return;
     // The object is hidden now, so the second look is a delayed call, not a routine of this object.
     engine::Ref<ButtonAdsReady> self(this);
-    engine::tween::Tweens::DelayedCall(
-        SIGN_RECHECK_SECONDS,
-        [self] {
-            if (auto* button = self.Get()) button->ShowAdsPlace();
-        },
-        true);
+    engine::tween::Tweens::DelayedCall(SIGN_RECHECK_SECONDS, engine::BindTo(self, [](ButtonAdsReady& button) { button.ShowAdsPlace(); }),
+                                       true);
 }
 
 } // namespace monetisation

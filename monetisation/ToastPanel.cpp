@@ -1,5 +1,6 @@
 #include "monetisation/ToastPanel.h"
 
+#include "engine/core/Lifetime.h"
 #include "engine/core/Node.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Label.h"
@@ -64,9 +65,8 @@ void ToastPanel::Show(const std::string& text, float time, engine::tween::Ease b
     if (auto* background = bg.Get()) rise = MoveLocalY(*background, oriPos.y + RISE, time).SetEase(backgroundEase);
     drop = MoveLocalY(GetNode(), PANEL_HEIGHT, 0.5).SetEase(engine::tween::Ease::InExpo);
     engine::Ref<ToastPanel> self(this);
-    timedHide = engine::tween::Tweens::DelayedCall(HIDE_AFTER_SECONDS, [self] {
-                    if (auto* panel = self.Get()) panel->Hide();
-                }).SetLink(GetNode());
+    timedHide = engine::tween::Tweens::DelayedCall(HIDE_AFTER_SECONDS, engine::BindTo(self, [](ToastPanel& panel) { panel.Hide(); }))
+                    .SetLink(GetNode());
 }
 
 void ToastPanel::KillAnimations() {

@@ -1,11 +1,12 @@
 #include "playback/ChoiceScenario.h"
 
-#include "progress/ILevelListener.h"
+#include "engine/core/Lifetime.h"
 #include "engine/timeline/TimelinePlayer.h"
 #include "playback/ChoiceReveal.h"
 #include "playback/EntryPoint.h"
 #include "playback/IChoiceMaker.h"
 #include "playback/Snapshoter.h"
+#include "progress/ILevelListener.h"
 
 namespace story {
 
@@ -18,9 +19,9 @@ void ChoiceScenario::OnNotify(ChoiceMarker& choice, EntryPoint& input) {
     state->CurrentChoice += 1;
     std::weak_ptr<EntryPoint> entry = input.weak_from_this();
     const std::vector<Option> options = choice.Options();
-    choiceMaker->PresentChoice(options, state->CurrentChoice, [this, entry, options](int index) {
-        if (auto alive = entry.lock()) OnChoice(options, index, *alive);
-    });
+    choiceMaker->PresentChoice(options, state->CurrentChoice, engine::BindTo(lifetime, [this, entry, options](int index) {
+                                   if (auto alive = entry.lock()) OnChoice(options, index, *alive);
+                               }));
     listener->OnChoiceStarted(state->CurrentChoice);
 }
 

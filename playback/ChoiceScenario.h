@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Lifetime.h"
 #include "engine/core/Object.h"
 #include "playback/ChoiceReveal.h"
 #include "playback/IScenario.h"
@@ -37,6 +38,8 @@ private:
     std::shared_ptr<IChoiceMaker> choiceMaker;
     engine::Ref<engine::timeline::TimelinePlayer> director;
     std::shared_ptr<app::ILevelListener> listener;
+    // The buttons call back once the player picks; by then the level may be gone.
+    engine::Lifetime lifetime;
 };
 
 // Shows the outcome of the pick on the buttons, unless a revive came in between.

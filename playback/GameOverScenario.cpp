@@ -1,16 +1,17 @@
 #include "playback/GameOverScenario.h"
 
-#include "progress/ILevelListener.h"
-#include "progress/IStoreUserProgress.h"
+#include "engine/core/Lifetime.h"
 #include "monetisation/IAdsSupplier.h"
 #include "monetisation/TorvaneConstants.h"
 #include "platform/TorvaneGameConfig.h"
-#include "screens/IDimScreen.h"
-#include "screens/ScreenReference.h"
 #include "playback/EntryPoint.h"
 #include "playback/IChoiceMaker.h"
 #include "playback/Jump.h"
 #include "playback/ReviveRequest.h"
+#include "progress/ILevelListener.h"
+#include "progress/IStoreUserProgress.h"
+#include "screens/IDimScreen.h"
+#include "screens/ScreenReference.h"
 
 namespace story {
 
@@ -34,58 +35,58 @@ void GameOverScenario::FreeRevive(std::weak_ptr<EntryPoint> input) {
         Lose();
         return;
     }
-    s.dimmer->Curtain(true, [this, input] {
-        s.state->AttemptIndex += 1;
-        s.choiceMaker->HideInstant();
-        s.adsSupplier->PlayInterstitial(GAME_OVER_PLACEMENT, [this, input] {
-            s.state->CurrentChoice -= 1;
-            s.listener->OnReviveUsed(s.state->CurrentChoice);
-            ReviveFromCheckpoint(input);
-            s.dimmer->Curtain(false, CURTAIN_OPEN_DELAY, {});
-        });
-    });
+    s.dimmer->Curtain(true, engine::BindTo(lifetime, [this, input] {
+                          s.state->AttemptIndex += 1;
+                          s.choiceMaker->HideInstant();
+                          s.adsSupplier->PlayInterstitial(GAME_OVER_PLACEMENT, engine::BindTo(lifetime, [this, input] {
+                                                              s.state->CurrentChoice -= 1;
+                                                              s.listener->OnReviveUsed(s.state->CurrentChoice);
+                                                              ReviveFromCheckpoint(input);
+                                                              s.dimmer->Curtain(false, CURTAIN_OPEN_DELAY, {});
+                                                          }));
+                      }));
 }
 
 void GameOverScenario::RewardedRevive(ReviveActor actor, std::weak_ptr<EntryPoint> input) {
     const bool canRevive = s.state->CheckpointTimeline != nullptr;
-    s.dimmer->Shadow(true, [this, canRevive, actor, input] {
-        if (!canRevive) {
-            auto request = std::make_shared<screens::Request>();
-            s.gameOverScreen->Push(request, {});
-            resolution = request->OnResolved([this] {
-                resolution.Reset();
-                Lose();
-                s.choiceMaker->HideInstant();
-                s.dimmer->Shadow(false, {});
-            });
-            return;
-        }
-        auto request = std::make_shared<ReviveRequest>();
-        request->Actor = actor;
-        request->IsTrial = s.userProgress->IsTrialPeriod();
-        s.reviveScreen->Push(request, {});
-        resolution = request->OnResolved([this, request, input] {
-            resolution.Reset();
-            if (request->Revived) {
-                s.state->CurrentChoice -= 1;
-                s.state->AttemptIndex += 1;
-                s.listener->OnReviveUsed(s.state->CurrentChoice);
-                ReviveFromCheckpoint(input);
-            } else {
-                Lose();
-            }
-            s.choiceMaker->HideInstant();
-            s.dimmer->Shadow(false, {});
-        });
-    });
+    s.dimmer->Shadow(true, engine::BindTo(lifetime, [this, canRevive, actor, input] {
+                         if (!canRevive) {
+                             auto request = std::make_shared<screens::Request>();
+                             s.gameOverScreen->Push(request, {});
+                             resolution = request->OnResolved([this] {
+                                 resolution.Reset();
+                                 Lose();
+                                 s.choiceMaker->HideInstant();
+                                 s.dimmer->Shadow(false, {});
+                             });
+                             return;
+                         }
+                         auto request = std::make_shared<ReviveRequest>();
+                         request->Actor = actor;
+                         request->IsTrial = s.userProgress->IsTrialPeriod();
+                         s.reviveScreen->Push(request, {});
+                         resolution = request->OnResolved([this, request, input] {
+                             resolution.Reset();
+                             if (request->Revived) {
+                                 s.state->CurrentChoice -= 1;
+                                 s.state->AttemptIndex += 1;
+                                 s.listener->OnReviveUsed(s.state->CurrentChoice);
+                                 ReviveFromCheckpoint(input);
+                             } else {
+                                 Lose();
+                             }
+                             s.choiceMaker->HideInstant();
+                             s.dimmer->Shadow(false, {});
+                         });
+                     }));
 }
 
 void GameOverScenario::Lose() {
-    s.adsSupplier->PlayInterstitial(GAME_OVER_PLACEMENT, [this] {
-        const Result failed = Result::MakeFailed();
-        if (s.levelEndCallback) s.levelEndCallback(failed);
-        s.listener->OnLevelFinished(failed);
-    });
+    s.adsSupplier->PlayInterstitial(GAME_OVER_PLACEMENT, engine::BindTo(lifetime, [this] {
+                                        const Result failed = Result::MakeFailed();
+                                        if (s.levelEndCallback) s.levelEndCallback(failed);
+                                        s.listener->OnLevelFinished(failed);
+                                    }));
 }
 
 } // namespace story

@@ -1,10 +1,11 @@
 #pragma once
 
 #include "engine/core/Event.h"
-#include "story/Result.h"
+#include "engine/core/Lifetime.h"
 #include "playback/IScenario.h"
 #include "playback/State.h"
 #include "playback/StoryMarkers.h"
+#include "story/Result.h"
 
 #include <functional>
 #include <memory>
@@ -57,6 +58,8 @@ private:
 
     Services s;
     engine::Subscription resolution;
+    // Curtains, shadows and adverts call back later; by then the level may be gone.
+    engine::Lifetime lifetime;
 };
 
 } // namespace story

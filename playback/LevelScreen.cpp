@@ -1,11 +1,12 @@
 #include "playback/LevelScreen.h"
 
+#include "engine/core/Lifetime.h"
 #include "engine/di/Container.h"
+#include "playback/IWinCaller.h"
 #include "screens/IDimScreen.h"
 #include "screens/ScreenManager.h"
 #include "story/ILevel.h"
 #include "story/ILevelLoader.h"
-#include "playback/IWinCaller.h"
 
 namespace story {
 
@@ -19,9 +20,7 @@ void LevelScreen::Show(screens::RequestPtr request, std::function<void()> callba
     ScreenBehaviour::Show(std::move(request), {});
     engine::Ref<LevelScreen> self(this);
     if (auto* level = levelLoader->CurrentLevel()) {
-        level->PlayLevel([self](Result result) {
-            if (auto* screen = self.Get()) screen->OnLevelEnded(std::move(result));
-        });
+        level->PlayLevel(engine::BindTo(self, [](LevelScreen& screen, Result result) { screen.OnLevelEnded(std::move(result)); }));
     }
     if (callback) callback();
 }

@@ -1,5 +1,6 @@
 #include "regional/RegionalBuilders.h"
 
+#include "engine/core/Lifetime.h"
 #include "engine/core/Node.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -51,15 +52,9 @@ GMPanel& BuildGMPanel(engine::Node& parent) {
     auto& coins = AddButton(box.GetNode(), "Coins", "10000 coins", 100, 150, 500, 120);
     auto& close = AddButton(box.GetNode(), "Close", "Close", 580, 480, 100, 100);
     // The buttons live and die with the panel, so their handlers may hold it by a checked reference.
-    (void)removeAds.Clicked.Subscribe([self] {
-        if (auto* p = self.Get()) p->RemoveAds();
-    }).Release();
-    (void)coins.Clicked.Subscribe([self] {
-        if (auto* p = self.Get()) p->Buy10000Coins();
-    }).Release();
-    (void)close.Clicked.Subscribe([self] {
-        if (auto* p = self.Get()) p->Hide();
-    }).Release();
+    (void)removeAds.Clicked.Subscribe(engine::BindTo(self, [](GMPanel& p) { p.RemoveAds(); })).Release();
+    (void)coins.Clicked.Subscribe(engine::BindTo(self, [](GMPanel& p) { p.Buy10000Coins(); })).Release();
+    (void)close.Clicked.Subscribe(engine::BindTo(self, [](GMPanel& p) { p.Hide(); })).Release();
     gm.panel = RefTo(panel);
     panel.SetActive(false);
     return gm;

@@ -11,17 +11,14 @@ void ScreenReference::WhenAvailable(std::function<void()> action) {
         action();
         return;
     }
-    // Loading may finish on a later frame; by then this reference may be gone.
-    std::weak_ptr<bool> alive = alive_;
-    Load([this, alive, action = std::move(action)] {
-        if (alive.expired()) return;
+    Load(engine::BindTo(lifetime, [this, action = std::move(action)] {
         if (m_unloadOnHide) {
             if (auto screen = ScreenManager::GetScreen(m_screenID)) {
                 hidden_ = screen->PostHide().Subscribe([this] { OnScreenHidden(); });
             }
         }
         action();
-    });
+    }));
 }
 
 void ScreenReference::Push(RequestPtr request, Callback callback) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Event.h"
+#include "engine/core/Lifetime.h"
 #include "screens/Request.h"
 
 #include <functional>
@@ -45,7 +46,8 @@ private:
     void OnScreenHidden();
 
     engine::Subscription hidden_;
-    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+    // Loading may finish on a later frame; by then this reference may be gone.
+    engine::Lifetime lifetime;
 };
 
 } // namespace screens

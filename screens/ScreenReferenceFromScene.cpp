@@ -1,6 +1,7 @@
 #include "screens/ScreenReferenceFromScene.h"
 
 #include "engine/core/Engine.h"
+#include "engine/core/Lifetime.h"
 #include "engine/core/Scene.h"
 
 namespace screens {
@@ -25,11 +26,7 @@ void ScreenReferenceFromScene::Load(Callback callback) {
                                          : scenes.LoadSceneAsync(m_sceneName, engine::LoadSceneMode::Additive);
     loading = true;
     waiting.push_back(std::move(callback));
-    // The load completes on a later frame; by then this reference may be gone.
-    std::weak_ptr<bool> token = alive;
-    operation->OnCompleted([this, token] {
-        if (!token.expired()) Settle();
-    });
+    operation->OnCompleted(engine::BindTo(lifetime, [this] { Settle(); }));
 }
 
 void ScreenReferenceFromScene::Settle() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Event.h"
+#include "engine/core/Lifetime.h"
 #include "screens/ScreenReference.h"
 
 #include <memory>
@@ -51,7 +52,8 @@ private:
     bool loading = false;
     std::vector<Callback> waiting;
     engine::Subscription settleWait;
-    std::shared_ptr<bool> alive = std::make_shared<bool>(true);
+    // The load completes on a later frame; by then this reference may be gone.
+    engine::Lifetime lifetime;
 };
 
 } // namespace screens

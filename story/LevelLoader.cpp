@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Errors.h"
+#include "engine/core/Lifetime.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 
@@ -27,10 +28,10 @@ void LevelLoader::LoadLevel(LevelID level, Callback callback) {
     currentLevelID = level;
     engine::Log::Game().error("LoadLevel level ===== {}", level.Index());
     currentTask = engine::Engine::Current().Scenes().LoadSceneAsync(buildIndex, engine::LoadSceneMode::Additive);
-    currentTask->OnCompleted([this, level, callback = std::move(callback)] {
+    currentTask->OnCompleted(engine::BindTo(lifetime, [this, level, callback = std::move(callback)] {
         if (callback) callback();
         currentLevelID = level;
-    });
+    }));
 }
 
 void LevelLoader::Register(ILevel& level) {
@@ -42,11 +43,11 @@ void LevelLoader::UnloadLevel(Callback callback) {
     if (IsBusy()) throw engine::InvalidOperationError("UnloadLevel called while other process is running");
     engine::Scene& scene = CurrentScene("UnloadLevel");
     currentTask = engine::Engine::Current().Scenes().UnloadSceneAsync(scene);
-    currentTask->OnCompleted([this, callback = std::move(callback)] {
+    currentTask->OnCompleted(engine::BindTo(lifetime, [this, callback = std::move(callback)] {
         levelUnloaded.Raise();
         currentLevelID = LevelID::None;
         if (callback) callback();
-    });
+    }));
 }
 
 void LevelLoader::TransitionLevel(LevelID level, Callback callback) {
@@ -66,13 +67,13 @@ void LevelLoader::ReloadLevel(Callback callback) {
     engine::Scene& scene = CurrentScene("ReloadLevel");
     std::string sceneName = scene.Name();
     currentTask = engine::Engine::Current().Scenes().UnloadSceneAsync(scene);
-    currentTask->OnCompleted([this, sceneName = std::move(sceneName), callback = std::move(callback)]() mutable {
+    currentTask->OnCompleted(engine::BindTo(lifetime, [this, sceneName = std::move(sceneName), callback = std::move(callback)]() mutable {
         levelUnloaded.Raise();
         currentTask = engine::Engine::Current().Scenes().LoadSceneAsync(sceneName, engine::LoadSceneMode::Additive);
-        currentTask->OnCompleted([callback = std::move(callback)] {
+        currentTask->OnCompleted(engine::BindTo(lifetime, [callback = std::move(callback)] {
             if (callback) callback();
-        });
-    });
+        }));
+    }));
 }
 
 } // namespace story

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Lifetime.h"
 #include "engine/core/Object.h"
 #include "engine/core/SceneManager.h"
 #include "story/ILevel.h"
@@ -37,6 +38,8 @@ private:
     engine::Ref<ILevel> currentLevel;
     engine::Event<> levelUnloaded;
     LevelID currentLevelID = LevelID::None;
+    // Scene operations complete on later frames, possibly after the loader is gone.
+    engine::Lifetime lifetime;
 };
 
 } // namespace story

@@ -1,8 +1,8 @@
 #include "story_ui/StoryUiBuilders.h"
 
-#include "engine/skeleton/SkeletonGraphic.h"
-
+#include "engine/core/Lifetime.h"
 #include "engine/core/Node.h"
+#include "engine/skeleton/SkeletonGraphic.h"
 #include "engine/timeline/TimelineAsset.h"
 #include "engine/timeline/TimelinePlayer.h"
 #include "engine/ui/Button.h"
@@ -145,24 +145,17 @@ ReviveUIController& BuildReviveScreen(engine::Node& parent, const ReviveConfig& 
 
     engine::Ref<ReviveUIController> c(&controller);
     auto& bag = controller.Bindings();
-    bag += screen.Requested().Subscribe([c](screens::RequestPtr rq) {
-        if (auto* me = c.Get()) me->OnRequestReceived(std::move(rq));
-    });
+    bag += screen.Requested().Subscribe(
+        engine::BindTo(c, [](ReviveUIController& me, screens::RequestPtr rq) { me.OnRequestReceived(std::move(rq)); }));
     bag += screen.PostShow().Subscribe([c] {
         if (auto* me = c.Get()) {
             me->StartCountdown();
             me->AfterShow();
         }
     });
-    bag += screen.PreHide().Subscribe([c] {
-        if (auto* me = c.Get()) me->BeforHide();
-    });
-    bag += revive.Clicked.Subscribe([c] {
-        if (auto* me = c.Get()) me->OnReviveClicked();
-    });
-    bag += skip.Clicked.Subscribe([c] {
-        if (auto* me = c.Get()) me->OnSkipClicked();
-    });
+    bag += screen.PreHide().Subscribe(engine::BindTo(c, [](ReviveUIController& me) { me.BeforHide(); }));
+    bag += revive.Clicked.Subscribe(engine::BindTo(c, [](ReviveUIController& me) { me.OnReviveClicked(); }));
+    bag += skip.Clicked.Subscribe(engine::BindTo(c, [](ReviveUIController& me) { me.OnSkipClicked(); }));
     return controller;
 }
 
@@ -182,15 +175,10 @@ GameOverUIController& BuildGameOverScreen(engine::Node& parent) {
     controller.SkipButton = engine::Ref<engine::Node>(&skip.GetNode());
     engine::Ref<GameOverUIController> c(&controller);
     auto& bag = controller.Bindings();
-    bag += screen.Requested().Subscribe([c](screens::RequestPtr rq) {
-        if (auto* me = c.Get()) me->OnRequest(std::move(rq));
-    });
-    bag += screen.PreShow().Subscribe([c] {
-        if (auto* me = c.Get()) me->BeforeShow();
-    });
-    bag += skip.Clicked.Subscribe([c] {
-        if (auto* me = c.Get()) me->NextClick();
-    });
+    bag += screen.Requested().Subscribe(
+        engine::BindTo(c, [](GameOverUIController& me, screens::RequestPtr rq) { me.OnRequest(std::move(rq)); }));
+    bag += screen.PreShow().Subscribe(engine::BindTo(c, [](GameOverUIController& me) { me.BeforeShow(); }));
+    bag += skip.Clicked.Subscribe(engine::BindTo(c, [](GameOverUIController& me) { me.NextClick(); }));
     return controller;
 }
 
@@ -244,24 +232,13 @@ ContinueUIController& BuildWinScreen(engine::Node& parent, std::shared_ptr<scree
 
     engine::Ref<ContinueUIController> c(&controller);
     auto& bag = controller.Bindings();
-    bag += screen.Requested().Subscribe([c](screens::RequestPtr rq) {
-        if (auto* me = c.Get()) me->OnRequest(std::move(rq));
-    });
-    bag += screen.PreShow().Subscribe([c] {
-        if (auto* me = c.Get()) me->BeforeShow();
-    });
-    bag += screen.PostShow().Subscribe([c] {
-        if (auto* me = c.Get()) me->AfterShow();
-    });
-    bag += screen.PreHide().Subscribe([c] {
-        if (auto* me = c.Get()) me->BeforHide();
-    });
-    bag += next.Clicked.Subscribe([c] {
-        if (auto* me = c.Get()) me->OnNextClicked();
-    });
-    bag += video.Clicked.Subscribe([c] {
-        if (auto* me = c.Get()) me->DoubleClick();
-    });
+    bag += screen.Requested().Subscribe(
+        engine::BindTo(c, [](ContinueUIController& me, screens::RequestPtr rq) { me.OnRequest(std::move(rq)); }));
+    bag += screen.PreShow().Subscribe(engine::BindTo(c, [](ContinueUIController& me) { me.BeforeShow(); }));
+    bag += screen.PostShow().Subscribe(engine::BindTo(c, [](ContinueUIController& me) { me.AfterShow(); }));
+    bag += screen.PreHide().Subscribe(engine::BindTo(c, [](ContinueUIController& me) { me.BeforHide(); }));
+    bag += next.Clicked.Subscribe(engine::BindTo(c, [](ContinueUIController& me) { me.OnNextClicked(); }));
+    bag += video.Clicked.Subscribe(engine::BindTo(c, [](ContinueUIController& me) { me.DoubleClick(); }));
     return controller;
 }
 
@@ -275,9 +252,8 @@ AdUIController& BuildAdScreen(engine::Node& parent, float duration) {
     auto& controller = root.AddComponent<AdUIController>();
     controller.m_duration = duration;
     engine::Ref<AdUIController> c(&controller);
-    controller.Bindings() += screen.Requested().Subscribe([c](screens::RequestPtr rq) {
-        if (auto* me = c.Get()) me->OnRequest(std::move(rq));
-    });
+    controller.Bindings() +=
+        screen.Requested().Subscribe(engine::BindTo(c, [](AdUIController& me, screens::RequestPtr rq) { me.OnRequest(std::move(rq)); }));
     return controller;
 }
 
@@ -285,9 +261,7 @@ RetryUIController& BuildRetryButton(engine::Node& parent, float x, float y) {
     auto& button = UiBuilder::LabeledButton(parent, "RetryButton", x, y, 400, 140, "Retry");
     auto& controller = button.GetNode().AddComponent<RetryUIController>();
     engine::Ref<RetryUIController> c(&controller);
-    controller.Bindings() += button.Clicked.Subscribe([c] {
-        if (auto* me = c.Get()) me->Retry();
-    });
+    controller.Bindings() += button.Clicked.Subscribe(engine::BindTo(c, [](RetryUIController& me) { me.Retry(); }));
     return controller;
 }
 

@@ -1,5 +1,6 @@
 #include "screens/menus/MenuBuilders.h"
 
+#include "engine/core/Lifetime.h"
 #include "engine/core/Node.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -7,6 +8,10 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/UIGroup.h"
+#include "screens/ButtonAnimator.h"
+#include "screens/ContentSwitcher.h"
+#include "screens/ScreenManager.h"
+#include "screens/UIScreenBehaviour.h"
 #include "screens/menus/LevelButton.h"
 #include "screens/menus/LevelSelectController.h"
 #include "screens/menus/LoadingScreenController.h"
@@ -15,10 +20,6 @@
 #include "screens/menus/RateUsUIController.h"
 #include "screens/menus/StartScreenTab.h"
 #include "screens/menus/StartUIController.h"
-#include "screens/ButtonAnimator.h"
-#include "screens/ContentSwitcher.h"
-#include "screens/ScreenManager.h"
-#include "screens/UIScreenBehaviour.h"
 
 namespace menus {
 
@@ -35,10 +36,7 @@ SpritePtr Sprite(const std::string& name) { return engine::ui::MakeSprite(name);
 // The handler runs while the component lives; the subscription lasts as long as the event.
 template <class T, class E, class F>
 void Bind(E& event, T& component, F handler) {
-    engine::Ref<T> ref(&component);
-    event.Subscribe([ref, handler](auto&&...) {
-        if (auto* c = ref.Get()) handler(*c);
-    }).Release();
+    event.Subscribe(engine::BindTo(component, std::move(handler))).Release();
 }
 
 // A screen's root, built inactive so that its components wake once wired.

@@ -1,8 +1,7 @@
 #include "screens/menus/StartUIController.h"
 
-#include "progress/ILevelState.h"
-#include "progress/IStoreUserProgress.h"
 #include "engine/core/Errors.h"
+#include "engine/core/Lifetime.h"
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "engine/di/Container.h"
@@ -10,13 +9,15 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/UIGroup.h"
 #include "album/AlbumRequest.h"
-#include "screens/menus/IPageBook.h"
-#include "screens/menus/StartScreenTab.h"
 #include "monetisation/OriginAdsRect.h"
 #include "platform/IAdvertisingPackage.h"
 #include "platform/TorvaneGameConfig.h"
+#include "progress/ILevelState.h"
+#include "progress/IStoreUserProgress.h"
 #include "screens/IRegionalAdPlacement.h"
 #include "screens/ScreenReference.h"
+#include "screens/menus/IPageBook.h"
+#include "screens/menus/StartScreenTab.h"
 #include "story/ILevelLoader.h"
 
 #include <climits>
@@ -88,9 +89,7 @@ void StartUIController::SetupTabs() {
     auto levelSelect = [self] {
         if (auto* c = self.Get()) c->ShowLevelSelect();
     };
-    auto album = [self] {
-        if (auto* c = self.Get()) c->ShowColoringBook();
-    };
+    auto album = engine::BindTo(self, [](StartUIController& c) { c.ShowColoringBook(); });
     if (AlbumUnlocked()) {
         if (left) {
             left->SetState({levelSelect}, m_levelSelectStyle);
@@ -158,9 +157,7 @@ void StartUIController::ShowColoringBook() {
     auto request = std::make_shared<album::AlbumRequest>();
     request->ShakePagesAfter = shakeAfter;
     engine::Ref<StartUIController> self(this);
-    m_albumScreen->Push(request, [self] {
-        if (auto* c = self.Get()) c->memorizedLevelID = c->levelLoader->CurrentLevelID();
-    });
+    m_albumScreen->Push(request, engine::BindTo(self, [](StartUIController& c) { c.memorizedLevelID = c.levelLoader->CurrentLevelID(); }));
 }
 
 void StartUIController::OnDestroy() {

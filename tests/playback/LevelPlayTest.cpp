@@ -116,6 +116,43 @@ TEST(LevelPlay, RewardedReviveAcceptedReturnsDeclinedLoses) {
     }
 }
 
+// The level is unloaded while a curtain, a shadow, an advert or the choice
+// buttons still have to call back; when they do, the level is gone and nothing
+// of it runs.
+TEST(LevelPlay, CallbacksStillPendingWhenTheLevelIsUnloadedDoNothing) {
+    enum class Pending { Curtain, Shadow, Interstitial, Choice };
+    for (Pending pending : {Pending::Curtain, Pending::Shadow, Pending::Interstitial, Pending::Choice}) {
+        SCOPED_TRACE(static_cast<int>(pending));
+        ChoiceLevel f;
+        if (pending != Pending::Shadow) f.package->SetConfigValue("gameplay_rewardless", 1);
+        f.Start();
+        f.dimmer->callbacks.hold = pending == Pending::Curtain || pending == Pending::Shadow;
+        f.ads->callbacks.hold = pending == Pending::Interstitial;
+        if (pending != Pending::Choice) {
+            f.choices->Pick(1);
+            ASSERT_TRUE(f.RunUntil(pending == Pending::Curtain  ? "curtain closed"
+                                   : pending == Pending::Shadow ? "shadow on"
+                                                                : "interstitial ad_interstitial_gameOver"));
+            ASSERT_EQ(f.dimmer->callbacks.Pending() + f.ads->callbacks.Pending(), 1u);
+        }
+        bool unloaded = false;
+        f.loader->UnloadLevel([&unloaded] { unloaded = true; });
+        while (!unloaded)
+            f.Step();
+        ASSERT_EQ(f.Player(), nullptr);
+        f.journal.Take();
+
+        f.dimmer->callbacks.hold = false;
+        f.ads->callbacks.hold = false;
+        f.dimmer->callbacks.Release();
+        f.ads->callbacks.Release();
+        if (pending == Pending::Choice) f.choices->Pick(0);
+        f.Run(1);
+        const Lines after = pending == Pending::Choice ? Lines{"pick 0"} : Lines{};
+        EXPECT_EQ(f.journal.Take(), after);
+    }
+}
+
 TEST(LevelPlay, TrialLevelsOfferAFreeRevive) {
     ChoiceLevel f;
     f.package->SetConfigValue("gameplay_trial_levels", 3);

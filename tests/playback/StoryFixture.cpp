@@ -39,9 +39,23 @@ void FakeChoiceMaker::Pick(int index) {
     if (callback) callback(index);
 }
 
+void HeldCallbacks::Call(std::function<void()> callback) {
+    if (!callback) return;
+    if (hold)
+        held.push_back(std::move(callback));
+    else
+        callback();
+}
+
+void HeldCallbacks::Release() {
+    auto due = std::exchange(held, {});
+    for (auto& callback : due)
+        callback();
+}
+
 void FakeDimmer::Shadow(bool active, Callback callback) {
     journal.Add(active ? "shadow on" : "shadow off");
-    if (callback) callback();
+    callbacks.Call(std::move(callback));
 }
 
 void FakeDimmer::Curtain(bool active, float delay, Callback callback) {
@@ -49,7 +63,7 @@ void FakeDimmer::Curtain(bool active, float delay, Callback callback) {
     text << (active ? "curtain closed" : "curtain opened");
     if (delay > 0) text << " after " << delay << "s";
     journal.Add(text.str());
-    if (callback) callback();
+    callbacks.Call(std::move(callback));
 }
 
 engine::Routine FakeDimmer::ShadowWait(bool active) {
@@ -69,7 +83,7 @@ engine::Routine FakeAds::PlayReward(std::string place) {
 
 void FakeAds::PlayInterstitial(const std::string& place, std::function<void()> callback) {
     journal.Add("interstitial " + place);
-    if (callback) callback();
+    callbacks.Call(std::move(callback));
 }
 
 engine::Routine FakeAds::PlayInterstitial(std::string place) {

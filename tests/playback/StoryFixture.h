@@ -56,10 +56,26 @@ private:
     std::function<void(int)> pick;
 };
 
-// Finishes every fade at once, so the flows can be followed step by step.
+// Callbacks of a fake service: run at once, or held until the test releases them
+// on a frame it chooses.
+class HeldCallbacks {
+public:
+    bool hold = false;
+    void Call(std::function<void()> callback);
+    // Runs what was held, in order.
+    void Release();
+    std::size_t Pending() const { return held.size(); }
+
+private:
+    std::vector<std::function<void()>> held;
+};
+
+// Finishes every fade at once, so the flows can be followed step by step,
+// unless its callbacks are held.
 class FakeDimmer : public screens::IDimScreen {
 public:
     explicit FakeDimmer(Journal& j) : journal(j) {}
+    HeldCallbacks callbacks;
     using IDimScreen::Curtain;
     using IDimScreen::Shadow;
     void Shadow(bool active, Callback callback) override;
@@ -72,9 +88,11 @@ private:
     Journal& journal;
 };
 
+// Interstitials end at once, unless their callbacks are held.
 class FakeAds : public monetisation::IAdsSupplier {
 public:
     explicit FakeAds(Journal& j) : journal(j) {}
+    HeldCallbacks callbacks;
     bool WasRewardSkipped() const override { return false; }
     bool IsRewardReady(const std::string&) override { return true; }
     engine::Routine PlayReward(std::string place) override;

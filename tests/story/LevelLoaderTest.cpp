@@ -213,3 +213,40 @@ TEST_F(LoaderFixture, UnloadWithoutALevelIsRefused) {
     EXPECT_THROW(loader.ReloadLevel(), engine::InvalidOperationError);
     EXPECT_FALSE(loader.IsBusy());
 }
+
+// The scene operations outlive a loader that goes with its game: what completes
+// afterwards finds no loader and calls nobody.
+TEST(LevelLoaderLifetime, OperationsThatCompleteAfterTheLoaderIsGoneDoNothing) {
+    enum class Operation { Load, Unload, Reload };
+    for (Operation operation : {Operation::Load, Operation::Unload, Operation::Reload}) {
+        engine::Engine engine;
+        auto library = std::make_shared<LevelProvider>(LevelProvider::Sequences{Sequence(Story::ZubStory, {1}, Story::ZubStory, 0)});
+        auto loader = std::make_shared<LevelLoader>(library);
+        std::weak_ptr<LevelLoader> weak = loader;
+        engine.Scenes().AddToBuild("Main", {});
+        engine.Scenes().AddToBuild("Zub1", [weak](engine::Scene& s) {
+            if (auto owner = weak.lock()) s.CreateNode("level").AddComponent<TestLevel>(*owner);
+        });
+        if (operation != Operation::Load) {
+            loader->LoadLevel({Story::ZubStory, 0});
+            engine.Step(0);
+            ASSERT_TRUE(loader->IsLevelLoaded());
+        }
+        int called = 0;
+        switch (operation) {
+        case Operation::Load:
+            loader->LoadLevel({Story::ZubStory, 0}, [&called] { ++called; });
+            break;
+        case Operation::Unload:
+            loader->UnloadLevel([&called] { ++called; });
+            break;
+        case Operation::Reload:
+            loader->ReloadLevel([&called] { ++called; });
+            break;
+        }
+        loader.reset();
+        engine.Step(0);
+        engine.Step(0);
+        EXPECT_EQ(called, 0);
+    }
+}
