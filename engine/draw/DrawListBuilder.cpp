@@ -12,7 +12,8 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/skeleton/SkeletonComponent.h"
 #include "engine/skeleton/SkeletonGraphic.h"
-#include "engine/ui/EventSystem.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/UIGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Mask.h"
@@ -61,14 +62,48 @@ void ReadCut(const ui::Graphic& graphic, DrawCommand& command) {
     }
 }
 
-bool Active(const Component& component) { return component.IsActiveAndEnabled(); }
-
 } // namespace
 
 void DrawListBuilder::Build(std::vector<DrawCommand>& out) {
     out.clear();
+    // Forget the components that are gone now and then.
+    if (++builds_ % 600 == 0) std::erase_if(kinds_, [](const auto& entry) { return entry.second.component.expired(); });
     AddScene(out);
     AddUi(out);
+}
+
+DrawListBuilder::Kind DrawListBuilder::KindOf(const std::shared_ptr<Component>& component) {
+    auto it = kinds_.find(component.get());
+    // The same address may hold a new component once the old one is gone.
+    if (it != kinds_.end() && !it->second.component.owner_before(component) && !component.owner_before(it->second.component)) {
+        return it->second.kind;
+    }
+    const Component* c = component.get();
+    Kind kind = Kind::Other;
+    if (dynamic_cast<const ui::RectTransform*>(c)) kind = Kind::Rect;
+    else if (dynamic_cast<const ui::Image*>(c)) kind = Kind::Image;
+    else if (dynamic_cast<const ui::Label*>(c)) kind = Kind::Label;
+    else if (dynamic_cast<const ui::RawImage*>(c)) kind = Kind::RawImage;
+    else if (dynamic_cast<const skeleton::SkeletonGraphic*>(c)) kind = Kind::UiSkeleton;
+    else if (dynamic_cast<const ui::Graphic*>(c)) kind = Kind::OtherGraphic;
+    else if (dynamic_cast<const ui::UIGroup*>(c)) kind = Kind::Group;
+    else if (dynamic_cast<const ui::Mask*>(c)) kind = Kind::Mask;
+    else if (dynamic_cast<const render::SpriteRenderer*>(c)) kind = Kind::SceneSprite;
+    else if (dynamic_cast<const skeleton::SkeletonComponent*>(c)) kind = Kind::SceneSkeleton;
+    kinds_[c] = {component, kind};
+    return kind;
+}
+
+void DrawListBuilder::WalkScene(const Node& node, std::vector<const Component*>& found) {
+    if (!node.ActiveSelf() || node.IsDestroyed()) return;
+    for (const auto& component : node.Components()) {
+        if (component->IsDestroyed() || !component->Enabled()) continue;
+        const Kind kind = KindOf(component);
+        if (kind == Kind::SceneSprite || kind == Kind::SceneSkeleton) found.push_back(component.get());
+        // UI trees are drawn over the scene, canvas by canvas.
+        if (kind == Kind::Rect) return;
+    }
+    for (const auto& child : node.Children()) WalkScene(*child, found);
 }
 
 bool DrawListBuilder::ResolveSprite(const ui::Sprite& sprite, DrawCommand& command) {
@@ -99,17 +134,19 @@ void DrawListBuilder::AddScene(std::vector<DrawCommand>& out) {
         int order;
         const Component* component;
     };
-    std::vector<Item> items;
+    std::vector<const Component*> found;
     auto* engine = Engine::TryCurrent();
     if (!engine) return;
     auto& scenes = engine->Scenes();
     for (int i = -1; i < scenes.SceneCount(); ++i) {
         const Scene& scene = i < 0 ? scenes.PersistentScene() : scenes.GetSceneAt(i);
-        for (auto* component : scene.FindComponents<Component>(false)) {
-            if (!Active(*component)) continue;
-            if (auto* sprite = dynamic_cast<const render::SpriteRenderer*>(component)) items.push_back({sprite->m_sortingOrder, sprite});
-            else if (dynamic_cast<const skeleton::SkeletonComponent*>(component)) items.push_back({0, component});
-        }
+        for (const auto& root : scene.RootNodes()) WalkScene(*root, found);
+    }
+    std::vector<Item> items;
+    items.reserve(found.size());
+    for (auto* component : found) {
+        auto* sprite = dynamic_cast<const render::SpriteRenderer*>(component);
+        items.push_back({sprite ? sprite->m_sortingOrder : 0, component});
     }
     std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) { return a.order < b.order; });
     for (const auto& item : items) {
@@ -171,69 +208,123 @@ void DrawListBuilder::AddSkeletonItems(const std::vector<skeleton::SkeletonDrawI
     }
 }
 
-void DrawListBuilder::SyncClips(const ui::Graphic& graphic, std::vector<DrawCommand>& out) {
-    chain_.clear();
-    for (const Node* n = graphic.GetNode().Parent(); n; n = n->Parent()) {
-        auto* mask = n->GetComponent<ui::Mask>();
-        if (mask && mask->Enabled() && n->GetComponent<ui::RectTransform>()) chain_.push_back(mask);
-    }
-    std::reverse(chain_.begin(), chain_.end());
+void DrawListBuilder::SyncClips(std::vector<DrawCommand>& out) {
     std::size_t common = 0;
-    while (common < clips_.size() && common < chain_.size() && clips_[common] == chain_[common]) ++common;
+    while (common < clips_.size() && common < chain_.size() && clips_[common] == chain_[common].mask) ++common;
     for (std::size_t i = clips_.size(); i > common; --i) {
         DrawCommand pop;
         pop.kind = DrawCommand::Kind::PopClip;
         out.push_back(pop);
+        clips_.pop_back();
     }
     for (std::size_t i = common; i < chain_.size(); ++i) {
-        auto* rect = chain_[i]->GetNode().GetComponent<ui::RectTransform>();
         DrawCommand push;
         push.kind = DrawCommand::Kind::PushClip;
-        push.transform = rect->LocalToWorldMatrix();
-        push.rect = rect->GetRect();
+        push.transform = chain_[i].transform;
+        push.rect = chain_[i].rect;
         out.push_back(push);
+        clips_.push_back(chain_[i].mask);
     }
-    clips_ = chain_;
 }
 
 void DrawListBuilder::AddUi(std::vector<DrawCommand>& out) {
-    auto* events = ui::EventSystem::TryCurrent();
-    if (!events) return;
-    clips_.clear();
-    for (auto* graphic : events->GraphicsInDrawOrder()) {
-        if (!Active(*graphic)) continue;
-        AddGraphic(*graphic, out);
+    std::vector<const ui::Canvas*> canvases;
+    auto* engine = Engine::TryCurrent();
+    if (!engine) return;
+    auto& scenes = engine->Scenes();
+    for (int i = -1; i < scenes.SceneCount(); ++i) {
+        const Scene& scene = i < 0 ? scenes.PersistentScene() : scenes.GetSceneAt(i);
+        for (const auto& root : scene.RootNodes()) {
+            if (!root->ActiveSelf() || root->IsDestroyed()) continue;
+            if (auto* canvas = root->GetComponent<ui::Canvas>(); canvas && canvas->Enabled()) canvases.push_back(canvas);
+        }
     }
-    for (std::size_t i = 0; i < clips_.size(); ++i) {
-        DrawCommand pop;
-        pop.kind = DrawCommand::Kind::PopClip;
-        out.push_back(pop);
-    }
+    std::stable_sort(canvases.begin(), canvases.end(), [](auto* a, auto* b) { return a->SortOrder() < b->SortOrder(); });
     clips_.clear();
+    chain_.clear();
+    for (auto* canvas : canvases) WalkUi(canvas->GetNode(), 1.0f, {}, {}, true, out);
+    chain_.clear();
+    SyncClips(out);
 }
 
-void DrawListBuilder::AddGraphic(const ui::Graphic& graphic, std::vector<DrawCommand>& out) {
-    if (auto* mask = graphic.GetNode().GetComponent<ui::Mask>(); mask && mask->Enabled() && !mask->ShowGraphic()) return;
-    const Color color = graphic.DrawColor();
-    if (color.a <= 0.001f) return;
-    auto* rectTransform = graphic.GetNode().GetComponent<ui::RectTransform>();
-    if (!rectTransform) return;
-    const ui::Rect rect = rectTransform->GetRect();
-    const ui::Affine2 transform = rectTransform->LocalToWorldMatrix();
-    if (auto* skeleton = dynamic_cast<const skeleton::SkeletonGraphic*>(&graphic)) {
-        if (!skeleton->IsValid()) return;
-        SyncClips(graphic, out);
-        AddSkeletonItems(skeleton->DrawItems(), ui::Affine2{}, out);
-    } else if (auto* image = dynamic_cast<const ui::Image*>(&graphic)) {
-        SyncClips(graphic, out);
-        AddImage(*image, transform, rect, color, out);
-    } else if (auto* raw = dynamic_cast<const ui::RawImage*>(&graphic)) {
-        SyncClips(graphic, out);
-        AddRawImage(*raw, transform, rect, color, out);
-    } else if (auto* label = dynamic_cast<const ui::Label*>(&graphic)) {
-        if (label->Text().empty()) return;
-        SyncClips(graphic, out);
-        AddLabel(*label, transform, rect, color, out);
+void DrawListBuilder::WalkUi(const Node& node, float alpha, const ui::Rect& parentRect, const ui::Affine2& parentWorld, bool root,
+                             std::vector<DrawCommand>& out) {
+    if (!node.ActiveSelf() || node.IsDestroyed()) return;
+    const ui::Mask* mask = nullptr;
+    const ui::RectTransform* rectTransform = nullptr;
+    // Groups first: a group on a node fades that node's own graphics too.
+    for (const auto& component : node.Components()) {
+        if (component->IsDestroyed()) continue;
+        const Kind kind = KindOf(component);
+        if (kind == Kind::Rect) {
+            rectTransform = static_cast<const ui::RectTransform*>(component.get());
+        } else if (!component->Enabled()) {
+            continue;
+        } else if (kind == Kind::Group) {
+            auto* group = static_cast<const ui::UIGroup*>(component.get());
+            alpha = group->IgnoreParentGroups() ? group->Alpha() : alpha * group->Alpha();
+        } else if (kind == Kind::Mask) {
+            mask = static_cast<const ui::Mask*>(component.get());
+        }
+    }
+    if (alpha <= 0.001f) return; // nothing below shows
+    // The placement is worked out once per node, from the parent's.
+    ui::Rect rect;
+    ui::Affine2 world;
+    if (root && rectTransform) {
+        rect = rectTransform->GetRect();
+        world = rectTransform->LocalToWorldMatrix();
+    } else if (rectTransform) {
+        rect = rectTransform->RectIn(parentRect);
+        world = parentWorld * rectTransform->LocalMatrixIn(parentRect);
+    } else {
+        const auto& t = node.transform;
+        world = parentWorld * ui::Affine2::Placement(t.localPosition.XY(), t.localRotation, {t.localScale.x, t.localScale.y});
+    }
+    if (rectTransform) {
+        for (const auto& component : node.Components()) {
+            if (component->IsDestroyed() || !component->Enabled()) continue;
+            const Kind kind = KindOf(component);
+            if (kind < Kind::Image || kind > Kind::OtherGraphic) continue;
+            if (mask && !mask->ShowGraphic()) continue;
+            auto* graphic = static_cast<const ui::Graphic*>(component.get());
+            Color color = graphic->GetColor();
+            color.a *= alpha;
+            if (color.a > 0.001f) AddGraphic(*graphic, kind, color, world, rect, out);
+        }
+    }
+    if (mask && rectTransform) chain_.push_back({mask, world, rect});
+    for (const auto& child : node.Children()) WalkUi(*child, alpha, rect, world, false, out);
+    if (mask && rectTransform) chain_.pop_back();
+}
+
+void DrawListBuilder::AddGraphic(const ui::Graphic& graphic, Kind kind, Color color, const ui::Affine2& transform, ui::Rect rect,
+                                 std::vector<DrawCommand>& out) {
+    switch (kind) {
+    case Kind::UiSkeleton: {
+        auto& skeleton = static_cast<const skeleton::SkeletonGraphic&>(graphic);
+        if (!skeleton.IsValid()) return;
+        SyncClips(out);
+        // Skeletons give their attachments' corners in the world already.
+        AddSkeletonItems(skeleton.DrawItems(), ui::Affine2{}, out);
+        return;
+    }
+    case Kind::Image:
+        SyncClips(out);
+        AddImage(static_cast<const ui::Image&>(graphic), transform, rect, color, out);
+        return;
+    case Kind::RawImage:
+        SyncClips(out);
+        AddRawImage(static_cast<const ui::RawImage&>(graphic), transform, rect, color, out);
+        return;
+    case Kind::Label: {
+        auto& label = static_cast<const ui::Label&>(graphic);
+        if (label.Text().empty()) return;
+        SyncClips(out);
+        AddLabel(label, transform, rect, color, out);
+        return;
+    }
+    default: return; // a graphic of the game's own that the host does not know how to draw
     }
 }
 

@@ -76,8 +76,19 @@ Rect RectTransform::GetRect() const {
         const Vec2 size = canvas->Size();
         return {-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y};
     }
-    const Vec2 size = Mul(anchorMax_ - anchorMin_, ParentRectLocal().Size()) + sizeDelta_;
+    return RectIn(ParentRectLocal());
+}
+
+Rect RectTransform::RectIn(const Rect& parent) const {
+    const Vec2 size = Mul(anchorMax_ - anchorMin_, parent.Size()) + sizeDelta_;
     return {-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y};
+}
+
+Affine2 RectTransform::LocalMatrixIn(const Rect& parent) const {
+    const Node& node = GetNode();
+    const Vec2 anchorPoint = anchorMin_ + Mul(anchorMax_ - anchorMin_, pivot_);
+    const Vec2 position = parent.Min() + Mul(anchorPoint, parent.Size()) + anchoredPosition_;
+    return Affine2::Placement(position, node.transform.localRotation, {node.transform.localScale.x, node.transform.localScale.y});
 }
 
 Vec2 RectTransform::LocalPosition() const {

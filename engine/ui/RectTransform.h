@@ -67,6 +67,12 @@ public:
     Vec2 LocalToScreen(Vec2 local) const { return LocalToWorld(local); }
     bool ContainsScreenPoint(Vec2 screen) const { return GetRect().Contains(ScreenToLocal(screen)); }
 
+    // The rectangle and the placement in the parent's space for a parent
+    // rectangle already known, for walks down the tree that would otherwise
+    // measure every parent again. Not for the rectangle of a root canvas.
+    Rect RectIn(const Rect& parentRect) const;
+    Affine2 LocalMatrixIn(const Rect& parentRect) const;
+
     RectTransform* ParentRect() const;
     Canvas* RootCanvas() const;
 
