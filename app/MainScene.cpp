@@ -104,6 +104,9 @@ void BuildProgressBar(engine::Node& parent) {
     };
 }
 
+// A pop-up takes every touch while it shows, so nothing of the screen under it can be pressed.
+void PopupBackdrop(engine::Node& root) { engine::ui::Layout::Picture(root, "Backdrop", 540, 960, 1080, 1920, {0, 0, 0, 0.5f}); }
+
 // The pop-up shown when no rewarded video came.
 void BuildAdErrorScreen(engine::Node& parent) {
     using engine::ui::Layout;
@@ -112,6 +115,7 @@ void BuildAdErrorScreen(engine::Node& parent) {
     auto& screen = root.AddComponent<screens::UIScreenBehaviour>(AD_ERROR_SCREEN, screens::TransitionType::OnlyShow,
                                                                  screens::TransitionType::OnlyHide);
     auto& popup = root.AddComponent<screens::PopupUIController>();
+    PopupBackdrop(root);
     Layout::Picture(root, "Window", 540, 960, 800, 400, {0.15f, 0.15f, 0.2f});
     Layout::Text(root, "Message", 540, 1040, 720, 160, "No video is available right now. Please try again later.");
     auto& ok = Layout::LabeledButton(root, "OkButton", 540, 860, 300, 120, "OK");
@@ -152,6 +156,7 @@ void BuildSettingsScreen(engine::Node& parent) {
                                                                  screens::TransitionType::OnlyHide);
     auto& settings = root.AddComponent<screens::SettingsUIController>();
     auto& popup = root.AddComponent<screens::PopupUIController>();
+    PopupBackdrop(root);
     Layout::Picture(root, "Window", 540, 1010, 800, 900, {0.15f, 0.15f, 0.2f});
     Layout::Text(root, "Title", 540, 1380, 700, 100, "Settings");
     auto toggle = [&root](const std::string& name, const std::string& caption, float y) -> engine::ui::Toggle& {

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <istream>
 #include <ostream>
 
 namespace frontend {
@@ -148,6 +149,38 @@ bool TextFrontEnd::Apply(const std::string& answer) {
     if (button.key != engine::Key::None) engine::Input::PressKey(button.key);
     else engine::Input::Click(button.center);
     return true;
+}
+
+int TextFrontEnd::Play(std::istream& in, std::optional<AutoPlay> autoPlay) {
+    std::mt19937 random(autoPlay ? autoPlay->seed : 0u);
+    int idleRounds = 0;
+    while (!Quit()) {
+        if (autoPlay && LevelsEnded() >= autoPlay->levels) break;
+        const bool settled = Settle();
+        // A confirmed quit ends the game at once, without waiting for another answer.
+        if (Quit()) break;
+        PrintScreen();
+        if (!settled && Screen().buttons.empty()) {
+            // Nothing to answer for two minutes of game time: the game is stuck.
+            if (++idleRounds > 3) {
+                out << "The game stopped waiting for anything." << std::endl;
+                return 1;
+            }
+            continue;
+        }
+        idleRounds = 0;
+        std::string answer;
+        if (autoPlay) {
+            answer = AutoAnswer(random);
+            out << "> " << answer << '\n';
+        } else {
+            out << "> " << std::flush;
+            if (!std::getline(in, answer)) break;
+        }
+        if (!Apply(answer)) out << "  (nothing is called \"" << answer << "\" here)\n";
+    }
+    out << "Played " << LevelsEnded() << " level(s), won " << LevelsWon() << "." << std::endl;
+    return 0;
 }
 
 std::string TextFrontEnd::AutoAnswer(std::mt19937& random) const {

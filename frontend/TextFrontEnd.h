@@ -5,6 +5,7 @@
 
 #include <iosfwd>
 #include <memory>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -23,6 +24,12 @@ namespace frontend {
 // "back" is the back key.
 class TextFrontEnd {
 public:
+    // Scripted play: random picks from this seed, up to this many level ends.
+    struct AutoPlay {
+        unsigned seed = 0;
+        int levels = 3;
+    };
+
     TextFrontEnd(app::Game& game, std::ostream& out);
     ~TextFrontEnd();
 
@@ -34,6 +41,10 @@ public:
     bool Apply(const std::string& answer);
     // Picks an answer by itself: a choice option at random, else the button that moves the game on.
     std::string AutoAnswer(std::mt19937& random) const;
+
+    // Plays until the game quits, the answers run out or, scripted, enough levels have
+    // ended; the answers are read from `in` unless play is scripted. Returns the exit code.
+    int Play(std::istream& in, std::optional<AutoPlay> autoPlay);
 
     const UiSnapshot& Screen() const { return screen; }
     int LevelsEnded() const { return levelsEnded; }

@@ -67,7 +67,7 @@ void OriginAdsRect::Awake() {
     AdsName::isTest = testProject || sdk->NoAds();
     engine::Log::SetGameLoggingEnabled(AdsName::isTest);
     sdk->AllowDesktopAds(true);
-    engine::Log::Game().error(" AdsName.isTest  === {}", AdsName::isTest ? "True" : "False");
+    engine::Log::Game().debug("Regional test mode {}", AdsName::isTest ? "on" : "off");
 }
 
 void OriginAdsRect::Start() {

@@ -27,7 +27,7 @@ void ChoiceUI::StopAnimation() {
 }
 
 void ChoiceUI::PresentChoice(const std::vector<story::Option>& options, int choiceIndex, std::function<void(int)> callback) {
-    engine::Log::Game().error("PresentChoice  choiceIndex === {}", choiceIndex);
+    engine::Log::Game().debug("Choice {} presented", choiceIndex);
     StopAnimation();
     const int count = static_cast<int>(options.size());
     if (count > static_cast<int>(m_buttons.size())) throw engine::InvalidOperationError("More options than choice buttons");
@@ -92,7 +92,7 @@ void ChoiceUI::AskForChoice(const std::vector<std::shared_ptr<story::ChoiceOptio
 }
 
 void ChoiceUI::ShowOutcome(int index, story::OutcomeType type, std::function<void()> callback) {
-    engine::Log::Game().error("ShowOutcome  index === {}", index);
+    engine::Log::Game().debug("Outcome shown on option {}", index);
     const auto style = m_config.GetStyle(type);
     for (auto& ref : m_buttons) {
         if (auto* b = ref.Get(); b && b->Index() == index) {

@@ -50,7 +50,6 @@ void ContinueUIController::Awake() {
 }
 
 void ContinueUIController::SetDance(std::shared_ptr<const story::WinDance> d) {
-    engine::Log::Game().error("SetDance ==== {}", d ? static_cast<const void*>(d.get()) : nullptr);
     dance = std::move(d);
 }
 
@@ -150,7 +149,7 @@ void ContinueUIController::ResultClick(int coin) {
 
 void ContinueUIController::ExitScreen(std::function<void()> callback) {
     const auto destination = dance ? dance->ExitDestination(*configuration) : story::DestinationScreen::StartScreen;
-    engine::Log::Game().error("ExitScreen == {}", destination == story::DestinationScreen::AlbumScreen ? "AlbumScreen" : "StartScreen");
+    engine::Log::Game().debug("Win screen leaves to the {}", destination == story::DestinationScreen::AlbumScreen ? "album" : "start screen");
     if (destination == story::DestinationScreen::AlbumScreen && m_albumScreen) {
         m_albumScreen->Replace(std::make_shared<screens::Request>(), std::move(callback));
         return;

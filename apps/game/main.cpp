@@ -13,14 +13,55 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <iostream>
+#include <optional>
 #include <random>
+#include <system_error>
 
 namespace {
 
 std::filesystem::path DefaultContentRoot() {
     if (const char* env = std::getenv("GAME_CONTENT_DIR"); env && *env) return env;
     return GAME_CONTENT_DIR;
+}
+
+// A fresh folder for one scripted run, so a seed replays the same game; removed at the end.
+class TemporaryFolder {
+public:
+    TemporaryFolder() {
+        std::random_device device;
+        const auto base = std::filesystem::temp_directory_path();
+        for (int attempt = 0; attempt < 16 && path_.empty(); ++attempt) {
+            auto candidate = base / ("story-coloring-auto-" + std::to_string(device()));
+            if (std::filesystem::create_directory(candidate)) path_ = candidate;
+        }
+        if (path_.empty()) throw std::runtime_error("no temporary folder could be made in " + base.string());
+    }
+    ~TemporaryFolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(path_, ignored);
+    }
+    TemporaryFolder(const TemporaryFolder&) = delete;
+    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
+    const std::filesystem::path& Path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+};
+
+// The data folder must be a folder the game can write to; the reason when it is not.
+std::optional<std::string> DataFolderProblem(const std::filesystem::path& folder) {
+    std::error_code error;
+    if (std::filesystem::exists(folder, error) && !std::filesystem::is_directory(folder, error)) return "it is a file, not a folder";
+    std::filesystem::create_directories(folder, error);
+    if (error) return error.message();
+    return std::nullopt;
+}
+
+int Usage(const std::string& problem) {
+    std::cerr << "play: " << problem << " (--help lists the options)" << std::endl;
+    return 2;
 }
 
 std::filesystem::path DefaultGeneratedRoot() {
@@ -33,7 +74,7 @@ std::filesystem::path DefaultGeneratedRoot() {
 int main(int argc, char** argv) {
     CLI::App cli{"Story & Coloring"};
     std::string contentRoot = DefaultContentRoot().string();
-    std::string dataDir = engine::DataDirectory::DefaultFor("story-coloring").string();
+    std::string dataDir;
     bool autoPlay = false;
     unsigned seed = std::random_device{}();
     int levels = 3;
@@ -46,10 +87,13 @@ int main(int argc, char** argv) {
     std::string shotFile;
     std::string shotSize = "1080x1920";
     cli.add_option("--content", contentRoot, "Content folder")->capture_default_str();
-    cli.add_option("--data-dir", dataDir, "Folder for saved progress")->capture_default_str();
-    cli.add_flag("--auto", autoPlay, "Play by itself with random picks");
-    cli.add_option("--seed", seed, "Seed of the random picks of --auto");
-    cli.add_option("--levels", levels, "With --auto: stop after this many level ends")->capture_default_str();
+    cli.add_option("--data-dir", dataDir, "Folder for saved progress (default: the user's data folder; with --auto a fresh temporary one)");
+    auto* autoFlag = cli.add_flag("--auto", autoPlay, "Play by itself with random picks");
+    auto* seedOption = cli.add_option("--seed", seed, "Seed of the random picks of --auto (and of a --screenshot that plays)");
+    cli.add_option("--levels", levels, "With --auto: stop after this many level ends")
+        ->capture_default_str()
+        ->check(CLI::PositiveNumber)
+        ->needs(autoFlag);
     cli.add_flag("--log", verbose, "Show the game's diagnostic lines");
     cli.add_option("--generated-dir", generatedRoot, "Folder of the content made at build time (sprite pictures, coloring pages)")->capture_default_str();
     auto* text = cli.add_flag("--text", forceText, "Play in the terminal");
@@ -62,10 +106,29 @@ int main(int argc, char** argv) {
     cli.add_option("--at-choice", shot.atChoice, "With --screenshot: when this choice (1 = the first) waits (the game plays by itself)")
         ->needs(screenshot);
     cli.add_option("--size", shotSize, "With --screenshot: the frame's size, WIDTHxHEIGHT")->needs(screenshot)->capture_default_str();
-    CLI11_PARSE(cli, argc, argv);
+    try {
+        cli.parse(argc, argv);
+    } catch (const CLI::CallForHelp& e) {
+        return cli.exit(e);
+    } catch (const CLI::ParseError& e) {
+        return Usage(e.what());
+    }
+    if (seedOption->count() > 0 && !autoPlay && shotFile.empty()) return Usage("--seed needs --auto or --screenshot");
     engine::Log::SetGameLoggingEnabled(verbose);
 
     try {
+        std::optional<TemporaryFolder> scratch;
+        if (dataDir.empty()) {
+            if (autoPlay) {
+                scratch.emplace();
+                dataDir = scratch->Path().string();
+            } else {
+                dataDir = engine::DataDirectory::DefaultFor("story-coloring").string();
+            }
+        }
+        if (auto problem = DataFolderProblem(dataDir)) return Usage("the data folder " + dataDir + " cannot be used: " + *problem);
+        if (!std::filesystem::is_directory(contentRoot)) return Usage("the content folder " + contentRoot + " does not exist");
+
         app::GameOptions options{contentRoot, dataDir, nullptr, nullptr};
         options.generatedRoot = generatedRoot;
         app::Game game(std::move(options));
@@ -95,33 +158,9 @@ int main(int argc, char** argv) {
         }
         if (!forceText) std::cout << "Playing in the terminal: " << why << "." << std::endl;
         frontend::TextFrontEnd frontEnd(game, std::cout);
-        std::mt19937 random(seed);
-        int idleRounds = 0;
-        while (!frontEnd.Quit()) {
-            if (autoPlay && frontEnd.LevelsEnded() >= levels) break;
-            const bool settled = frontEnd.Settle();
-            frontEnd.PrintScreen();
-            if (!settled && frontEnd.Screen().buttons.empty()) {
-                // Nothing to answer for two minutes of game time: the game is stuck.
-                if (++idleRounds > 3) {
-                    std::cerr << "The game stopped waiting for anything." << std::endl;
-                    return 1;
-                }
-                continue;
-            }
-            idleRounds = 0;
-            std::string answer;
-            if (autoPlay) {
-                answer = frontEnd.AutoAnswer(random);
-                std::cout << "> " << answer << std::endl;
-            } else {
-                std::cout << "> " << std::flush;
-                if (!std::getline(std::cin, answer)) break;
-            }
-            if (!frontEnd.Apply(answer)) std::cout << "  (nothing is called \"" << answer << "\" here)" << std::endl;
-        }
-        std::cout << "Played " << frontEnd.LevelsEnded() << " level(s), won " << frontEnd.LevelsWon() << "." << std::endl;
-        return 0;
+        std::optional<frontend::TextFrontEnd::AutoPlay> script;
+        if (autoPlay) script = frontend::TextFrontEnd::AutoPlay{seed, levels};
+        return frontEnd.Play(std::cin, script);
     } catch (const engine::AlreadyRunningError& e) {
         // Not a fault: the running game keeps the data folder to itself.
         std::cout << e.what() << std::endl;

@@ -4,6 +4,7 @@
 #include "progress/IStoreUserProgress.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Errors.h"
+#include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "engine/di/Container.h"
 #include "engine/tween/Tweens.h"
@@ -25,7 +26,16 @@ void LoadingScreenController::Inject(const engine::Container& container) {
     package = container.Resolve<platform::IAdvertisingPackage>();
 }
 
-story::Story LoadingScreenController::StartingStory() const { return story::StorylineFromRemote(platform::TorvaneGameConfig::Read(*package).gameplay_storyline); }
+story::Story LoadingScreenController::StartingStory() const {
+    const int configured = platform::TorvaneGameConfig::Read(*package).gameplay_storyline;
+    const story::Story story = story::StorylineFromRemote(configured);
+    if (story != story::Story::None) return story;
+    // A value from outside must not leave a fresh game without a story line, which would end
+    // it at the first win: the default story line plays instead.
+    const story::Story fallback = story::StorylineFromRemote(platform::TorvaneGameConfig{}.gameplay_storyline);
+    engine::Log::Host().warn("gameplay_storyline {} names no story line; {} is played", configured, story::ToString(fallback));
+    return fallback;
+}
 
 void LoadingScreenController::Awake() {
     if (auto* group = m_canvasGroup.Get()) group->SetAlpha(1);

@@ -21,6 +21,7 @@
 #include "story/ILevelLoader.h"
 
 #include <climits>
+#include <utility>
 
 namespace menus {
 
@@ -44,12 +45,17 @@ screens::IRegionalAdPlacement* StartUIController::AdPlacement() const {
 
 void StartUIController::Start() {
     // The level loaded at start-up shows no number until the player has started a level.
+    // A level loaded after it (one the player chose) shows its number at once, so the
+    // player sees which level Start plays.
     canShowHeader = false;
     firstStart = levelState->LevelStarted().Subscribe([this] {
         canShowHeader = true;
         firstStart.Reset();
     });
-    levelLoaded = levelState->LevelLoaded().Subscribe([this] { FetchLevelNumber(); });
+    levelLoaded = levelState->LevelLoaded().Subscribe([this] {
+        if (std::exchange(seenLevelLoad, true)) canShowHeader = true;
+        FetchLevelNumber();
+    });
 }
 
 void StartUIController::FetchLevelNumber() {
@@ -148,7 +154,7 @@ void StartUIController::ShowLevelSelect() {
 
 void StartUIController::ShowColoringBook() {
     if (!m_albumScreen) {
-        engine::Log::Game().error("The album is not part of this build");
+        engine::Log::Game().warn("The album is not part of this build");
         return;
     }
     const int shakeAfter = DailyGiftsEnabled(*package) ? INT_MAX : userProgress->LastSeenPagesCount();

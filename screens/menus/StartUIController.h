@@ -91,6 +91,7 @@ private:
     engine::tween::Sequence buttonScaleSequence;
     engine::tween::Sequence coloringBadgeBumpSequence;
     bool canShowHeader = false;
+    bool seenLevelLoad = false;
     story::LevelID memorizedLevelID = story::LevelID::None;
     engine::Subscription firstStart;
     engine::Subscription levelLoaded;

@@ -119,6 +119,9 @@ void WriteFile(const std::filesystem::path& path, const std::string& text) {
     std::ofstream(path) << text;
 }
 
+// Test names and failure messages show the case by its name.
+void PrintTo(const ContentCase& c, std::ostream* out) { *out << c.name; }
+
 class BadContent : public ::testing::TestWithParam<ContentCase> {};
 
 } // namespace

@@ -173,3 +173,34 @@ TEST(GameFlow, ABadPickAtAPageLevelsFirstChoiceEndsItWithoutARevive) {
     EXPECT_EQ(f.store->GetInt("LastUnlocked"), 3);
     EXPECT_GE(f.package->CountOf("LevelFailed"), 1u);
 }
+
+TEST(GameFlow, AFirstVisitGuidesToStartAndSwallowsOtherTouches) {
+    GameFixture f;
+    f.store->DeleteKey("GuideStartScreenShown"); // a new player
+    f.Boot();
+    ASSERT_TRUE(f.RunUntil([&] { return f.TopScreen() == "StartScreen" && f.Button("Start"); }, 10));
+    f.Run(1);
+    EXPECT_TRUE(f.HasText("Tap Start to begin the story"));
+    f.Click("Settings");
+    f.Run(1);
+    EXPECT_EQ(f.TopScreen(), "StartScreen") << "the dark layer takes the touch";
+    f.Click("Start");
+    Press(f, "icon_door_late_1", false);
+    EXPECT_EQ(f.store->GetInt("GuideStartScreenShown"), 1);
+    EXPECT_FALSE(f.HasText("Tap Start to begin the story"));
+}
+
+TEST(GameFlow, APopUpTakesEveryTouchSoTheScreenUnderItOffersNothing) {
+    GameFixture f;
+    f.Boot();
+    ASSERT_TRUE(f.RunUntil([&] { return f.TopScreen() == "StartScreen" && f.Button("Start"); }, 10));
+    const auto start = *f.Button("Start");
+    f.Click("Settings");
+    ASSERT_TRUE(f.RunUntil([&] { return f.Button("Close").has_value(); }, 5)) << f.TopScreen();
+    EXPECT_FALSE(f.Button("Start"));
+    EXPECT_FALSE(f.Button("Settings"));
+    // A touch where Start shows through goes to the pop-up, not to the start screen.
+    engine::Input::Click(start.center);
+    f.Run(1);
+    EXPECT_EQ(f.TopScreen(), "SettingsScreen");
+}

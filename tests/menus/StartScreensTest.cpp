@@ -113,6 +113,17 @@ TEST_F(StartFixture, FreshInstallLoadsThroughTheLoadingScreenToTheStartScreen) {
     EXPECT_EQ(Header().Text(), "关卡 2");
 }
 
+TEST_F(StartFixture, ALevelChosenAfterStartUpShowsItsNumberSoThePlayerKnowsWhatStartPlays) {
+    Build();
+    LoadLevel({Story::ManiacLateSpaceEarly, 0});
+    screens::ScreenManager::Push(menus::START_SCREEN_ID);
+    Run(1);
+    EXPECT_EQ(Header().Text(), ""); // the level of the start-up
+    LoadLevelAfterUnload({Story::ManiacLateSpaceEarly, 2});
+    Run(1);
+    EXPECT_EQ(Header().Text(), "关卡 3");
+}
+
 // A start screen that exists only once it is loaded.
 class LazyScreen : public screens::ScreenReference {
 public:
@@ -163,8 +174,9 @@ TEST_F(StartFixture, TheFirstLevelIsTheLastPlayedStoryElseTheConfiguredOne) {
         {0, 0, 0, "ManiacLateSpaceEarly_0"},
         {0, 2, 1, "ManiacEarlySpaceEarly_1"},
         {2, 1, 2, "GirlStory_2"},
-        // A story line of no sequence falls back to the first one.
-        {0, 9, 1, "ZubStory_1"},
+        // A configured value outside the known ones plays the default story line.
+        {0, 9, 1, "ManiacLateSpaceEarly_1"},
+        {0, -1, 0, "ManiacLateSpaceEarly_0"},
     };
     for (const auto& c : cases) {
         screens::ScreenManager::Reset();

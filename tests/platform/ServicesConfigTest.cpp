@@ -6,6 +6,8 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include <cctype>
 #include <spdlog/sinks/ostream_sink.h>
 
 #include <sstream>
@@ -93,6 +95,9 @@ struct BadValue {
     const char* problem;
 };
 
+// Test names and failure messages show the case by its JSON pointer.
+void PrintTo(const BadValue& c, std::ostream* out) { *out << c.pointer; }
+
 class ServicesConfigBadValue : public testing::TestWithParam<BadValue> {};
 
 // Each bad value is named by its JSON pointer and keeps its default, while the
@@ -129,7 +134,13 @@ INSTANTIATE_TEST_SUITE_P(
                     BadValue{R"("regional2": {"placements": {}})", "/regional2", "unknown key"},
                     BadValue{R"("haptics": {"lightMilliseconds": 2.5})", "/haptics/lightMilliseconds", "whole number"},
                     BadValue{R"("haptics": {"lightMs": 10})", "/haptics/lightMs", "unknown key"},
-                    BadValue{R"("haptics": [])", "/haptics", "expected an object"}));
+                    BadValue{R"("haptics": [])", "/haptics", "expected an object"}),
+    // Named by the place of the bad value, numbered because two cases share a place.
+    [](const testing::TestParamInfo<BadValue>& info) {
+        std::string name;
+        for (const char* c = info.param.pointer; *c; ++c) name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
+        return name.substr(1) + "_" + std::to_string(info.index);
+    });
 
 // The regional section is the one the prefix fills, so its cases stand apart.
 TEST(ServicesConfig, BadRegionalValuesAreReportedAtTheirPlace) {

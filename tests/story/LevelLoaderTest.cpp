@@ -80,7 +80,7 @@ TEST_F(LoaderFixture, LoadSetsTheIdAtOnceAndCompletesOnALaterFrame) {
     engine::Log::RemoveSink(sink);
     auto lines = sink->last_formatted();
     ASSERT_EQ(lines.size(), 1u);
-    EXPECT_NE(lines[0].find("[error] LoadLevel level ===== 1"), std::string::npos) << lines[0];
+    EXPECT_NE(lines[0].find("[debug] Loading level 2"), std::string::npos) << lines[0];
 
     EXPECT_EQ(loader.CurrentLevelID(), LevelID(Story::GirlStory, 1));
     EXPECT_TRUE(loader.IsBusy());

@@ -27,6 +27,9 @@ struct StoreCase {
     std::function<std::unique_ptr<ISettingsStore>(const std::filesystem::path&)> make;
 };
 
+// Test names and failure messages show the case by its name.
+void PrintTo(const StoreCase& c, std::ostream* out) { *out << c.name; }
+
 class AnyStore : public ::testing::TestWithParam<StoreCase> {
 protected:
     std::filesystem::path dir = FreshDir();
