@@ -11,13 +11,15 @@ void StartScreenGuide::Inject(const engine::Container& container) { store = cont
 void StartScreenGuide::OnScreenShown() {
     auto* guide = m_guide.Get();
     if (!guide || !store || store->HasKey(SHOWN_KEY) || guide->IsShow()) return;
+    guiding = true;
     guide->Display(0);
 }
 
 void StartScreenGuide::OnStartPressed() {
-    auto* guide = m_guide.Get();
-    if (!guide || !guide->IsShow()) return;
-    guide->Hide();
+    // The screen may already have hidden the guide on its way out: the press still counts.
+    if (!guiding) return;
+    guiding = false;
+    if (auto* guide = m_guide.Get(); guide && guide->IsShow()) guide->Hide();
     // Only a guide that was followed counts: a player who left before pressing sees it again.
     if (store) store->SetInt(SHOWN_KEY, 1);
 }

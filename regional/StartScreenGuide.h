@@ -30,6 +30,7 @@ public:
 
 private:
     std::shared_ptr<engine::ISettingsStore> store;
+    bool guiding = false;
 };
 
 } // namespace regional

@@ -181,9 +181,7 @@ TEST(GameFlow, AFirstVisitGuidesToStartAndSwallowsOtherTouches) {
     ASSERT_TRUE(f.RunUntil([&] { return f.TopScreen() == "StartScreen" && f.Button("Start"); }, 10));
     f.Run(1);
     EXPECT_TRUE(f.HasText("Tap Start to begin the story"));
-    f.Click("Settings");
-    f.Run(1);
-    EXPECT_EQ(f.TopScreen(), "StartScreen") << "the dark layer takes the touch";
+    EXPECT_FALSE(f.Button("Settings")) << "the dark layer takes every touch but Start's";
     f.Click("Start");
     Press(f, "icon_door_late_1", false);
     EXPECT_EQ(f.store->GetInt("GuideStartScreenShown"), 1);
