@@ -4,6 +4,7 @@
 #include "progress/UserProgressTracker.h"
 #include "app/BookPageCount.h"
 #include "app/Game.h"
+#include "coloring/ColoringScreenBuilder.h"
 #include "app/LevelManagerInstaller.h"
 #include "app/LoadMainScene.h"
 #include "app/StoreNotice.h"
@@ -319,6 +320,8 @@ void BuildMainScene(engine::Scene& scene, Game& game) {
     // the loading cover, and the curtain over everything.
     auto& screensCanvas = MakeCanvas(scene, "ScreensCanvas", 0);
     auto& overlayCanvas = MakeCanvas(scene, "OverlayCanvas", 5);
+    // The coloring book covers the level and what shows over it.
+    auto& coloringCanvas = MakeCanvas(scene, "ColoringCanvas", 7);
     auto& shadowCanvas = MakeCanvas(scene, "ShadowCanvas", 10);
     auto& popupCanvas = MakeCanvas(scene, "PopupCanvas", 20);
     auto& toastCanvas = MakeCanvas(scene, "ToastCanvas", 30);
@@ -339,6 +342,8 @@ void BuildMainScene(engine::Scene& scene, Game& game) {
     menus::BuildLevelSelectScreen(screensCanvas, Resident(menus::COMING_SOON_SCREEN_ID));
     story_ui::BuildWinScreen(screensCanvas, nullptr, nullptr);
     story_ui::BuildAdScreen(screensCanvas);
+    coloring::ColoringScreenBuilder::BuildColoringScreen(coloringCanvas);
+    coloring::ColoringScreenBuilder::BuildCompletedScreen(coloringCanvas);
 
     // What shows over a level: its progress, the choices, stars, coins and tips.
     BuildProgressBar(overlayCanvas);

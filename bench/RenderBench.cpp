@@ -1,6 +1,6 @@
 // The frame renderer at the phone's full 1080 x 1920: the whole start screen
 // and a level frame drawn from scratch, and a frame in which nothing changed,
-// each also as a ratio to one memcpy of the frame measured in the same run
+// each also as a ratio to one memcpy of the frame timed beside each frame
 // ("x_memcpy"; goals: at most 4 for a full redraw, 0.05 unchanged). The game
 // step itself is measured beside them, as what an idle window pays per frame.
 
@@ -24,19 +24,20 @@ namespace {
 constexpr int W = 1080;
 constexpr int H = 1920;
 
-// One memcpy of a frame, in seconds: the best of a few, as the benchmarks themselves are timed warm.
-double MemcpySeconds() {
-    static std::vector<std::uint32_t> from(static_cast<std::size_t>(W) * H, 0x12345678u), to(static_cast<std::size_t>(W) * H);
+// Times one memcpy of a frame, keeping the fastest seen: measured beside every
+// frame, so that both meet the same machine.
+struct FrameCopy {
+    std::vector<std::uint32_t> from = std::vector<std::uint32_t>(static_cast<std::size_t>(W) * H, 0x12345678u);
+    std::vector<std::uint32_t> to = std::vector<std::uint32_t>(static_cast<std::size_t>(W) * H);
     double best = 1e9;
-    for (int i = 0; i < 20; ++i) {
+    void Time() {
         const auto start = std::chrono::steady_clock::now();
         std::memcpy(to.data(), from.data(), from.size() * sizeof(std::uint32_t));
         benchmark::DoNotOptimize(to.data());
         benchmark::ClobberMemory();
         best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     }
-    return best;
-}
+};
 
 // The game booted headless, played by itself up to a moment, with a renderer at full size.
 struct Running {
@@ -66,9 +67,10 @@ struct Running {
     }
 };
 
-void Report(benchmark::State& state, double memcpySeconds, double totalSeconds) {
-    const double perFrame = totalSeconds / static_cast<double>(state.iterations());
-    state.counters["x_memcpy"] = perFrame / memcpySeconds;
+// The ratio compares the fastest frame with the fastest copy: on a busy
+// machine both are then measured without the time other processes took.
+void Report(benchmark::State& state, double memcpySeconds, double bestSeconds) {
+    state.counters["x_memcpy"] = bestSeconds / memcpySeconds;
     state.counters["memcpy_us"] = memcpySeconds * 1e6;
 }
 
@@ -84,16 +86,17 @@ BENCHMARK(BM_FrameMemcpy)->Unit(benchmark::kMicrosecond);
 
 void FullRedraw(benchmark::State& state, bool inLevel) {
     Running running(inLevel);
-    const double memcpySeconds = MemcpySeconds();
-    double total = 0;
+    FrameCopy copy;
+    double best = 1e9;
     for (auto _ : state) {
+        copy.Time();
         running.view->Renderer().Invalidate();
         const auto start = std::chrono::steady_clock::now();
         benchmark::DoNotOptimize(running.view->Renderer().Render());
-        total += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     }
     state.counters["commands"] = static_cast<double>(running.view->Renderer().Commands().size());
-    Report(state, memcpySeconds, total);
+    Report(state, copy.best, best);
 }
 
 void BM_StartScreenFullRedraw(benchmark::State& state) { FullRedraw(state, false); }
@@ -104,15 +107,16 @@ BENCHMARK(BM_LevelFullRedraw)->Unit(benchmark::kMicrosecond);
 
 void BM_UnchangedFrame(benchmark::State& state) {
     Running running(true);
-    const double memcpySeconds = MemcpySeconds();
-    double total = 0;
+    FrameCopy copy;
+    double best = 1e9;
     for (auto _ : state) {
+        copy.Time();
         const auto start = std::chrono::steady_clock::now();
         benchmark::DoNotOptimize(running.view->Renderer().Render());
-        total += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     }
     state.counters["drawn"] = running.view->Renderer().DrawnCommands();
-    Report(state, memcpySeconds, total);
+    Report(state, copy.best, best);
 }
 BENCHMARK(BM_UnchangedFrame)->Unit(benchmark::kMicrosecond);
 

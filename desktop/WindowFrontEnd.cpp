@@ -268,7 +268,8 @@ int WindowFrontEnd::Run() {
         // Sleep until the next frame is due, waking early for input.
         const Uint64 now = SDL_GetPerformanceCounter();
         const double since = static_cast<double>(now - last) / static_cast<double>(frequency);
-        const int waitMs = static_cast<int>(std::max(0.0, (frameSeconds - since) * 1000.0));
+        // Rounded up, so that the loop sleeps rather than spins through the last millisecond.
+        const int waitMs = static_cast<int>(std::ceil(std::max(0.0, (frameSeconds - since) * 1000.0)));
         SDL_Event event;
         if (waitMs > 0 && SDL_WaitEventTimeout(&event, waitMs)) Handle(event);
         while (SDL_PollEvent(&event)) Handle(event);

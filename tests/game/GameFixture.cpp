@@ -35,6 +35,7 @@ void GameFixture::Boot() {
     options.advertising = package;
     options.regional = sdk;
     options.haptics = haptics;
+    options.generatedRoot = generatedRoot;
     game = std::make_unique<app::Game>(options);
     game->Boot();
 }

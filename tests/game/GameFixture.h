@@ -27,6 +27,8 @@ public:
     std::filesystem::path data;
     // Boots on the game's own settings database in `data` in place of `store`.
     bool durableStore = false;
+    // The baked pages and their book; empty: the game's book holds no pages.
+    std::filesystem::path generatedRoot;
     std::unique_ptr<app::Game> game;
 
     void Boot();
