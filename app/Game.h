@@ -12,6 +12,7 @@
 #include "platform/IAdvertisingPackage.h"
 #include "platform/IHaptics.h"
 #include "platform/IRegionalSdk.h"
+#include "screens/ScreenManager.h"
 
 #include <filesystem>
 #include <memory>
@@ -69,6 +70,8 @@ public:
     std::shared_ptr<platform::IHaptics> Haptics() const { return options_.haptics; }
     std::shared_ptr<engine::AssetLoader> Assets() const { return assets_; }
     std::shared_ptr<coloring::Book> ColoringBook() const { return book_; }
+    // The screens of this game and their stack.
+    std::shared_ptr<screens::ScreenManager> Screens() const { return screens_; }
     // The main scene's container, once the main scene is loaded.
     std::shared_ptr<engine::Container> GetContainer() const;
     engine::Scene* MainScene() const;
@@ -86,6 +89,7 @@ private:
     std::shared_ptr<engine::TaskPool> tasks_;
     std::shared_ptr<engine::AssetLoader> assets_;
     std::shared_ptr<coloring::Book> book_;
+    std::shared_ptr<screens::ScreenManager> screens_ = std::make_shared<screens::ScreenManager>();
     engine::Ref<engine::Scene> mainScene_;
 };
 

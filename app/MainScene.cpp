@@ -399,6 +399,7 @@ void BuildMainScene(engine::Scene& scene, Game& game) {
 
     context.AddSceneBinding([&game, &tracker, &dimmer, &music, &choices, &winCaller, stars](engine::Container& c) {
         c.Bind<engine::ISettingsStore>().FromInstance(game.Settings());
+        c.Bind<screens::ScreenManager>().FromInstance(game.Screens());
         c.Bind<engine::DataDirectory>().FromInstance(game.Data());
         c.Bind<regional::GuideManager>().FromInstance(std::make_shared<regional::GuideManager>());
         c.Bind<engine::StoreHealth>().FromInstance(game.StoreHealth());

@@ -23,6 +23,7 @@
 namespace coloring {
 
 void ColoringController::Inject(const engine::Container& container) {
+    screenManager = container.Resolve<screens::ScreenManager>();
     userProgress = container.TryResolve<app::IStoreUserProgress>();
     adsSupplier = container.TryResolve<monetisation::IAdsSupplier>();
     book = container.TryResolve<Book>();
@@ -169,7 +170,7 @@ void ColoringController::OnCameraRested() {
 void ColoringController::OnWinSequenceEnded() {
     if (adsSupplier) adsSupplier->PlayInterstitial(WIN_INTERSTITIAL, {});
     WinEnded.Raise();
-    screens::ScreenManager::Pop();
+    screenManager->Pop();
 }
 
 void ColoringController::ResetLevel() {

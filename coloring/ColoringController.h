@@ -11,6 +11,10 @@
 
 #include <memory>
 
+namespace screens {
+class ScreenManager;
+}
+
 namespace app {
 class IStoreUserProgress;
 }
@@ -121,6 +125,7 @@ private:
     // Bumped by every page set-up, so a win of an earlier page never acts on a later one.
     int session = 0;
     engine::SubscriptionBag subscriptions;
+    std::shared_ptr<screens::ScreenManager> screenManager;
 };
 
 } // namespace coloring

@@ -16,6 +16,7 @@
 namespace coloring {
 
 void ColoringScreenController::Inject(const engine::Container& container) {
+    screenManager = container.Resolve<screens::ScreenManager>();
     book = container.TryResolve<Book>();
     adsSupplier = container.TryResolve<monetisation::IAdsSupplier>();
     analytics = container.TryResolve<platform::IAdvertisingPackage>();
@@ -111,7 +112,7 @@ void ColoringScreenController::OnBackClicked() {
     if (controller) controller->FinishAnimations();
     if (adsSupplier) adsSupplier->PlayInterstitial(GIVE_UP_INTERSTITIAL, {});
     if (request && request->GiveUpCallback() && controller && controller->Canvas()) request->GiveUpCallback()(controller->Canvas());
-    screens::ScreenManager::Pop();
+    screenManager->Pop();
     if (analytics && request) analytics->ExtraLevelFailed(Tag(), Now() - startTime);
 }
 

@@ -7,6 +7,10 @@
 #include <memory>
 #include <string>
 
+namespace screens {
+class ScreenManager;
+}
+
 namespace engine::ui {
 class Label;
 }
@@ -67,6 +71,7 @@ private:
     double startTime = 0;
     bool loading = false;
     engine::SubscriptionBag subscriptions;
+    std::shared_ptr<screens::ScreenManager> screenManager;
 };
 
 } // namespace coloring

@@ -26,6 +26,7 @@ engine::ui::TextureRef TextureOf(std::shared_ptr<engine::gfx::Texture> texture, 
 CompletedScreen::CompletedScreen() : screens::ScreenBehaviour(SCREEN_ID) {}
 
 void CompletedScreen::Inject(const engine::Container& container) {
+    ScreenBehaviour::Inject(container);
     book = container.TryResolve<Book>();
 }
 
@@ -104,7 +105,7 @@ void CompletedScreen::LoadPage(app::PageID id) {
 
 void CompletedScreen::OnBackClicked() {
     if (auto* ads = monetisation::OriginAdsRect::Instance()) ads->OpenPlaqueAds("back");
-    screens::ScreenManager::Pop();
+    Screens().Pop();
 }
 
 } // namespace coloring

@@ -5,10 +5,14 @@
 #include "platform/IAdvertisingPackage.h"
 #include "screens/Request.h"
 #include "screens/ScreenReference.h"
+#include "screens/ScreenManager.h"
 
 namespace monetisation {
 
-void TorvaneAds::Inject(const engine::Container& container) { package = container.Resolve<platform::IAdvertisingPackage>(); }
+void TorvaneAds::Inject(const engine::Container& container) {
+    package = container.Resolve<platform::IAdvertisingPackage>();
+    screenManager = container.Resolve<screens::ScreenManager>();
+}
 
 bool TorvaneAds::IsRewardReady(const std::string& place) { return package->IsRewardedVideoAvailable(place); }
 
@@ -29,7 +33,7 @@ engine::Routine TorvaneAds::PlayReward(std::string place) {
         if (i >= m_checkTimes) {
             SetBlocker(false);
             auto request = std::make_shared<screens::Request>();
-            if (m_errorScreen) m_errorScreen->Push(request, {});
+            if (m_errorScreen) m_errorScreen->Push(*screenManager, request, {});
             else request->Resolve();
             auto resolved = [request] { return request->IsResolved(); };
             co_await engine::WaitUntil(resolved);

@@ -5,6 +5,10 @@
 
 #include <memory>
 
+namespace screens {
+class ScreenManager;
+}
+
 namespace platform {
 class IAdvertisingPackage;
 }
@@ -40,6 +44,7 @@ private:
 
     std::shared_ptr<platform::IAdvertisingPackage> package;
     bool wasRewardSkipped = false;
+    std::shared_ptr<screens::ScreenManager> screenManager;
 };
 
 } // namespace monetisation

@@ -52,7 +52,7 @@ void GameOverScenario::RewardedRevive(ReviveActor actor, std::weak_ptr<EntryPoin
     s.dimmer->Shadow(true, engine::BindTo(lifetime, [this, canRevive, actor, input] {
                          if (!canRevive) {
                              auto request = std::make_shared<screens::Request>();
-                             s.gameOverScreen->Push(request, {});
+                             s.gameOverScreen->Push(*s.screens, request, {});
                              resolution = request->OnResolved([this] {
                                  resolution.Reset();
                                  Lose();
@@ -64,7 +64,7 @@ void GameOverScenario::RewardedRevive(ReviveActor actor, std::weak_ptr<EntryPoin
                          auto request = std::make_shared<ReviveRequest>();
                          request->Actor = actor;
                          request->IsTrial = s.userProgress->IsTrialPeriod();
-                         s.reviveScreen->Push(request, {});
+                         s.reviveScreen->Push(*s.screens, request, {});
                          resolution = request->OnResolved([this, request, input] {
                              resolution.Reset();
                              if (request->Revived) {

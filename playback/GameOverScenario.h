@@ -22,6 +22,7 @@ class IAdvertisingPackage;
 }
 namespace screens {
 class IDimScreen;
+class ScreenManager;
 class ScreenReference;
 } // namespace screens
 
@@ -35,6 +36,7 @@ class GameOverScenario : public IScenario<GameOverMarker> {
 public:
     struct Services {
         std::shared_ptr<State> state;
+        std::shared_ptr<screens::ScreenManager> screens;
         std::shared_ptr<screens::ScreenReference> gameOverScreen;
         std::shared_ptr<screens::ScreenReference> reviveScreen;
         std::shared_ptr<screens::IDimScreen> dimmer;

@@ -10,6 +10,7 @@
 #include "monetisation/IAdsSupplier.h"
 #include "platform/IAdvertisingPackage.h"
 #include "screens/IDimScreen.h"
+#include "screens/ScreenManager.h"
 #include "story/ILevelOwner.h"
 #include "playback/AnimationRestore.h"
 #include "playback/BranchingScenarios.h"
@@ -32,6 +33,7 @@ void LevelPlayer::Inject(const engine::Container& container) {
     musicPlayer = container.Resolve<meta::IMusicPlayer>();
     userProgress = container.Resolve<app::IStoreUserProgress>();
     configuration = container.Resolve<platform::IAdvertisingPackage>();
+    screenManager = container.Resolve<screens::ScreenManager>();
 }
 
 engine::Scene& LevelPlayer::Scene() const { return *GetScene(); }
@@ -56,7 +58,7 @@ void LevelPlayer::PlayLevel(std::function<void(Result)> callback) {
     entryPoint->AddScenario<ChoiceMarker>(std::make_shared<ChoiceScenario>(state, choiceMaker, m_director, listener));
     entryPoint->AddScenario<ChoiceReveal>(std::make_shared<RevealScenario>(state, choiceMaker, listener));
     entryPoint->AddScenario<GameOverMarker>(std::make_shared<GameOverScenario>(GameOverScenario::Services{
-        state, m_gameOverScreen, m_reviveScreen, dimmer, choiceMaker, listener, adsSupplier, userProgress, configuration, callback}));
+        state, screenManager, m_gameOverScreen, m_reviveScreen, dimmer, choiceMaker, listener, adsSupplier, userProgress, configuration, callback}));
     entryPoint->AddScenario<WinMarker>(std::make_shared<WinScenario>(state, listener, callback));
     entryPoint->AddScenario<InterstitialMarker>(std::make_shared<InterstitialScenario>(adsSupplier));
     entryPoint->AddScenario<Checkpoint>(std::make_shared<CheckpointScenario>(state, snapshoter));

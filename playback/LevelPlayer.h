@@ -29,6 +29,7 @@ class IAdvertisingPackage;
 }
 namespace screens {
 class IDimScreen;
+class ScreenManager;
 class ScreenReference;
 } // namespace screens
 
@@ -87,6 +88,7 @@ private:
     std::shared_ptr<meta::IMusicPlayer> musicPlayer;
     std::shared_ptr<app::IStoreUserProgress> userProgress;
     std::shared_ptr<platform::IAdvertisingPackage> configuration;
+    std::shared_ptr<screens::ScreenManager> screenManager;
 
     std::shared_ptr<EntryPoint> entryPoint;
     std::shared_ptr<AnimationRestore> animationRestore;

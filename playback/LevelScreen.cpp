@@ -11,6 +11,7 @@
 namespace story {
 
 void LevelScreen::Inject(const engine::Container& container) {
+    ScreenBehaviour::Inject(container);
     levelLoader = container.Resolve<ILevelLoader>();
     screenDimmer = container.Resolve<screens::IDimScreen>();
     winCaller = container.Resolve<IWinCaller>();
@@ -37,8 +38,9 @@ void LevelScreen::OnLevelEnded(Result result) {
     }
     auto dimmer = screenDimmer;
     auto loader = levelLoader;
-    dimmer->Curtain(true, [dimmer, loader] {
-        screens::ScreenManager::Pop([dimmer, loader] { loader->ReloadLevel([dimmer] { dimmer->Curtain(false, {}); }); });
+    auto screens = Screens().shared_from_this();
+    dimmer->Curtain(true, [dimmer, loader, screens] {
+        screens->Pop([dimmer, loader] { loader->ReloadLevel([dimmer] { dimmer->Curtain(false, {}); }); });
     });
 }
 

@@ -2,8 +2,11 @@
 
 #include "engine/timeline/TimelinePlayer.h"
 #include "screens/ScreenManager.h"
+#include "engine/di/Container.h"
 
 namespace regional {
+
+void UIAnimation::Inject(const engine::Container& container) { screenManager = container.Resolve<screens::ScreenManager>(); }
 
 void UIAnimation::PlayAnimation() {
     auto* director = m_director.Get();
@@ -13,7 +16,7 @@ void UIAnimation::PlayAnimation() {
         auto* me = self.Get();
         if (!me) return;
         me->onStopped.Reset();
-        screens::ScreenManager::Pop([self] {
+        me->screenManager->Pop([self] {
             auto* after = self.Get();
             if (!after) return;
             auto rq = std::move(after->request);

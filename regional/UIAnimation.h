@@ -5,6 +5,12 @@
 #include "engine/core/Object.h"
 #include "screens/Request.h"
 
+#include <memory>
+
+namespace screens {
+class ScreenManager;
+}
+
 namespace engine::timeline {
 class TimelinePlayer;
 }
@@ -14,6 +20,7 @@ namespace regional {
 // A screen that plays its animation and closes itself, then resolves the request it was shown with.
 class UIAnimation : public engine::Component {
 public:
+    void Inject(const engine::Container& container) override;
     engine::Ref<engine::timeline::TimelinePlayer> m_director;
     screens::RequestPtr request;
 
@@ -23,6 +30,7 @@ public:
 
 private:
     engine::Subscription onStopped;
+    std::shared_ptr<screens::ScreenManager> screenManager;
 };
 
 } // namespace regional

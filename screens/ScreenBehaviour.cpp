@@ -1,6 +1,8 @@
 #include "screens/ScreenBehaviour.h"
 
+#include "engine/core/Errors.h"
 #include "engine/core/Node.h"
+#include "engine/di/Container.h"
 #include "screens/ScreenManager.h"
 
 namespace screens {
@@ -8,13 +10,20 @@ namespace screens {
 ScreenBehaviour::ScreenBehaviour(std::string id, TransitionType push, TransitionType pop)
     : m_id(std::move(id)), m_pushTransition(push), m_popTransition(pop) {}
 
+void ScreenBehaviour::Inject(const engine::Container& container) { screens_ = container.TryResolve<ScreenManager>(); }
+
+ScreenManager& ScreenBehaviour::Screens() const {
+    if (!screens_) throw engine::InvalidOperationError("Screen " + m_id + " has no screen manager: bind one in the container");
+    return *screens_;
+}
+
 void ScreenBehaviour::Awake() {
-    ScreenManager::RegisterScreen(*this);
+    Screens().RegisterScreen(*this);
     registered_ = true;
 }
 
 void ScreenBehaviour::OnDestroy() {
-    if (registered_) ScreenManager::UnregisterScreen(*this);
+    if (registered_ && screens_) screens_->UnregisterScreen(*this);
     registered_ = false;
 }
 

@@ -5,14 +5,18 @@
 #include "screens/IScreen.h"
 #include "screens/RequestEvent.h"
 
+#include <memory>
 #include <string>
 
 namespace screens {
 
+class ScreenManager;
+
 // A screen that appears and disappears at once: its object is active exactly
-// while it is shown. It registers with the screen manager when it is created
-// and unregisters when it is destroyed. Base of the fading screens and of the
-// game's own screens.
+// while it is shown. It receives the game's screen manager from the container,
+// registers with it when it is created and unregisters when it is destroyed.
+// Base of the fading screens and of the game's own screens; a screen that
+// takes collaborators of its own calls ScreenBehaviour::Inject first.
 class ScreenBehaviour : public engine::Component, public IScreen {
 public:
     explicit ScreenBehaviour(std::string id = {}, TransitionType push = TransitionType::Simultaneous,
@@ -39,6 +43,11 @@ public:
     TransitionType PopTransition() const override { return m_popTransition; }
     bool IsLoaded() const override { return true; }
 
+    // Resolves the screen manager (a screen needs one to exist).
+    void Inject(const engine::Container& container) override;
+    // The screen manager this screen is registered with.
+    ScreenManager& Screens() const;
+
     void Show(RequestPtr request, std::function<void()> callback) override;
     void EndShow() override;
     void Hide(std::function<void()> callback) override;
@@ -55,6 +64,7 @@ protected:
     void Deactivate();
 
 private:
+    std::shared_ptr<ScreenManager> screens_;
     bool registered_ = false;
 };
 

@@ -4,35 +4,41 @@
 
 namespace screens {
 
-bool ScreenReference::IsAvailable() const { return ScreenManager::HasScreen(m_screenID); }
+bool ScreenReference::IsAvailable(const ScreenManager& screens) const { return screens.HasScreen(m_screenID); }
 
-void ScreenReference::WhenAvailable(std::function<void()> action) {
-    if (IsAvailable()) {
-        action();
+void ScreenReference::WhenAvailable(ScreenManager& screens, std::function<void(ScreenManager&)> action) {
+    if (IsAvailable(screens)) {
+        action(screens);
         return;
     }
-    Load(engine::BindTo(lifetime, [this, action = std::move(action)] {
+    // Loading ends on a later frame: the manager is held weakly until then.
+    std::weak_ptr<ScreenManager> manager = screens.weak_from_this();
+    Load(engine::BindTo(lifetime, [this, manager, action = std::move(action)] {
+        auto screens = manager.lock();
+        if (!screens) return;
         if (m_unloadOnHide) {
-            if (auto screen = ScreenManager::GetScreen(m_screenID)) {
-                hidden_ = screen->PostHide().Subscribe([this] { OnScreenHidden(); });
+            if (auto screen = screens->GetScreen(m_screenID)) {
+                hidden_ = screen->PostHide().Subscribe(engine::BindTo(lifetime, [this, manager] {
+                    if (auto alive = manager.lock()) OnScreenHidden(*alive);
+                }));
             }
         }
-        action();
+        action(*screens);
     }));
 }
 
-void ScreenReference::Push(RequestPtr request, Callback callback) {
-    WhenAvailable([this, request, callback] { ScreenManager::Push(m_screenID, request, callback); });
+void ScreenReference::Push(ScreenManager& screens, RequestPtr request, Callback callback) {
+    WhenAvailable(screens, [this, request, callback](ScreenManager& s) { s.Push(m_screenID, request, callback); });
 }
 
-void ScreenReference::Replace(RequestPtr request, Callback callback) {
-    WhenAvailable([this, request, callback] { ScreenManager::Replace(m_screenID, request, callback); });
+void ScreenReference::Replace(ScreenManager& screens, RequestPtr request, Callback callback) {
+    WhenAvailable(screens, [this, request, callback](ScreenManager& s) { s.Replace(m_screenID, request, callback); });
 }
 
-void ScreenReference::Pop() { ScreenManager::Pop(m_screenID, {}); }
+void ScreenReference::Pop(ScreenManager& screens) { screens.Pop(m_screenID, {}); }
 
-void ScreenReference::OnScreenHidden() {
-    if (m_unloadOnHide && !ScreenManager::HasStacked(m_screenID)) Unload();
+void ScreenReference::OnScreenHidden(ScreenManager& screens) {
+    if (m_unloadOnHide && !screens.HasStacked(m_screenID)) Unload();
 }
 
 } // namespace screens

@@ -10,6 +10,8 @@
 
 namespace screens {
 
+class ScreenManager;
+
 // How game code names a screen: by a reference that knows the screen's ID and
 // how to bring it into memory when it is not registered yet. Pushing or
 // replacing through the reference loads the screen first when needed, then
@@ -30,20 +32,21 @@ public:
     // Unload the screen once it has been hidden and is no longer stacked.
     bool m_unloadOnHide = false;
 
-    bool IsAvailable() const;
-    void Push(RequestPtr request, Callback callback);
-    void Push(Callback callback = {}) { Push(nullptr, std::move(callback)); }
-    void Replace(RequestPtr request, Callback callback);
+    // Each call names the game's screen manager, which must be owned by a shared pointer.
+    bool IsAvailable(const ScreenManager& screens) const;
+    void Push(ScreenManager& screens, RequestPtr request, Callback callback);
+    void Push(ScreenManager& screens, Callback callback = {}) { Push(screens, nullptr, std::move(callback)); }
+    void Replace(ScreenManager& screens, RequestPtr request, Callback callback);
     // Pops until the screen is hidden.
-    void Pop();
+    void Pop(ScreenManager& screens);
 
     virtual bool IsLoaded() = 0;
     virtual void Load(Callback callback) = 0;
     virtual void Unload() = 0;
 
 private:
-    void WhenAvailable(std::function<void()> action);
-    void OnScreenHidden();
+    void WhenAvailable(ScreenManager& screens, std::function<void(ScreenManager&)> action);
+    void OnScreenHidden(ScreenManager& screens);
 
     engine::Subscription hidden_;
     // Loading may finish on a later frame; by then this reference may be gone.

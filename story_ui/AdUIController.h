@@ -4,12 +4,19 @@
 #include "engine/core/Event.h"
 #include "screens/Request.h"
 
+#include <memory>
+
+namespace screens {
+class ScreenManager;
+}
+
 namespace story_ui {
 
 // A placeholder advert: every request it receives is resolved after a fixed
 // stretch of game time, and the screen pops itself. It takes any request.
 class AdUIController : public engine::Component {
 public:
+    void Inject(const engine::Container& container) override;
     // The connections to the screen's events and buttons, made by the scene; they end with the controller.
     engine::SubscriptionBag& Bindings() { return bindings; }
 
@@ -20,6 +27,7 @@ public:
 
 private:
     engine::SubscriptionBag bindings;
+    std::shared_ptr<screens::ScreenManager> screenManager;
 };
 
 } // namespace story_ui

@@ -36,6 +36,7 @@ namespace story_ui {
 using engine::tween::Tweens;
 
 void ContinueUIController::Inject(const engine::Container& container) {
+    screenManager = container.Resolve<screens::ScreenManager>();
     levelLoader = container.Resolve<story::ILevelLoader>();
     screenDimmer = container.Resolve<screens::IDimScreen>();
     adsSupplier = container.TryResolve<monetisation::IAdsSupplier>();
@@ -151,10 +152,10 @@ void ContinueUIController::ExitScreen(std::function<void()> callback) {
     const auto destination = dance ? dance->ExitDestination(*configuration) : story::DestinationScreen::StartScreen;
     engine::Log::Game().debug("Win screen leaves to the {}", destination == story::DestinationScreen::AlbumScreen ? "album" : "start screen");
     if (destination == story::DestinationScreen::AlbumScreen && m_albumScreen) {
-        m_albumScreen->Replace(std::make_shared<screens::Request>(), std::move(callback));
+        m_albumScreen->Replace(*screenManager, std::make_shared<screens::Request>(), std::move(callback));
         return;
     }
-    screens::ScreenManager::Pop(std::move(callback));
+    screenManager->Pop(std::move(callback));
 }
 
 void ContinueUIController::SetStars(int count) {

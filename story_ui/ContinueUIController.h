@@ -13,6 +13,10 @@
 #include <random>
 #include <string>
 
+namespace screens {
+class ScreenManager;
+}
+
 namespace engine {
 class Node;
 }
@@ -115,6 +119,7 @@ private:
     std::shared_ptr<engine::ISettingsStore> store;
     std::mt19937 random{std::random_device{}()};
     engine::SubscriptionBag bindings;
+    std::shared_ptr<screens::ScreenManager> screenManager;
 };
 
 } // namespace story_ui

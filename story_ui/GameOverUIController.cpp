@@ -9,7 +9,10 @@
 
 namespace story_ui {
 
-void GameOverUIController::Inject(const engine::Container& container) { sdk = container.Resolve<platform::IRegionalSdk>(); }
+void GameOverUIController::Inject(const engine::Container& container) {
+    sdk = container.Resolve<platform::IRegionalSdk>();
+    screenManager = container.Resolve<screens::ScreenManager>();
+}
 
 void GameOverUIController::BeforeShow() {
     if (sdk->ChannelName() == OPPO_CHANNEL) RegionalEdition::OpenPlaqueAds(PLAQUE);
@@ -28,7 +31,7 @@ void GameOverUIController::BeforeShow() {
 void GameOverUIController::NextClick() {
     if (sdk->ChannelName() != OPPO_CHANNEL) RegionalEdition::OpenPlaqueAds(PLAQUE);
     engine::Ref<GameOverUIController> self(this);
-    screens::ScreenManager::Pop([self] {
+    screenManager->Pop([self] {
         auto* me = self.Get();
         if (!me) return;
         if (auto done = std::exchange(me->request, nullptr)) done->Resolve();

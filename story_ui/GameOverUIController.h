@@ -8,6 +8,10 @@
 #include <memory>
 #include <string>
 
+namespace screens {
+class ScreenManager;
+}
+
 namespace engine {
 class Node;
 }
@@ -44,6 +48,7 @@ private:
     screens::RequestPtr request;
     engine::Subscription stopped;
     engine::SubscriptionBag bindings;
+    std::shared_ptr<screens::ScreenManager> screenManager;
 };
 
 } // namespace story_ui

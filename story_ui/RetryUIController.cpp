@@ -6,10 +6,13 @@
 
 namespace story_ui {
 
-void RetryUIController::Inject(const engine::Container& container) { levelManager = container.Resolve<story::ILevelLoader>(); }
+void RetryUIController::Inject(const engine::Container& container) {
+    levelManager = container.Resolve<story::ILevelLoader>();
+    screenManager = container.Resolve<screens::ScreenManager>();
+}
 
 void RetryUIController::Retry() {
-    levelManager->ReloadLevel([] { screens::ScreenManager::Pop(); });
+    levelManager->ReloadLevel([screens = screenManager] { screens->Pop(); });
 }
 
 } // namespace story_ui

@@ -5,6 +5,10 @@
 
 #include <memory>
 
+namespace screens {
+class ScreenManager;
+}
+
 namespace story {
 class ILevelLoader;
 }
@@ -23,6 +27,7 @@ public:
 private:
     std::shared_ptr<story::ILevelLoader> levelManager;
     engine::SubscriptionBag bindings;
+    std::shared_ptr<screens::ScreenManager> screenManager;
 };
 
 } // namespace story_ui

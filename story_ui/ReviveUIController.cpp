@@ -20,6 +20,7 @@
 namespace story_ui {
 
 void ReviveUIController::Inject(const engine::Container& container) {
+    screenManager = container.Resolve<screens::ScreenManager>();
     adsSupplier = container.TryResolve<monetisation::IAdsSupplier>();
     screenDimmer = container.Resolve<screens::IDimScreen>();
     sdk = container.Resolve<platform::IRegionalSdk>();
@@ -126,7 +127,7 @@ void ReviveUIController::End(bool revived) {
         answered->Revived = revived || answered->IsTrial;
         answered->Resolve();
     }
-    screens::ScreenManager::Pop();
+    screenManager->Pop();
 }
 
 } // namespace story_ui

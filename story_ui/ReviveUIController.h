@@ -8,6 +8,10 @@
 
 #include <memory>
 
+namespace screens {
+class ScreenManager;
+}
+
 namespace engine {
 class Node;
 }
@@ -88,6 +92,7 @@ private:
     float timeLeft = 0;
     bool timerSuspended = false;
     engine::SubscriptionBag bindings;
+    std::shared_ptr<screens::ScreenManager> screenManager;
 };
 
 } // namespace story_ui

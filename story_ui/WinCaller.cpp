@@ -5,10 +5,12 @@
 #include "meta/ICollection.h"
 #include "screens/ScreenReference.h"
 #include "story_ui/ContinueRequest.h"
+#include "screens/ScreenManager.h"
 
 namespace story_ui {
 
 void WinCaller::Inject(const engine::Container& container) {
+    screenManager = container.Resolve<screens::ScreenManager>();
     collection = container.Resolve<meta::ICollection>();
     levelState = container.Resolve<app::ILevelState>();
 }
@@ -25,7 +27,7 @@ void WinCaller::ShowWin(story::Result result) {
     request->Stars = CurrentStars();
     request->AnimateStars = request->Stars != starsAtLevelStart;
     request->ShowStars = collection->CollectablesAvailable();
-    m_winScreen->Replace(request, {});
+    m_winScreen->Replace(*screenManager, request, {});
 }
 
 } // namespace story_ui

@@ -7,6 +7,10 @@
 
 #include <memory>
 
+namespace screens {
+class ScreenManager;
+}
+
 namespace app {
 class ILevelState;
 }
@@ -38,6 +42,7 @@ private:
     std::shared_ptr<app::ILevelState> levelState;
     meta::StarFlags starsAtLevelStart = meta::StarFlags::None;
     engine::Subscription started;
+    std::shared_ptr<screens::ScreenManager> screenManager;
 };
 
 } // namespace story_ui

@@ -27,6 +27,7 @@ std::vector<LevelButton*> ButtonsUnder(engine::Node* list) {
 } // namespace
 
 void LevelSelectController::Inject(const engine::Container& container) {
+    screenManager = container.Resolve<screens::ScreenManager>();
     levelManager = container.Resolve<story::ILevelLoader>();
     userProgress = container.Resolve<app::IStoreUserProgress>();
     library = container.Resolve<story::ILibrary>();
@@ -73,7 +74,7 @@ void LevelSelectController::OnLevelSelected(const LevelData& data) {
     if (levelManager->IsBusy()) return;
     const story::LevelID level = data.Level();
     if (!library->IsValid(level)) {
-        if (m_comingSoonScreen) m_comingSoonScreen->Push();
+        if (m_comingSoonScreen) m_comingSoonScreen->Push(*screenManager);
         return;
     }
     engine::Ref<LevelSelectController> self(this);
@@ -81,8 +82,8 @@ void LevelSelectController::OnLevelSelected(const LevelData& data) {
         auto* c = self.Get();
         if (!c) return;
         auto loader = c->levelManager;
-        loader->LoadLevel(level, [self, loader] {
-            screens::ScreenManager::Pop();
+        loader->LoadLevel(level, [self, loader, screens = c->screenManager] {
+            screens->Pop();
             if (auto* again = self.Get()) again->currentStory = loader->CurrentLevelID().Story();
         });
         c->UpdateView(level);
@@ -96,7 +97,7 @@ void LevelSelectController::OnLevelSelected(const LevelData& data) {
 }
 
 void LevelSelectController::OnBackClicked() {
-    if (!levelManager->IsBusy()) screens::ScreenManager::Pop();
+    if (!levelManager->IsBusy()) screenManager->Pop();
 }
 
 void LevelSelectController::OnSwitchStoryClicked() {

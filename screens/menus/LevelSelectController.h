@@ -8,6 +8,10 @@
 #include <memory>
 #include <optional>
 
+namespace screens {
+class ScreenManager;
+}
+
 namespace app {
 class IStoreUserProgress;
 }
@@ -76,6 +80,7 @@ private:
     std::shared_ptr<meta::ICollection> collection;
     std::optional<story::Story> currentStory;
     engine::SubscriptionBag buttonClicks;
+    std::shared_ptr<screens::ScreenManager> screenManager;
 };
 
 } // namespace menus::LevelSelect

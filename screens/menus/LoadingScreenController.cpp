@@ -14,6 +14,7 @@
 #include "platform/TorvaneGameConfig.h"
 #include "screens/ScreenReference.h"
 #include "story/ILevelLoader.h"
+#include "screens/ScreenManager.h"
 
 #include <cmath>
 #include <limits>
@@ -21,6 +22,7 @@
 namespace menus {
 
 void LoadingScreenController::Inject(const engine::Container& container) {
+    screenManager = container.Resolve<screens::ScreenManager>();
     userProgress = container.Resolve<app::IStoreUserProgress>();
     levelLoader = container.Resolve<story::ILevelLoader>();
     package = container.Resolve<platform::IAdvertisingPackage>();
@@ -57,7 +59,7 @@ engine::Routine LoadingScreenController::Load() {
         engine::WaitForCallback assets(m_initializeAssets);
         co_await assets;
     }
-    if (!m_startScreen->IsAvailable()) {
+    if (!m_startScreen->IsAvailable(*screenManager)) {
         auto screen = m_startScreen;
         auto load = [screen](std::function<void()> done) { screen->Load(std::move(done)); };
         engine::WaitForCallback loaded(load);
@@ -78,7 +80,7 @@ engine::Routine LoadingScreenController::Load() {
             co_await levelLoaded;
         }
     }
-    m_startScreen->Push();
+    m_startScreen->Push(*screenManager);
     m_onLoaded.Raise();
     if (auto* group = m_canvasGroup.Get()) {
         auto fade = engine::tween::Tweens::Fade(*group, 0.0f, 0.1);

@@ -7,6 +7,10 @@
 #include <functional>
 #include <memory>
 
+namespace screens {
+class ScreenManager;
+}
+
 namespace app {
 class IStoreUserProgress;
 }
@@ -55,6 +59,7 @@ private:
     std::shared_ptr<story::ILevelLoader> levelLoader;
     std::shared_ptr<platform::IAdvertisingPackage> package;
     float loadingProgress = 0;
+    std::shared_ptr<screens::ScreenManager> screenManager;
 };
 
 } // namespace menus

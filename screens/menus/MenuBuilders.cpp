@@ -245,7 +245,7 @@ screens::UIScreenBehaviour& BuildComingSoonScreen(engine::Node& parent) {
     MenuLayout::Picture(root, "Panel", CX, CY, 900, 700, {0.2f, 0.2f, 0.3f, 1});
     MenuLayout::Text(root, "Title", CX, 1080, 800, 160, "Coming soon", 80);
     auto& back = MenuLayout::LabeledButton(root, "BackButton", CX, 780, 400, 140, "Back");
-    Bind(back.Clicked, screen, [](screens::UIScreenBehaviour&) { screens::ScreenManager::Pop(); });
+    Bind(back.Clicked, screen, [](screens::UIScreenBehaviour& s) { s.Screens().Pop(); });
     root.SetActive(true);
     return screen;
 }
@@ -275,7 +275,7 @@ RateUsUIController& BuildRateUsScreen(engine::Node& parent) {
     Bind(screen.PreShow(), controller, [](RateUsUIController& c) { c.OnBeforeShow(); });
     Bind(screen.PreHide(), controller, [](RateUsUIController& c) { c.OnBeforeHide(); });
     Bind(submit.Clicked, controller, [](RateUsUIController& c) { c.OnSubmitClicked(); });
-    Bind(exit.Clicked, controller, [](RateUsUIController&) { screens::ScreenManager::Pop(); });
+    Bind(exit.Clicked, controller, [](RateUsUIController& c) { c.Close(); });
     root.SetActive(true);
     return controller;
 }

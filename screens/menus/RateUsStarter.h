@@ -4,6 +4,10 @@
 
 #include <memory>
 
+namespace screens {
+class ScreenManager;
+}
+
 namespace platform {
 class IAdvertisingPackage;
 }
@@ -23,6 +27,7 @@ public:
 
 private:
     std::shared_ptr<platform::IAdvertisingPackage> package;
+    std::shared_ptr<screens::ScreenManager> screenManager;
 };
 
 } // namespace menus

@@ -4,8 +4,11 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "screens/ScreenManager.h"
+#include "engine/di/Container.h"
 
 namespace menus {
+
+void RateUsUIController::Inject(const engine::Container& container) { screenManager = container.Resolve<screens::ScreenManager>(); }
 
 void RateUsUIController::OnBeforeShow() {
     if (exitButtonRoutine.IsRunning()) StopRoutine(exitButtonRoutine);
@@ -40,7 +43,9 @@ void RateUsUIController::OnSubmitClicked() {
             engine::Log::Game().info("Store page: {}", link);
         }
     }
-    screens::ScreenManager::Pop();
+    screenManager->Pop();
 }
+
+void RateUsUIController::Close() { screenManager->Pop(); }
 
 } // namespace menus

@@ -4,9 +4,14 @@
 #include "engine/core/Event.h"
 #include "engine/ui/Sprite.h"
 
+#include <memory>
 #include <functional>
 #include <string>
 #include <vector>
+
+namespace screens {
+class ScreenManager;
+}
 
 namespace engine::ui {
 class Button;
@@ -19,6 +24,7 @@ namespace menus {
 // waits a moment after each show. Satisfied players go on to the store page.
 class RateUsUIController : public engine::Component {
 public:
+    void Inject(const engine::Container& container) override;
     static constexpr double EXIT_DELAY_SECONDS = 3.0;
 
     std::vector<engine::Ref<engine::ui::Image>> m_stars;
@@ -40,12 +46,15 @@ public:
     void OnBeforeHide();
     void OnStarClicked(int starNumber);
     void OnSubmitClicked();
+    // Leaves the screen.
+    void Close();
 
 private:
     engine::Routine DisableExitForAWhile();
 
     int starsGiven = 0;
     engine::RoutineHandle exitButtonRoutine;
+    std::shared_ptr<screens::ScreenManager> screenManager;
 };
 
 } // namespace menus

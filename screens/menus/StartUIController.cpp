@@ -19,6 +19,7 @@
 #include "screens/menus/IPageBook.h"
 #include "screens/menus/StartScreenTab.h"
 #include "story/ILevelLoader.h"
+#include "screens/ScreenManager.h"
 
 #include <climits>
 #include <utility>
@@ -26,6 +27,7 @@
 namespace menus {
 
 void StartUIController::Inject(const engine::Container& container) {
+    screenManager = container.Resolve<screens::ScreenManager>();
     levelLoader = container.Resolve<story::ILevelLoader>();
     levelState = container.Resolve<app::ILevelState>();
     userProgress = container.Resolve<app::IStoreUserProgress>();
@@ -141,15 +143,15 @@ void StartUIController::StartButtonAnimation() {
 }
 
 void StartUIController::StartLevel() {
-    if (m_levelScreen) m_levelScreen->Push();
+    if (m_levelScreen) m_levelScreen->Push(*screenManager);
 }
 
 void StartUIController::ShowSettings() {
-    if (m_settingsScreen) m_settingsScreen->Push();
+    if (m_settingsScreen) m_settingsScreen->Push(*screenManager);
 }
 
 void StartUIController::ShowLevelSelect() {
-    if (m_levelSelectScreen) m_levelSelectScreen->Push();
+    if (m_levelSelectScreen) m_levelSelectScreen->Push(*screenManager);
 }
 
 void StartUIController::ShowColoringBook() {
@@ -163,7 +165,7 @@ void StartUIController::ShowColoringBook() {
     auto request = std::make_shared<album::AlbumRequest>();
     request->ShakePagesAfter = shakeAfter;
     engine::Ref<StartUIController> self(this);
-    m_albumScreen->Push(request, engine::BindTo(self, [](StartUIController& c) { c.memorizedLevelID = c.levelLoader->CurrentLevelID(); }));
+    m_albumScreen->Push(*screenManager, request, engine::BindTo(self, [](StartUIController& c) { c.memorizedLevelID = c.levelLoader->CurrentLevelID(); }));
 }
 
 void StartUIController::OnDestroy() {

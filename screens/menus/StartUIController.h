@@ -9,6 +9,10 @@
 #include <memory>
 #include <string>
 
+namespace screens {
+class ScreenManager;
+}
+
 namespace app {
 class ILevelState;
 class IStoreUserProgress;
@@ -95,6 +99,7 @@ private:
     story::LevelID memorizedLevelID = story::LevelID::None;
     engine::Subscription firstStart;
     engine::Subscription levelLoaded;
+    std::shared_ptr<screens::ScreenManager> screenManager;
 };
 
 } // namespace menus

@@ -201,7 +201,7 @@ TEST_F(ControllerTest, APageThatCannotBeReadIsSaidSo) {
 
 TEST_F(ControllerTest, APageArrivingAfterThePlayerLeftIsGivenBack) {
     auto request = std::make_shared<coloring::ColoringRequest>(app::PageID(0), engine::Vec2{});
-    screens::ScreenManager::Push(coloring::ColoringScreenController::SCREEN_ID, request, {});
+    screens->Push(coloring::ColoringScreenController::SCREEN_ID, request, {});
     Screen().OnBackClicked(); // before the page has arrived
     Run(0.5);
     EXPECT_FALSE(Controller().Page());

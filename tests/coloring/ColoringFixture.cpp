@@ -12,7 +12,6 @@
 namespace coloring_test {
 
 ColoringFixture::ColoringFixture() {
-    screens::ScreenManager::Reset();
     engine::Input::SetScreenSize({1080, 1920});
     engine.Scenes().AddToBuild("Main", {});
     pages["small"] = TestPage::Make({{0, 1, 2}, {3, 4}}, 3, 2);
@@ -37,13 +36,13 @@ ColoringFixture::ColoringFixture() {
     container->BindInstance<platform::IRegionalSdk>(sdk);
     container->BindInstance<platform::IHaptics>(haptics);
     container->BindInterfacesAndSelfTo<app::UserSettings, app::IUserSettings>().FromInstance(std::make_shared<app::UserSettings>(store));
+    container->Bind<screens::ScreenManager>().FromInstance(screens);
     engine.SetInjector(container);
     engine.Start();
 }
 
 ColoringFixture::~ColoringFixture() {
     engine.Scenes().DestroyAllScenes();
-    screens::ScreenManager::Reset();
 }
 
 void ColoringFixture::Build() {
@@ -54,7 +53,7 @@ void ColoringFixture::Build() {
     canvas->CreateChild("Album").AddComponent<screens::ScreenBehaviour>("Album");
     parts = coloring::ColoringScreenBuilder::BuildColoringScreen(*canvas, 8);
     Step();
-    screens::ScreenManager::Push("Album");
+    screens->Push("Album");
     Step();
 }
 
@@ -63,7 +62,7 @@ std::shared_ptr<coloring::ColoringRequest> ColoringFixture::Open(int page, int f
         app::PageID(page), engine::Vec2{100, 100}, [this](const std::shared_ptr<painting::PageData>&) { events.push_back("WinCallback"); },
         [this](const std::shared_ptr<painting::PageData>&) { events.push_back("WinBumpCallback"); },
         [this](const std::shared_ptr<painting::Canvas>&) { events.push_back("GiveUpCallback"); });
-    screens::ScreenManager::Push(coloring::ColoringScreenController::SCREEN_ID, request, {});
+    screens->Push(coloring::ColoringScreenController::SCREEN_ID, request, {});
     Step(frames);
     return request;
 }
@@ -98,7 +97,7 @@ void ColoringFixture::PickNumber(int group) {
     Step();
 }
 
-std::string ColoringFixture::TopScreen() const { return screens::ScreenManager::GetTopScreen(); }
+std::string ColoringFixture::TopScreen() const { return screens->GetTopScreen(); }
 
 void ColoringFixture::RecordEvents() {
     auto& c = Controller();

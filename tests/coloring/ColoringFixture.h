@@ -10,6 +10,7 @@
 #include "engine/core/Engine.h"
 #include "engine/di/Container.h"
 #include "engine/store/MemorySettingsStore.h"
+#include "screens/ScreenManager.h"
 #include "monetisation/IAdsSupplier.h"
 #include "painting/Painter.h"
 #include "platform/RecordingAdvertisingPackage.h"
@@ -87,6 +88,7 @@ public:
 
     engine::Engine engine;
     std::shared_ptr<engine::Container> container = std::make_shared<engine::Container>();
+    std::shared_ptr<screens::ScreenManager> screens = std::make_shared<screens::ScreenManager>();
     std::shared_ptr<engine::MemorySettingsStore> store = std::make_shared<engine::MemorySettingsStore>();
     std::shared_ptr<engine::AssetLoader> loader = std::make_shared<engine::AssetLoader>(engine);
     std::shared_ptr<painting::Painter> painter = std::make_shared<painting::Painter>(painting::PainterShaders::Default());

@@ -84,7 +84,7 @@ TEST(ColoringBook, APlayerColoursAWholePageAndTheWinClosesTheScreen) {
     auto request = std::make_shared<coloring::ColoringRequest>(
         app::PageID(0), engine::Vec2{540, 300}, [&calls](const std::shared_ptr<painting::PageData>&) { calls.push_back("won"); },
         [&calls](const std::shared_ptr<painting::PageData>&) { calls.push_back("bumped"); });
-    screens::ScreenManager::Push(coloring::ColoringScreenController::SCREEN_ID, request, {});
+    f.game->Screens()->Push(coloring::ColoringScreenController::SCREEN_ID, request, {});
     auto* controller = f.game->GetEngine().FindObjectOfType<coloring::ColoringController>(true);
     ASSERT_TRUE(controller);
     ASSERT_TRUE(f.RunUntil([controller] { return controller->Page() != nullptr; }));

@@ -11,7 +11,6 @@
 namespace game_test {
 
 GameFixture::GameFixture() {
-    screens::ScreenManager::Reset();
     std::random_device rd;
     data = std::filesystem::temp_directory_path() / ("game-test-" + std::to_string(rd()));
     // The remote configuration the game ships with.
@@ -23,7 +22,6 @@ GameFixture::GameFixture() {
 
 GameFixture::~GameFixture() {
     game.reset();
-    screens::ScreenManager::Reset();
     std::filesystem::remove_all(data);
 }
 
@@ -73,6 +71,6 @@ void GameFixture::Click(const std::string& caption) {
     game->Step();
 }
 
-std::string GameFixture::TopScreen() const { return screens::ScreenManager::GetTopScreen(); }
+std::string GameFixture::TopScreen() const { return game->Screens()->GetTopScreen(); }
 
 } // namespace game_test

@@ -40,15 +40,15 @@ struct LevelSelectFixture : MenusFixture {
     // Opens the level select over the start screen with this level loaded.
     void Open(LevelID level) {
         LoadLevel(level);
-        screens::ScreenManager::Push(menus::START_SCREEN_ID);
+        screens->Push(menus::START_SCREEN_ID);
         Run(0.5);
-        screens::ScreenManager::Push(menus::LEVEL_SELECT_SCREEN_ID);
+        screens->Push(menus::LEVEL_SELECT_SCREEN_ID);
         Run(1);
     }
     void Reopen() {
-        screens::ScreenManager::Pop();
+        screens->Pop();
         Run(1);
-        screens::ScreenManager::Push(menus::LEVEL_SELECT_SCREEN_ID);
+        screens->Push(menus::LEVEL_SELECT_SCREEN_ID);
         Run(1);
     }
     // The picture a button shows, which names its look.
@@ -146,7 +146,7 @@ TEST_F(LevelSelectFixture, ChoosingALevelReplacesTheLoadedOneAndClosesAndBusyCli
     EXPECT_EQ(Look(*buttons[4]), "level_regular");
 
     // So is another level chosen while the first one loads.
-    screens::ScreenManager::Push(menus::LEVEL_SELECT_SCREEN_ID);
+    screens->Push(menus::LEVEL_SELECT_SCREEN_ID);
     Run(1);
     Click(Path(0));
     Click(Path(3));
@@ -156,7 +156,7 @@ TEST_F(LevelSelectFixture, ChoosingALevelReplacesTheLoadedOneAndClosesAndBusyCli
     EXPECT_EQ(loadedScenes.size(), 3u);
     EXPECT_EQ(TopScreen(), menus::START_SCREEN_ID);
 
-    screens::ScreenManager::Push(menus::LEVEL_SELECT_SCREEN_ID);
+    screens->Push(menus::LEVEL_SELECT_SCREEN_ID);
     Run(1);
     Click(menus::LEVEL_SELECT_SCREEN_ID + "/BackButton");
     Run(1);
@@ -191,13 +191,13 @@ TEST_F(LevelSelectFixture, TheStorySwitchShowsTheOtherVariantLine) {
     Run(1);
     EXPECT_EQ(loader->CurrentLevelID(), (LevelID{Story::ManiacEarlySpaceLate, 0}));
     EXPECT_EQ(select->CurrentStory(), Story::ManiacEarlySpaceLate);
-    screens::ScreenManager::Push(menus::LEVEL_SELECT_SCREEN_ID);
+    screens->Push(menus::LEVEL_SELECT_SCREEN_ID);
     Run(1);
     EXPECT_TRUE(switcher.m_alternativeContent->ActiveSelf());
-    screens::ScreenManager::Pop();
+    screens->Pop();
     Run(1);
     LoadLevelAfterUnload({Story::GirlStory, 0});
-    screens::ScreenManager::Push(menus::LEVEL_SELECT_SCREEN_ID);
+    screens->Push(menus::LEVEL_SELECT_SCREEN_ID);
     Run(1);
     Click(menus::LEVEL_SELECT_SCREEN_ID + "/SwitchStoryButton");
     EXPECT_EQ(select->CurrentStory(), Story::GirlStory);

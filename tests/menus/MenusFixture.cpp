@@ -51,7 +51,6 @@ std::shared_ptr<story::LevelSequence> Sequence(story::Story story, int firstBuil
 
 MenusFixture::MenusFixture() {
     using story::Story;
-    screens::ScreenManager::Reset();
     monetisation::AdsName::isTest = false;
     app::ApplicationManager::GameSpeed(1.0f);
     engine.Scenes().AddToBuild("Main", {});
@@ -81,6 +80,7 @@ MenusFixture::MenusFixture() {
     container->BindInterfacesAndSelfTo<story::LevelLoader, story::ILevelLoader, story::ILevelOwner>().FromInstance(loader);
     container->BindInterfacesAndSelfTo<app::LevelState, app::ILevelState, app::ILevelListener>().FromInstance(state);
     container->BindInstance<screens::IRegionalAdPlacement>(placement);
+    container->Bind<screens::ScreenManager>().FromInstance(screens);
     engine.SetInjector(container);
 
     auto& persistent = engine.Scenes().PersistentScene();
@@ -100,7 +100,6 @@ MenusFixture::MenusFixture() {
 
 MenusFixture::~MenusFixture() {
     engine.Scenes().DestroyAllScenes();
-    screens::ScreenManager::Reset();
     monetisation::AdsName::isTest = false;
 }
 
@@ -141,6 +140,6 @@ engine::ui::Button& MenusFixture::ButtonAt(const std::string& path) const {
     return *button;
 }
 
-std::string MenusFixture::TopScreen() const { return screens::ScreenManager::GetTopScreen(); }
+std::string MenusFixture::TopScreen() const { return screens->GetTopScreen(); }
 
 } // namespace menus_test

@@ -98,7 +98,7 @@ TEST_F(StartFixture, FreshInstallLoadsThroughTheLoadingScreenToTheStartScreen) {
     EXPECT_EQ(TopScreen(), "LevelSelectScreen");
     EXPECT_EQ(placement->calls.back(), "PushVisible(false)");
     Run(1);
-    screens::ScreenManager::Pop();
+    screens->Pop();
     Run(1);
 
     // Start opens the level; once a level has started, the next level's number shows.
@@ -116,7 +116,7 @@ TEST_F(StartFixture, FreshInstallLoadsThroughTheLoadingScreenToTheStartScreen) {
 TEST_F(StartFixture, ALevelChosenAfterStartUpShowsItsNumberSoThePlayerKnowsWhatStartPlays) {
     Build();
     LoadLevel({Story::ManiacLateSpaceEarly, 0});
-    screens::ScreenManager::Push(menus::START_SCREEN_ID);
+    screens->Push(menus::START_SCREEN_ID);
     Run(1);
     EXPECT_EQ(Header().Text(), ""); // the level of the start-up
     LoadLevelAfterUnload({Story::ManiacLateSpaceEarly, 2});
@@ -179,7 +179,6 @@ TEST_F(StartFixture, TheFirstLevelIsTheLastPlayedStoryElseTheConfiguredOne) {
         {0, -1, 0, "ManiacLateSpaceEarly_0"},
     };
     for (const auto& c : cases) {
-        screens::ScreenManager::Reset();
         store->SetInt("LastPlayedStory", c.lastPlayed);
         store->SetInt("LastUnlocked", c.lastUnlocked);
         package->SetConfigValue("gameplay_storyline", c.storyline);
@@ -206,7 +205,7 @@ TEST_F(StartFixture, WithTheAlbumOnTwoTabsAndTheBadgeForUnseenPages) {
     book->pages = 3;
     Build(true);
     LoadLevel({Story::ZubStory, 0});
-    screens::ScreenManager::Push(menus::START_SCREEN_ID);
+    screens->Push(menus::START_SCREEN_ID);
     Run(1);
     EXPECT_TRUE(Left().GetNode().ActiveSelf());
     EXPECT_EQ(Left().m_label->Text(), "Levels");
@@ -227,14 +226,14 @@ TEST_F(StartFixture, WithTheAlbumOnTwoTabsAndTheBadgeForUnseenPages) {
     EXPECT_EQ(start->MemorizedLevelID(), (LevelID{Story::ZubStory, 0}));
 
     // Seen pages leave no badge; daily gifts never show it and shake nothing.
-    screens::ScreenManager::Pop();
+    screens->Pop();
     Run(1);
     EXPECT_FALSE(start->m_newPagesBadge->ActiveSelf());
     book->pages = 5;
     package->SetConfigValue("gameplay_daily_gifts", 1);
-    screens::ScreenManager::Pop();
+    screens->Pop();
     Run(1);
-    screens::ScreenManager::Push(menus::START_SCREEN_ID);
+    screens->Push(menus::START_SCREEN_ID);
     Run(1);
     EXPECT_FALSE(start->m_newPagesBadge->ActiveSelf());
     Click(*Right().m_button);
@@ -248,15 +247,15 @@ TEST_F(StartFixture, AlbumAfterCompletionStaysLockedUntilTheGameIsCompleted) {
     book->pages = 3;
     Build(true);
     LoadLevel({Story::ZubStory, 0});
-    screens::ScreenManager::Push(menus::START_SCREEN_ID);
+    screens->Push(menus::START_SCREEN_ID);
     Run(1);
     EXPECT_FALSE(Left().GetNode().ActiveSelf());
     EXPECT_EQ(Right().m_label->Text(), "Levels");
     EXPECT_FALSE(start->m_newPagesBadge->ActiveSelf());
     store->SetInt("GameCompleted", 1);
-    screens::ScreenManager::Pop();
+    screens->Pop();
     Run(1);
-    screens::ScreenManager::Push(menus::START_SCREEN_ID);
+    screens->Push(menus::START_SCREEN_ID);
     Run(1);
     EXPECT_TRUE(Left().GetNode().ActiveSelf());
     EXPECT_EQ(Right().m_label->Text(), "Album");
@@ -266,7 +265,7 @@ TEST_F(StartFixture, ShownWithoutALevelItLoadsTheOneOfItsLastAlbumVisit) {
     package->SetConfigValue("gameplay_album", 1);
     Build(true);
     LoadLevel({Story::GirlStory, 2});
-    screens::ScreenManager::Push(menus::START_SCREEN_ID);
+    screens->Push(menus::START_SCREEN_ID);
     Run(1);
     Click(*Right().m_button);
     Run(1);
@@ -277,7 +276,7 @@ TEST_F(StartFixture, ShownWithoutALevelItLoadsTheOneOfItsLastAlbumVisit) {
     Run(1);
     ASSERT_TRUE(gone);
     loadedScenes.clear();
-    screens::ScreenManager::Pop();
+    screens->Pop();
     Run(1);
     EXPECT_EQ(loadedScenes, (std::vector<std::string>{"GirlStory_2"}));
     Click(menus::START_SCREEN_ID + "/SettingsButton");
@@ -287,7 +286,7 @@ TEST_F(StartFixture, ShownWithoutALevelItLoadsTheOneOfItsLastAlbumVisit) {
 TEST_F(StartFixture, TheStartCaptionPulses) {
     Build();
     LoadLevel({Story::ZubStory, 0});
-    screens::ScreenManager::Push(menus::START_SCREEN_ID);
+    screens->Push(menus::START_SCREEN_ID);
     auto& label = *start->m_startLabel.Get();
     Run(0.5, 0.125);
     EXPECT_NEAR(label.transform.localScale.x, 1.05f, 1e-4f);
@@ -311,7 +310,7 @@ struct RateUsFixture : MenusFixture {
 TEST_F(RateUsFixture, FourStarsOrMoreOpenTheStorePageAndTheExitWaitsThreeSeconds) {
     for (int stars : {3, 4}) {
         opened.clear();
-        screens::ScreenManager::Push(menus::RATE_US_SCREEN_ID);
+        screens->Push(menus::RATE_US_SCREEN_ID);
         Step();
         auto& exit = ButtonAt(root + "ExitButton");
         Run(2.5); // 2.75 s after the show

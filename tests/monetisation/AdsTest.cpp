@@ -38,6 +38,7 @@ struct AdsFixture : ::testing::Test {
     std::shared_ptr<platform::RecordingAdvertisingPackage> package = std::make_shared<platform::RecordingAdvertisingPackage>();
     std::shared_ptr<platform::RecordingRegionalSdk> sdk = std::make_shared<platform::RecordingRegionalSdk>();
     std::shared_ptr<engine::Container> container = std::make_shared<engine::Container>();
+    std::shared_ptr<screens::ScreenManager> screens = std::make_shared<screens::ScreenManager>();
     engine::Scene* scene = nullptr;
     TorvaneAds* ads = nullptr;
     engine::Node* blocker = nullptr;
@@ -46,10 +47,10 @@ struct AdsFixture : ::testing::Test {
     engine::Subscription onError;
 
     AdsFixture() {
-        screens::ScreenManager::Reset();
         container->Bind<platform::IAdvertisingPackage>().FromInstance(package);
         container->Bind<platform::IRegionalSdk>().FromInstance(sdk);
-        engine.SetInjector(container);
+        container->Bind<screens::ScreenManager>().FromInstance(screens);
+    engine.SetInjector(container);
         engine.Scenes().AddToBuild("Main", {});
         auto op = engine.Scenes().LoadSceneAsync(0);
         engine.Step(0.25);
@@ -64,7 +65,6 @@ struct AdsFixture : ::testing::Test {
         ads->m_inputBlocker = engine::Ref<engine::Node>(blocker);
         host = &scene->CreateNode("Host").AddComponent<Host>();
     }
-    ~AdsFixture() override { screens::ScreenManager::Reset(); }
 
     // Runs PlayReward the way a caller does, and counts the frames until it ends.
     engine::RoutineHandle Reward(bool& done) {
@@ -112,7 +112,7 @@ TEST_F(AdsFixture, NoRewardPushesTheErrorScreenAndEndsSkippedOnceItIsDismissed) 
     for (int i = 0; i < 10; ++i) engine.Step(0.5);
     EXPECT_EQ(package->CountOf("IsRewardedVideoAvailable"), 10u);
     ASSERT_NE(errorRequest, nullptr);
-    EXPECT_EQ(screens::ScreenManager::GetTopScreen(), "AdError");
+    EXPECT_EQ(screens->GetTopScreen(), "AdError");
     EXPECT_FALSE(blocker->ActiveSelf());
     engine.Step(0.5);
     EXPECT_FALSE(done);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "screens/ScreenManager.h"
+
 #include "progress/ILevelState.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Node.h"
@@ -49,6 +51,7 @@ public:
 struct RegionalFixture : ::testing::Test {
     engine::Engine engine;
     std::shared_ptr<engine::Container> container = std::make_shared<engine::Container>();
+    std::shared_ptr<screens::ScreenManager> screens = std::make_shared<screens::ScreenManager>();
     std::shared_ptr<platform::RecordingRegionalSdk> sdk = std::make_shared<platform::RecordingRegionalSdk>();
     std::shared_ptr<ScriptedLevelState> levelState = std::make_shared<ScriptedLevelState>();
     std::shared_ptr<engine::MemorySettingsStore> store = std::make_shared<engine::MemorySettingsStore>();
@@ -59,6 +62,7 @@ struct RegionalFixture : ::testing::Test {
         container->BindInstance<platform::IRegionalSdk>(sdk);
         container->BindInstance<app::ILevelState>(levelState);
         container->BindInstance<engine::ISettingsStore>(store);
+        container->Bind<screens::ScreenManager>().FromInstance(screens);
         engine.SetInjector(container);
         canvas = &engine.Scenes().PersistentScene().CreateNode("Canvas");
         canvas->AddComponent<engine::ui::Canvas>();

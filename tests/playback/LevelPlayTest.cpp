@@ -32,7 +32,7 @@ struct ChoiceLevel : StoryFixture {
     }
     void Start() {
         LoadLevel();
-        screens::ScreenManager::Push(story::LevelScreen::ID);
+        screens->Push(story::LevelScreen::ID);
         Step();
         ASSERT_TRUE(RunUntil("ChoiceStarted 1"));
     }
@@ -180,14 +180,14 @@ TEST(LevelPlay, ALossReloadsTheLevelBehindTheCurtainAndTheReplayIsAFreshPlayer) 
     f.choices->Pick(1);
     ASSERT_TRUE(f.RunUntil("screen GameOverScreen"));
     // The game-over screen is on top of the level screen; one pop removes it.
-    EXPECT_EQ(screens::ScreenManager::GetTopScreen(), "GameOverScreen");
+    EXPECT_EQ(f.screens->GetTopScreen(), "GameOverScreen");
     f.gameOverScreen->request->Resolve();
     f.journal.Take();
     ASSERT_TRUE(f.RunUntil("curtain opened"));
     EXPECT_EQ(f.journal.Take(), (Lines{"LevelUnloaded", "LevelLoaded", "curtain opened"}));
     EXPECT_FALSE(first);
     ASSERT_NE(f.Player(), nullptr);
-    EXPECT_EQ(screens::ScreenManager::GetTopScreen(), story::LevelScreen::ID);
+    EXPECT_EQ(f.screens->GetTopScreen(), story::LevelScreen::ID);
     EXPECT_EQ(f.loader->CurrentLevelID(), story::LevelID(story::Story::ZubStory, 0));
 }
 
@@ -214,7 +214,7 @@ TEST(LevelPlay, AWinGoesToTheWinCallerOnly) {
     f.choices->Pick(0);
     ASSERT_TRUE(f.RunUntil("LevelEnded won"));
     EXPECT_FALSE(f.journal.Has("curtain closed"));
-    EXPECT_EQ(screens::ScreenManager::GetTopScreen(), story::LevelScreen::ID);
+    EXPECT_EQ(f.screens->GetTopScreen(), story::LevelScreen::ID);
     ASSERT_TRUE(f.winCaller->last);
     EXPECT_TRUE(f.winCaller->last->IsCompleted());
     EXPECT_EQ(f.winCaller->last->Dance, nullptr);
@@ -232,7 +232,7 @@ TEST(LevelPlay, DecorationsReachMusicVibrationAndAdverts) {
     Markers(*main).AddMarker<story::WinMarker>(2.0);
     f.level.timelines = {main};
     f.LoadLevel();
-    screens::ScreenManager::Push(story::LevelScreen::ID);
+    f.screens->Push(story::LevelScreen::ID);
     ASSERT_TRUE(f.RunUntil("LevelEnded won"));
     EXPECT_EQ(f.journal.lines, (Lines{"LevelLoaded", "LevelStarted", "music chase out 0.25 in 0.25", "interstitial ad_interstitial_afterChoice",
                                       "win", "LevelEnded won"}));
@@ -268,7 +268,7 @@ TEST(LevelPlay, JumpsLandOnBookmarksAndNewTimelinesGetTheirContextsFirst) {
         }
     }).Release();
     f.LoadLevel();
-    screens::ScreenManager::Push(story::LevelScreen::ID);
+    f.screens->Push(story::LevelScreen::ID);
     f.Run(0.5);
     ASSERT_EQ(f.Director()->Asset(), other);
     EXPECT_NEAR(f.Director()->Time(), 2.0, 1.0 / 32);

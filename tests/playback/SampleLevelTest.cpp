@@ -28,7 +28,7 @@ TEST(SampleLevels, ZubOneIsWonByItsGoodOptions) {
     f.levelFile = "levels/zub/Zub_01.json";
     f.LoadLevel();
     EXPECT_EQ(f.Player()->ChoiceCount(), 2);
-    screens::ScreenManager::Push(story::LevelScreen::ID);
+    f.screens->Push(story::LevelScreen::ID);
     ASSERT_TRUE(f.RunUntil("ChoiceStarted 1"));
     f.choices->Pick(0);
     ASSERT_TRUE(f.RunUntil("ChoiceStarted 2"));
@@ -46,7 +46,7 @@ TEST(SampleLevels, GirlOneIsLostByABadPickBeforeAnyCheckpoint) {
     StoryFixture f;
     f.levelFile = "levels/girl/Girl_01.json";
     f.LoadLevel();
-    screens::ScreenManager::Push(story::LevelScreen::ID);
+    f.screens->Push(story::LevelScreen::ID);
     ASSERT_TRUE(f.RunUntil("ChoiceStarted 1"));
     f.choices->Pick(1);
     ASSERT_TRUE(f.RunUntil("screen GameOverScreen"));

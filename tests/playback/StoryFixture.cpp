@@ -111,7 +111,6 @@ void TestScreen::Show(screens::RequestPtr r, std::function<void()> callback) {
 }
 
 StoryFixture::StoryFixture() {
-    screens::ScreenManager::Reset();
     auto sequence = std::make_shared<story::LevelSequence>();
     sequence->m_levels = {std::make_shared<story::LevelDescription>(1), std::make_shared<story::LevelDescription>(1)};
     auto library = std::make_shared<story::LevelProvider>(story::LevelProvider::Sequences{sequence});
@@ -131,6 +130,7 @@ StoryFixture::StoryFixture() {
     c.Bind<monetisation::IAdsSupplier>().FromInstance(ads);
     c.Bind<meta::IMusicPlayer>().FromInstance(music);
     c.Bind<story::IWinCaller>().FromInstance(winCaller);
+    container->Bind<screens::ScreenManager>().FromInstance(screens);
     engine.SetInjector(container);
 
     engine.Scenes().AddToBuild("Main", [this](engine::Scene& scene) {
@@ -183,7 +183,7 @@ StoryFixture::StoryFixture() {
     watch(state->LevelUnloaded(), [] { return std::string("LevelUnloaded"); });
 }
 
-StoryFixture::~StoryFixture() { screens::ScreenManager::Reset(); }
+StoryFixture::~StoryFixture() = default;
 
 void StoryFixture::LoadLevel() {
     bool loaded = false;

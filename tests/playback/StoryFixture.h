@@ -151,6 +151,7 @@ public:
     Journal journal;
     engine::Engine engine;
     std::shared_ptr<engine::Container> container = std::make_shared<engine::Container>();
+    std::shared_ptr<screens::ScreenManager> screens = std::make_shared<screens::ScreenManager>();
     std::shared_ptr<engine::MemorySettingsStore> store = std::make_shared<engine::MemorySettingsStore>();
     std::shared_ptr<platform::RecordingAdvertisingPackage> package = std::make_shared<platform::RecordingAdvertisingPackage>();
     std::shared_ptr<FakeChoiceMaker> choices = std::make_shared<FakeChoiceMaker>(journal);

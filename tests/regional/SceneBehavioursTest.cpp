@@ -16,10 +16,7 @@
 using namespace regional;
 
 namespace {
-struct SceneBehavioursTest : RegionalFixture {
-    SceneBehavioursTest() { screens::ScreenManager::Reset(); }
-    ~SceneBehavioursTest() override { screens::ScreenManager::Reset(); }
-};
+struct SceneBehavioursTest : RegionalFixture {};
 } // namespace
 
 TEST_F(SceneBehavioursTest, MovementDriftsSteadilyWithAWobbleThatNeverAccumulates) {
@@ -83,14 +80,14 @@ TEST_F(SceneBehavioursTest, AnAnimationScreenClosesItselfAtTheEndAndThenResolves
     engine.Step(0);
 
     auto request = std::make_shared<screens::Request>();
-    screens::ScreenManager::Push("intro", request, {});
+    screens->Push("intro", request, {});
     StepSeconds(0.5);
     animation.PlayAnimation();
     StepSeconds(0.75);
-    EXPECT_EQ(screens::ScreenManager::GetTopScreen(), "intro");
+    EXPECT_EQ(screens->GetTopScreen(), "intro");
     EXPECT_FALSE(request->IsResolved());
     StepSeconds(1.0);
-    EXPECT_NE(screens::ScreenManager::GetTopScreen(), "intro");
+    EXPECT_NE(screens->GetTopScreen(), "intro");
     EXPECT_TRUE(request->IsResolved());
     EXPECT_EQ(animation.request, nullptr);
 }

@@ -15,6 +15,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIGroup.h"
 
+#include "support/TestScreens.h"
+
 #include <gtest/gtest.h>
 
 using namespace screens;
@@ -25,10 +27,9 @@ namespace {
 
 class ScreenBehaviourTest : public ::testing::Test {
 protected:
-    ScreenBehaviourTest() { ScreenManager::Reset(); }
-    ~ScreenBehaviourTest() override { ScreenManager::Reset(); }
 
     Engine engine;
+    TestScreens screens{engine};
     Node& canvasNode = MakeCanvas();
 
     Node& MakeCanvas() {
@@ -67,12 +68,12 @@ TEST_F(ScreenBehaviourTest, AnInstantScreenIsActiveExactlyWhileShown) {
     subscriptions += screen.PostShow().Subscribe([&] { log.push_back("post show"); });
     subscriptions += screen.PreHide().Subscribe([&] { log.push_back("pre hide"); });
     subscriptions += screen.PostHide().Subscribe([&] { log.push_back("post hide"); });
-    EXPECT_EQ(ScreenManager::GetScreen("level").Get(), &screen);
+    EXPECT_EQ(screens->GetScreen("level").Get(), &screen);
     node.SetActive(false);
 
-    ScreenManager::Push("level", std::make_shared<Request>(), [&] { log.push_back("callback"); });
+    screens->Push("level", std::make_shared<Request>(), [&] { log.push_back("callback"); });
     EXPECT_TRUE(screen.IsShown());
-    ScreenManager::Pop([&] { log.push_back("popped"); });
+    screens->Pop([&] { log.push_back("popped"); });
     EXPECT_FALSE(node.ActiveSelf());
     EXPECT_EQ(log, (std::vector<std::string>{"pre show", "requested", "post show", "callback", "pre hide", "post hide", "popped"}));
 
@@ -80,9 +81,9 @@ TEST_F(ScreenBehaviourTest, AnInstantScreenIsActiveExactlyWhileShown) {
     auto& other = engine.Scenes().PersistentScene().CreateNode("Copy");
     EXPECT_THROW(other.AddComponent<ScreenBehaviour>("level"), DuplicateKeyError);
     engine.DestroyImmediate(other);
-    EXPECT_EQ(ScreenManager::GetScreen("level").Get(), &screen);
+    EXPECT_EQ(screens->GetScreen("level").Get(), &screen);
     engine.DestroyImmediate(node);
-    EXPECT_FALSE(ScreenManager::HasScreen("level"));
+    EXPECT_FALSE(screens->HasScreen("level"));
 }
 
 TEST_F(ScreenBehaviourTest, PopByIdPopsUntilTheNamedScreenIsHidden) {
@@ -95,21 +96,21 @@ TEST_F(ScreenBehaviourTest, PopByIdPopsUntilTheNamedScreenIsHidden) {
     auto& main = make("main", TransitionType::Simultaneous, TransitionType::Simultaneous);
     make("menu", TransitionType::OnlyShow, TransitionType::OnlyHide);
     make("dialog", TransitionType::OnlyShow, TransitionType::OnlyHide);
-    ScreenManager::Push("main", {});
-    ScreenManager::Push("menu", {});
-    ScreenManager::Push("dialog", {});
+    screens->Push("main", {});
+    screens->Push("menu", {});
+    screens->Push("dialog", {});
 
     int done = 0;
-    ScreenManager::Pop("menu", [&] { ++done; });
+    screens->Pop("menu", [&] { ++done; });
     EXPECT_EQ(done, 1);
-    EXPECT_EQ(ScreenManager::GetTopScreen(), "main");
+    EXPECT_EQ(screens->GetTopScreen(), "main");
     EXPECT_TRUE(main.IsShown());
 
     // Not shown: the callback runs at once and nothing is popped.
-    ScreenManager::Pop("menu", [&] { ++done; });
+    screens->Pop("menu", [&] { ++done; });
     EXPECT_EQ(done, 2);
-    EXPECT_EQ(ScreenManager::Impl().StackDepth(), 1u);
-    EXPECT_THROW(ScreenManager::Pop("nowhere", {}), KeyNotFoundError);
+    EXPECT_EQ(screens->StackDepth(), 1u);
+    EXPECT_THROW(screens->Pop("nowhere", {}), KeyNotFoundError);
 }
 
 TEST_F(ScreenBehaviourTest, AFadingScreenPassesThroughItsPhasesAsSeenByTouches) {
@@ -124,10 +125,10 @@ TEST_F(ScreenBehaviourTest, AFadingScreenPassesThroughItsPhasesAsSeenByTouches) 
     const Vec2 spot{550, 550};
 
     // Registered but invisible: touches go through to what lies below.
-    EXPECT_TRUE(ScreenManager::HasScreen("popup"));
+    EXPECT_TRUE(screens->HasScreen("popup"));
     EXPECT_FALSE(popup.IsShown());
     int notShown = 0;
-    ScreenManager::Pop("popup", [&] { ++notShown; });
+    screens->Pop("popup", [&] { ++notShown; });
     EXPECT_EQ(notShown, 1);
     EXPECT_EQ(group.Alpha(), 0);
     Input::Click(spot);
@@ -135,7 +136,7 @@ TEST_F(ScreenBehaviourTest, AFadingScreenPassesThroughItsPhasesAsSeenByTouches) 
     EXPECT_EQ(below, 1);
 
     int shown = 0, hidden = 0;
-    ScreenManager::Push("popup", [&] { ++shown; });
+    screens->Push("popup", [&] { ++shown; });
     engine.Step(0.25);
     EXPECT_EQ(group.Alpha(), 0.75f);  // the default ease halfway
     Input::Click(spot);
@@ -152,7 +153,7 @@ TEST_F(ScreenBehaviourTest, AFadingScreenPassesThroughItsPhasesAsSeenByTouches) 
     EXPECT_EQ(ok, 1);
     EXPECT_EQ(below, 1);
 
-    ScreenManager::Pop([&] { ++hidden; });
+    screens->Pop([&] { ++hidden; });
     engine.Step(0.25);
     EXPECT_EQ(group.Alpha(), 0.25f);
     EXPECT_TRUE(popup.IsShown()) << "a fading screen stays shown until its hide has ended";
@@ -183,7 +184,7 @@ TEST_F(ScreenBehaviourTest, AMultiCanvasScreenFadesAllItsGroupsAsOne) {
     int preShow = 0, requested = 0, callbacks = 0;
     subscriptions += screen.PreShow().Subscribe([&] { ++preShow; });
     subscriptions += screen.Requested().Subscribe([&](RequestPtr) { ++requested; });
-    ScreenManager::Push("album", std::make_shared<Request>(), [&] { ++callbacks; });
+    screens->Push("album", std::make_shared<Request>(), [&] { ++callbacks; });
     EXPECT_TRUE(top.BlocksTouches());
     EXPECT_FALSE(bottom.Interactable());
     engine.Step(0.25);
@@ -196,7 +197,7 @@ TEST_F(ScreenBehaviourTest, AMultiCanvasScreenFadesAllItsGroupsAsOne) {
     EXPECT_TRUE(top.Interactable());
     EXPECT_TRUE(bottom.Interactable());
 
-    ScreenManager::Pop({});
+    screens->Pop({});
     engine.Step(0.25);
     EXPECT_TRUE(bottom.BlocksTouches());
     EXPECT_FALSE(bottom.Interactable());
@@ -237,12 +238,12 @@ TEST_F(ScreenBehaviourTest, TheLauncherPushesItsStartScreenLoadingItFirst) {
     auto reference = std::make_shared<CreatingReference>(engine, "start");
     auto& launcher = engine.Scenes().PersistentScene().CreateNode("Launcher").AddComponent<ScreenLauncher>(reference);
     launcher.Launch();
-    EXPECT_EQ(ScreenManager::GetTopScreen(), "start");
+    EXPECT_EQ(screens->GetTopScreen(), "start");
     EXPECT_EQ(reference->loads, 1);
-    ScreenManager::Pop({});
+    screens->Pop({});
     launcher.Launch();
     EXPECT_EQ(reference->loads, 1) << "a registered screen is not loaded again";
-    EXPECT_EQ(ScreenManager::GetTopScreen(), "start");
+    EXPECT_EQ(screens->GetTopScreen(), "start");
 }
 
 TEST_F(ScreenBehaviourTest, AReferenceUnloadsItsScreenOnlyOnceItIsHiddenAndNoLongerStacked) {
@@ -250,17 +251,17 @@ TEST_F(ScreenBehaviourTest, AReferenceUnloadsItsScreenOnlyOnceItIsHiddenAndNoLon
     CreatingReference second(engine, "second");
     first.m_unloadOnHide = true;
     second.m_unloadOnHide = true;
-    first.Push();
-    second.Push();
+    first.Push(*screens);
+    second.Push(*screens);
     EXPECT_EQ(first.unloads, 0) << "hidden under another screen but still stacked";
-    EXPECT_TRUE(first.IsAvailable());
-    ScreenManager::Pop({});
+    EXPECT_TRUE(first.IsAvailable(*screens));
+    screens->Pop({});
     EXPECT_EQ(second.unloads, 1);
     engine.Step(0);
-    EXPECT_FALSE(second.IsAvailable());
-    first.Pop();
+    EXPECT_FALSE(second.IsAvailable(*screens));
+    first.Pop(*screens);
     EXPECT_EQ(first.unloads, 1);
-    EXPECT_EQ(ScreenManager::GetTopScreen(), "");
+    EXPECT_EQ(screens->GetTopScreen(), "");
 }
 
 } // namespace

@@ -13,6 +13,8 @@
 #include "engine/gfx/Material.h"
 #include "engine/ui/Image.h"
 
+#include "support/TestScreens.h"
+
 #include <gtest/gtest.h>
 
 using namespace screens;
@@ -23,11 +25,9 @@ namespace {
 class ScreenReferenceTest : public ::testing::Test {
 protected:
     ScreenReferenceTest() {
-        ScreenManager::Reset();
         Resources::Reset();
     }
     ~ScreenReferenceTest() override {
-        ScreenManager::Reset();
         Resources::Reset();
     }
 
@@ -43,6 +43,7 @@ protected:
     }
 
     Engine engine;
+    TestScreens screens{engine};
     SubscriptionBag subscriptions;
 };
 
@@ -65,15 +66,15 @@ TEST_F(ScreenReferenceTest, AResourceScreenIsCreatedAtOnceAndSurvivesSceneChange
     EXPECT_FALSE(reference.IsLoaded());
 
     int callbacks = 0;
-    reference.Push(std::make_shared<Request>(), Count(callbacks));
+    reference.Push(*screens, std::make_shared<Request>(), Count(callbacks));
     ASSERT_TRUE(reference.IsLoaded());
-    auto* screen = dynamic_cast<ScreenBehaviour*>(ScreenManager::GetScreen("settings").Get());
+    auto* screen = dynamic_cast<ScreenBehaviour*>(screens->GetScreen("settings").Get());
     ASSERT_NE(screen, nullptr);
     EXPECT_EQ(reference.Instance()->GetScene(), &engine.Scenes().PersistentScene());
     EXPECT_EQ(reference.Instance()->Name(), "Settings");
     EXPECT_EQ(reference.Instance()->GetComponent<AwakeProbe>()->valueInAwake, 3) << "woken once its fields were set";
     EXPECT_EQ(engine.Scenes().PersistentScene().FindNode("Building"), nullptr) << "nothing left of the building";
-    EXPECT_EQ(ScreenManager::GetTopScreen(), "settings");
+    EXPECT_EQ(screens->GetTopScreen(), "settings");
     EXPECT_EQ(callbacks, 1);
 
     // A single-mode load replaces every loaded scene but not the screen.
@@ -81,23 +82,23 @@ TEST_F(ScreenReferenceTest, AResourceScreenIsCreatedAtOnceAndSurvivesSceneChange
     Step();
     engine.Scenes().LoadSceneAsync("Level", LoadSceneMode::Single);
     Step();
-    EXPECT_EQ(ScreenManager::GetScreen("settings").Get(), screen);
+    EXPECT_EQ(screens->GetScreen("settings").Get(), screen);
     EXPECT_TRUE(screen->IsShown());
 
     // Unloaded after its hide: the reference lets go at once, the object goes at the frame's end.
-    reference.Pop();
+    reference.Pop(*screens);
     EXPECT_FALSE(reference.IsLoaded());
     EXPECT_EQ(reference.Instance(), nullptr);
     Step();
-    EXPECT_FALSE(ScreenManager::HasScreen("settings"));
+    EXPECT_FALSE(screens->HasScreen("settings"));
 
-    reference.Push({});
+    reference.Push(*screens, {});
     EXPECT_EQ(built, 2) << "the next push creates it afresh";
-    EXPECT_EQ(ScreenManager::GetTopScreen(), "settings");
+    EXPECT_EQ(screens->GetTopScreen(), "settings");
 
     ScreenReferenceFromResource missing("nowhere", "Screens/Nowhere");
-    EXPECT_THROW(missing.Push({}), KeyNotFoundError);
-    EXPECT_EQ(ScreenManager::Impl().StackDepth(), 1u);
+    EXPECT_THROW(missing.Push(*screens, {}), KeyNotFoundError);
+    EXPECT_EQ(screens->StackDepth(), 1u);
     EXPECT_THROW(Resources::Register("Screens/Settings", {}), DuplicateKeyError);
 
     // A template that fails to build leaves nothing behind.
@@ -106,9 +107,9 @@ TEST_F(ScreenReferenceTest, AResourceScreenIsCreatedAtOnceAndSurvivesSceneChange
         throw std::runtime_error("bad template");
     });
     ScreenReferenceFromResource broken("broken", "Screens/Broken");
-    EXPECT_THROW(broken.Push({}), std::runtime_error);
+    EXPECT_THROW(broken.Push(*screens, {}), std::runtime_error);
     EXPECT_FALSE(broken.IsLoaded());
-    EXPECT_FALSE(ScreenManager::HasScreen("broken"));
+    EXPECT_FALSE(screens->HasScreen("broken"));
     EXPECT_EQ(engine.Scenes().PersistentScene().FindNode("Building"), nullptr);
 }
 
@@ -122,33 +123,33 @@ TEST_F(ScreenReferenceTest, ASceneScreenIsPushedSixteenMillisecondsAfterItsScene
     auto request = std::make_shared<Request>();
     RequestPtr received;
     int first = 0, second = 0;
-    reference.Push(request, Count(first));
+    reference.Push(*screens, request, Count(first));
     // Asked again while the scene loads: it waits for the same load.
-    reference.Replace(nullptr, Count(second));
-    EXPECT_FALSE(ScreenManager::HasScreen("settings"));
+    reference.Replace(*screens, nullptr, Count(second));
+    EXPECT_FALSE(screens->HasScreen("settings"));
 
     Step(); // the load completes
-    ASSERT_TRUE(ScreenManager::HasScreen("settings"));
+    ASSERT_TRUE(screens->HasScreen("settings"));
     EXPECT_TRUE(reference.IsLoaded());
-    auto* screen = dynamic_cast<ScreenBehaviour*>(ScreenManager::GetScreen("settings").Get());
+    auto* screen = dynamic_cast<ScreenBehaviour*>(screens->GetScreen("settings").Get());
     subscriptions += screen->Requested().Subscribe([&](RequestPtr r) { received = r; });
-    EXPECT_EQ(ScreenManager::Impl().StackDepth(), 0u);
+    EXPECT_EQ(screens->StackDepth(), 0u);
     Step(); // 15.625 ms later: not yet
-    EXPECT_EQ(ScreenManager::Impl().StackDepth(), 0u);
+    EXPECT_EQ(screens->StackDepth(), 0u);
     EXPECT_EQ(first, 0);
 
     Step();
     EXPECT_EQ(received, request);
     EXPECT_EQ(first, 1);
     EXPECT_EQ(second, 1);
-    EXPECT_EQ(ScreenManager::GetTopScreen(), "settings");
-    EXPECT_EQ(ScreenManager::Impl().StackDepth(), 1u) << "pushed, then replaced by itself";
+    EXPECT_EQ(screens->GetTopScreen(), "settings");
+    EXPECT_EQ(screens->StackDepth(), 1u) << "pushed, then replaced by itself";
     EXPECT_EQ(engine.Scenes().SceneCount(), 1) << "loaded once";
 
     // Registered now: a push goes straight to the manager.
-    ScreenManager::Pop({});
-    reference.Push({});
-    EXPECT_EQ(ScreenManager::GetTopScreen(), "settings");
+    screens->Pop({});
+    reference.Push(*screens, {});
+    EXPECT_EQ(screens->GetTopScreen(), "settings");
 }
 
 TEST_F(ScreenReferenceTest, SceneScreensUnloadAfterTheirHideOnlyWhenNoLongerStacked) {
@@ -160,52 +161,52 @@ TEST_F(ScreenReferenceTest, SceneScreensUnloadAfterTheirHideOnlyWhenNoLongerStac
         for (int i = 0; i < 3; ++i) Step();
     };
 
-    menu.Push({});
+    menu.Push(*screens, {});
     settle();
-    album.Push({});
+    album.Push(*screens, {});
     settle();
-    EXPECT_EQ(ScreenManager::GetTopScreen(), "album");
+    EXPECT_EQ(screens->GetTopScreen(), "album");
     EXPECT_TRUE(menu.IsLoaded()) << "hidden under the album but still stacked";
     EXPECT_TRUE(album.IsLoaded());
 
-    ScreenManager::Pop({});
+    screens->Pop({});
     EXPECT_TRUE(menu.IsLoaded()) << "the unload completes on a later frame";
     Step();
     EXPECT_FALSE(album.IsLoaded());
-    EXPECT_FALSE(ScreenManager::HasScreen("album"));
+    EXPECT_FALSE(screens->HasScreen("album"));
     EXPECT_TRUE(menu.IsLoaded());
-    EXPECT_EQ(ScreenManager::GetTopScreen(), "menu");
+    EXPECT_EQ(screens->GetTopScreen(), "menu");
 
-    menu.Pop();
+    menu.Pop(*screens);
     Step();
     EXPECT_FALSE(menu.IsLoaded());
     EXPECT_EQ(engine.Scenes().SceneCount(), 0);
     EXPECT_NO_THROW(menu.Unload()) << "nothing to unload";
 
     // Loaded again on the next push, with a fresh subscription to the new screen's hide.
-    menu.Push({});
+    menu.Push(*screens, {});
     settle();
-    EXPECT_EQ(ScreenManager::GetTopScreen(), "menu");
-    menu.Pop();
+    EXPECT_EQ(screens->GetTopScreen(), "menu");
+    menu.Pop(*screens);
     Step();
     EXPECT_FALSE(menu.IsLoaded());
 }
 
 TEST_F(ScreenReferenceTest, ANotLoadableReferenceShowsOnlyARegisteredScreen) {
     ScreenReferenceNotLoadable reference("level", true);
-    EXPECT_THROW(reference.Push({}), NotImplementedError);
-    EXPECT_THROW(reference.Replace(nullptr, {}), NotImplementedError);
-    EXPECT_EQ(ScreenManager::Impl().StackDepth(), 0u);
+    EXPECT_THROW(reference.Push(*screens, {}), NotImplementedError);
+    EXPECT_THROW(reference.Replace(*screens, nullptr, {}), NotImplementedError);
+    EXPECT_EQ(screens->StackDepth(), 0u);
     EXPECT_THROW(reference.IsLoaded(), NotImplementedError);
     EXPECT_THROW(reference.Unload(), NotImplementedError);
 
     engine.Scenes().PersistentScene().CreateNode("level").AddComponent<ScreenBehaviour>("level");
     int callbacks = 0;
-    reference.Push(nullptr, Count(callbacks));
+    reference.Push(*screens, nullptr, Count(callbacks));
     EXPECT_EQ(callbacks, 1);
-    EXPECT_EQ(ScreenManager::GetTopScreen(), "level");
-    reference.Pop();
-    EXPECT_EQ(ScreenManager::Impl().StackDepth(), 0u);
+    EXPECT_EQ(screens->GetTopScreen(), "level");
+    reference.Pop(*screens);
+    EXPECT_EQ(screens->StackDepth(), 0u);
 }
 
 TEST_F(ScreenReferenceTest, TheMaskFeedsItsThresholdToTheSharedMaterialAndRestoresItWhenDestroyed) {

@@ -39,18 +39,17 @@ public:
 class SettingsScreenTest : public ::testing::Test {
 protected:
     SettingsScreenTest() {
-        ScreenManager::Reset();
         container->BindInstance<app::IUserSettings>(settings);
         container->BindInstance<platform::IRegionalSdk>(sdk);
         container->BindInstance<platform::IAdvertisingPackage>(package);
         container->BindInstance<IRegionalAdPlacement>(placement);
+        container->Bind<ScreenManager>().FromInstance(screens);
         engine.SetInjector(container);
         sdk->SetConfigValue("Email", "help@example.com");
     }
     ~SettingsScreenTest() override {
         monetisation::AdsName::isTest = false;
         monetisation::OriginAdsRect::isPushItemOpen = false;
-        ScreenManager::Reset();
     }
 
     Node& Persistent(const std::string& name) { return engine.Scenes().PersistentScene().CreateNode(name); }
@@ -80,6 +79,7 @@ protected:
     Engine engine;
     UiScene ui{engine};
     std::shared_ptr<Container> container = std::make_shared<Container>();
+    std::shared_ptr<screens::ScreenManager> screens = std::make_shared<screens::ScreenManager>();
     std::shared_ptr<MemorySettingsStore> store = std::make_shared<MemorySettingsStore>();
     std::shared_ptr<app::UserSettings> settings = std::make_shared<app::UserSettings>(store);
     std::shared_ptr<platform::RecordingRegionalSdk> sdk = std::make_shared<platform::RecordingRegionalSdk>();
@@ -105,13 +105,13 @@ TEST_F(SettingsScreenTest, ThePublisherLinksFollowTheChannelAndTheServiceButtonT
         SCOPED_TRACE(c.channel);
         sdk->SetChannelName(c.channel);
         monetisation::AdsName::isTest = c.testMode;
-        ScreenManager::Push("settings", {});
+        screens->Push("settings", {});
         EXPECT_EQ(controller.QQ->ActiveSelf(), c.qqAndMoreGames);
         EXPECT_EQ(controller.moreGame->ActiveSelf(), c.qqAndMoreGames);
         EXPECT_EQ(controller.Mail->ActiveSelf(), c.mail);
         EXPECT_EQ(controller.GMAds->ActiveSelf(), c.service);
         EXPECT_EQ(controller.txt_Mail->Text(), "help@example.com");
-        ScreenManager::Pop();
+        screens->Pop();
     }
 }
 
@@ -122,7 +122,7 @@ TEST_F(SettingsScreenTest, TheSwitchesShowAndStoreTheSettingsAndTheAdvertsMakeRo
     std::vector<bool> vibroShown;
     subscriptions += controller.m_vibroToggle->ValueChanged.Subscribe([&](bool on) { vibroShown.push_back(on); });
 
-    ScreenManager::Push("settings", {});
+    screens->Push("settings", {});
     EXPECT_FALSE(controller.m_vibroToggle->IsOn());
     EXPECT_TRUE(controller.m_musicToggle->IsOn());
     EXPECT_EQ(vibroShown, (std::vector<bool>{false})) << "raised although the toggle did not change";
@@ -136,7 +136,7 @@ TEST_F(SettingsScreenTest, TheSwitchesShowAndStoreTheSettingsAndTheAdvertsMakeRo
     EXPECT_EQ(store->GetInt("VibroState", -1), 1);
 
     placement->calls.clear();
-    ScreenManager::Pop();
+    screens->Pop();
     EXPECT_EQ(placement->calls, (std::vector<std::string>{"PushVisible(true)", "HideAds(load_msg)"}));
 
     // The buttons reach the publisher's pages, its no-advert flag and the consent.
@@ -157,10 +157,11 @@ TEST_F(SettingsScreenTest, WithoutABoundPlacementTheRegionalCoordinatorOfTheRunM
     container->BindInstance<app::IUserSettings>(settings);
     container->BindInstance<platform::IRegionalSdk>(sdk);
     container->BindInstance<platform::IAdvertisingPackage>(package);
+    container->Bind<ScreenManager>().FromInstance(screens);
     engine.SetInjector(container);
     MakeScreen();
-    ScreenManager::Push("settings", {});
-    ScreenManager::Pop();
+    screens->Push("settings", {});
+    screens->Pop();
     EXPECT_TRUE(placement->calls.empty());
     EXPECT_EQ(sdk->CountOf("OpenNativeAd"), 0u) << "an edition without the coordinator shows no advert";
 
@@ -168,9 +169,9 @@ TEST_F(SettingsScreenTest, WithoutABoundPlacementTheRegionalCoordinatorOfTheRunM
     container->BindInstance<app::ILevelState>(std::make_shared<app::LevelState>(levels));
     Persistent("Adverts").AddComponent<monetisation::OriginAdsRect>();
     sdk->ClearCalls();
-    ScreenManager::Push("settings", {});
+    screens->Push("settings", {});
     EXPECT_EQ(sdk->CallsNamed("OpenNativeAd").size(), 1u);
-    ScreenManager::Pop();
+    screens->Pop();
     const auto closed = sdk->CallsNamed("CloseAd");
     ASSERT_FALSE(closed.empty());
     EXPECT_EQ(closed.back().args, (std::vector<std::string>{"load_msg"}));

@@ -1,4 +1,4 @@
-#include "screens/ScreenManagerImpl.h"
+#include "screens/ScreenManager.h"
 #include "screens/Transitions.h"
 
 #include "engine/core/Errors.h"
@@ -72,7 +72,8 @@ private:
 class TransitionTest : public ::testing::Test {
 protected:
     FakeScreen::World world;
-    ScreenManagerImpl manager;
+    std::shared_ptr<ScreenManager> managerOwner = std::make_shared<ScreenManager>();
+    ScreenManager& manager = *managerOwner;
     std::vector<std::shared_ptr<FakeScreen>> screens;
 
     FakeScreen& Add(const std::string& id, TransitionType push = TransitionType::Simultaneous,

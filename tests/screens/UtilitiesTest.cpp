@@ -20,6 +20,8 @@
 #include "engine/input/Input.h"
 #include "engine/ui/Toggle.h"
 
+#include "support/TestScreens.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -32,8 +34,6 @@ namespace {
 
 class UtilitiesTest : public ::testing::Test {
 protected:
-    UtilitiesTest() { ScreenManager::Reset(); }
-    ~UtilitiesTest() override { ScreenManager::Reset(); }
 
     Node& Persistent(const std::string& name) { return engine.Scenes().PersistentScene().CreateNode(name); }
     void Tap(Vec2 point) {
@@ -42,6 +42,7 @@ protected:
     }
 
     Engine engine;
+    TestScreens screens{engine};
     UiScene ui{engine};
     SubscriptionBag subscriptions;
 };
@@ -165,16 +166,16 @@ TEST_F(UtilitiesTest, APopupClosesOnBackAndResolvesItsRequestOnceHidden) {
     auto request = std::make_shared<Request>();
     int resolved = 0;
     subscriptions += request->OnResolved([&] { ++resolved; });
-    ScreenManager::Push("popup", request, {});
+    screens->Push("popup", request, {});
     EXPECT_EQ(popup.CurrentRequest(), request);
     Tap({60, 1860});
-    EXPECT_EQ(ScreenManager::Impl().StackDepth(), 0u);
+    EXPECT_EQ(screens->StackDepth(), 0u);
     EXPECT_EQ(resolved, 1);
     EXPECT_EQ(popup.CurrentRequest(), nullptr);
 
     // Shown without a request, it has nothing to resolve.
-    ScreenManager::Push("popup", {});
-    ScreenManager::Pop();
+    screens->Push("popup", {});
+    screens->Pop();
     EXPECT_EQ(resolved, 1);
 }
 

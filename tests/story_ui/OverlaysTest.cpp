@@ -17,7 +17,7 @@ TEST(AdScreen, EachRequestIsResolvedAfterItsOwnWaitInGameTime) {
     auto& ad = story_ui::BuildAdScreen(*f.canvas, 2.0f);
     auto first = std::make_shared<story_ui::AdRequest>();
     auto second = std::make_shared<story_ui::AdRequest>();
-    screens::ScreenManager::Push(story_ui::AD_SCREEN_ID, first, {});
+    f.screens->Push(story_ui::AD_SCREEN_ID, first, {});
     f.Run(1);
     // A second request while the first waits, as a second show would deliver it.
     ad.GetNode().GetComponent<screens::ScreenBehaviour>()->Requested().Raise(second);
@@ -34,7 +34,7 @@ TEST(AdScreen, EachRequestIsResolvedAfterItsOwnWaitInGameTime) {
     // The game speed shortens the wait.
     auto fast = std::make_shared<story_ui::AdRequest>();
     f.engine.SetTimeScale(2);
-    screens::ScreenManager::Push(story_ui::AD_SCREEN_ID, fast, {});
+    f.screens->Push(story_ui::AD_SCREEN_ID, fast, {});
     f.Run(1);
     EXPECT_TRUE(fast->IsResolved());
 }

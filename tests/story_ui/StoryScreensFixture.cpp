@@ -50,7 +50,6 @@ std::shared_ptr<engine::timeline::TimelineAsset> MakeTimeline(const std::string&
 StoryScreensFixture::StoryScreensFixture(LevelShape levelShape, std::shared_ptr<engine::MemorySettingsStore> sharedStore)
     : shape(std::move(levelShape)) {
     if (sharedStore) store = std::move(sharedStore);
-    screens::ScreenManager::Reset();
     auto sequence = std::make_shared<story::LevelSequence>();
     for (int i = 0; i < 3; ++i) sequence->m_levels.push_back(std::make_shared<story::LevelDescription>(1));
     auto library = std::make_shared<story::LevelProvider>(story::LevelProvider::Sequences{sequence});
@@ -68,6 +67,7 @@ StoryScreensFixture::StoryScreensFixture(LevelShape levelShape, std::shared_ptr<
     c.BindInterfacesAndSelfTo<app::LevelState, app::ILevelState, app::ILevelListener>().FromInstance(state);
     c.Bind<monetisation::IAdsSupplier>().FromInstance(std::make_shared<InstantAds>());
     c.Bind<meta::IMusicPlayer>().FromInstance(std::make_shared<SilentMusic>());
+    container->Bind<screens::ScreenManager>().FromInstance(screens);
     engine.SetInjector(container);
 
     engine.Scenes().AddToBuild("Main", [this](engine::Scene& scene) {
@@ -153,7 +153,7 @@ StoryScreensFixture::StoryScreensFixture(LevelShape levelShape, std::shared_ptr<
     });
     engine.Scenes().LoadSceneAsync("Main");
     engine.Step(0);
-    screens::ScreenManager::Push("StartScreen");
+    screens->Push("StartScreen");
     engine.Step(0);
     // The coordinator opens the banner two seconds after start-up; it stays up.
     Run(2.25);
@@ -176,7 +176,6 @@ StoryScreensFixture::StoryScreensFixture(LevelShape levelShape, std::shared_ptr<
 
 StoryScreensFixture::~StoryScreensFixture() {
     engine.Scenes().DestroyAllScenes();
-    screens::ScreenManager::Reset();
 }
 
 void StoryScreensFixture::StartLevel(int index) {
@@ -187,7 +186,7 @@ void StoryScreensFixture::StartLevel(int index) {
 }
 
 void StoryScreensFixture::PlayLevel() {
-    screens::ScreenManager::Push(story::LevelScreen::ID);
+    screens->Push(story::LevelScreen::ID);
     Step();
 }
 
@@ -247,7 +246,7 @@ void StoryScreensFixture::PressKey(engine::Key key) {
     Step(0);
 }
 
-std::string StoryScreensFixture::TopScreen() const { return screens::ScreenManager::GetTopScreen(); }
+std::string StoryScreensFixture::TopScreen() const { return screens->GetTopScreen(); }
 
 std::vector<std::string> StoryScreensFixture::SdkCalls(const std::string& name) const {
     std::vector<std::string> out;

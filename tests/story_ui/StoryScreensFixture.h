@@ -1,5 +1,6 @@
 #pragma once
 
+#include "screens/ScreenManager.h"
 #include "progress/LevelState.h"
 #include "progress/UserProgressTracker.h"
 #include "engine/core/Engine.h"
@@ -84,6 +85,7 @@ public:
     Journal journal;
     engine::Engine engine;
     std::shared_ptr<engine::Container> container = std::make_shared<engine::Container>();
+    std::shared_ptr<screens::ScreenManager> screens = std::make_shared<screens::ScreenManager>();
     std::shared_ptr<engine::MemorySettingsStore> store = std::make_shared<engine::MemorySettingsStore>();
     std::shared_ptr<platform::RecordingAdvertisingPackage> package = std::make_shared<platform::RecordingAdvertisingPackage>();
     std::shared_ptr<platform::RecordingRegionalSdk> sdk = std::make_shared<platform::RecordingRegionalSdk>();
