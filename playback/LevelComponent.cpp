@@ -16,6 +16,7 @@
 #include "progress/ILevelListener.h"
 #include "progress/IStoreUserProgress.h"
 #include "screens/IDimScreen.h"
+#include "screens/ScreenManager.h"
 #include "screens/ScreenReference.h"
 #include "story/ILevelOwner.h"
 
@@ -35,6 +36,7 @@ void LevelComponent::Inject(const engine::Container& container) {
     adsSupplier = container.Resolve<monetisation::IAdsSupplier>();
     userProgress = container.Resolve<app::IStoreUserProgress>();
     configuration = container.Resolve<platform::IAdvertisingPackage>();
+    screenManager = container.Resolve<screens::ScreenManager>();
 }
 
 engine::Scene& LevelComponent::Scene() const { return *GetScene(); }
@@ -108,13 +110,13 @@ engine::Routine LevelComponent::RewardedRevive() {
         auto request = std::make_shared<ReviveRequest>();
         request->Actor = m_level->m_reviveActor;
         request->IsTrial = userProgress->IsTrialPeriod();
-        m_reviveScreen->Push(request, {});
+        m_reviveScreen->Push(*screenManager, request, {});
         auto resolved = [request] { return request->IsResolved(); };
         co_await engine::WaitUntil(resolved);
         if (request->Revived) ctx->Revive();
     } else {
         auto request = std::make_shared<screens::Request>();
-        m_gameOverScreen->Push(request, {});
+        m_gameOverScreen->Push(*screenManager, request, {});
         auto resolved = [request] { return request->IsResolved(); };
         co_await engine::WaitUntil(resolved);
     }

@@ -22,6 +22,7 @@ class IAdvertisingPackage;
 }
 namespace screens {
 class IDimScreen;
+class ScreenManager;
 class ScreenReference;
 } // namespace screens
 
@@ -74,6 +75,7 @@ private:
     std::shared_ptr<monetisation::IAdsSupplier> adsSupplier;
     std::shared_ptr<app::IStoreUserProgress> userProgress;
     std::shared_ptr<platform::IAdvertisingPackage> configuration;
+    std::shared_ptr<screens::ScreenManager> screenManager;
 
     std::shared_ptr<LevelContext> context;
     engine::RoutineHandle playRoutine;
