@@ -5,7 +5,10 @@
 
 namespace engine {
 
-Component::~Component() { routines_.reset(); }
+Component::~Component() {
+    if (updater_) updater_->ForgetUpdates(*this);
+    routines_.reset();
+}
 
 Scene* Component::GetScene() const { return node_ ? node_->GetScene() : nullptr; }
 

@@ -40,8 +40,10 @@ protected:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
+    // The defaults note that the component has nothing to do each frame, so
+    // the engine stops calling them.
+    virtual void Update() { runsUpdate_ = false; }
+    virtual void LateUpdate() { runsLateUpdate_ = false; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
 
@@ -57,6 +59,11 @@ private:
     bool enableCalled_ = false;
     bool started_ = false;
     bool pendingBuild_ = false;
+    bool runsUpdate_ = true;
+    bool runsLateUpdate_ = true;
+    // The engine whose update list holds this component, and the place there.
+    Engine* updater_ = nullptr;
+    std::size_t updateSlot_ = 0;
     // Last member, so the routine frames go before anything they might use.
     std::unique_ptr<RoutineScope> routines_;
 };

@@ -19,6 +19,10 @@ Engine::Engine() : wallClock_(std::make_shared<SystemWallClock>()), scenes_(std:
 
 Engine::~Engine() {
     scenes_->DestroyAll();
+    for (auto* c : updating_) {
+        if (c) c->updater_ = nullptr;
+    }
+    updating_.clear();
     components_.clear();
     current_ = nullptr;
 }
@@ -94,6 +98,9 @@ std::size_t Engine::LiveComponentCount() const {
 
 void Engine::OnComponentAttached(Component& component) {
     components_.push_back(std::static_pointer_cast<Component>(component.shared_from_this()));
+    component.updater_ = this;
+    component.updateSlot_ = updating_.size();
+    updating_.push_back(&component);
     if (buildTarget_ && component.GetScene() == buildTarget_ && built_) {
         component.pendingBuild_ = true;
         built_->push_back(&component);
@@ -205,6 +212,7 @@ void Engine::DestroyNow(Component& component) {
     if (Node* node = component.node_) {
         auto& list = node->components_;
         list.erase(std::remove_if(list.begin(), list.end(), [&](auto& c) { return c.get() == &component; }), list.end());
+        node->ForgetLookups();
     }
 }
 
@@ -238,20 +246,55 @@ void Engine::RunStarts() {
 }
 
 void Engine::RunUpdates(bool late) {
-    const std::size_t count = components_.size();
+    // Components attached meanwhile wait for the next frame; ones destroyed
+    // meanwhile leave an empty slot.
+    const std::size_t count = updating_.size();
     for (std::size_t i = 0; i < count; ++i) {
-        auto c = components_[i].lock();
-        if (!c || !c->started_ || !c->IsActiveAndEnabled()) continue;
+        Component* c = updating_[i];
+        if (!c || !c->started_ || !(late ? c->runsLateUpdate_ : c->runsUpdate_) || !c->IsActiveAndEnabled()) continue;
+        // Held for the call: an update may destroy its own node at once.
+        const auto keep = c->shared_from_this();
         if (late) c->LateUpdate();
         else c->Update();
     }
-    if (late) {
+    if (late) SweepUpdateList();
+}
+
+void Engine::ForgetUpdates(Component& component) {
+    if (component.updateSlot_ < updating_.size() && updating_[component.updateSlot_] == &component) {
+        updating_[component.updateSlot_] = nullptr;
+        ++emptyUpdateSlots_;
+    }
+    component.updater_ = nullptr;
+}
+
+void Engine::SweepUpdateList() {
+    // Destroyed components and ones with nothing to do each frame leave the
+    // list; the rest keep their order.
+    std::size_t kept = 0;
+    bool changed = emptyUpdateSlots_ > 0;
+    for (std::size_t i = 0; i < updating_.size(); ++i) {
+        Component* c = updating_[i];
+        if (c && (c->IsDestroyed() || (c->started_ && !c->runsUpdate_ && !c->runsLateUpdate_))) {
+            c->updater_ = nullptr;
+            c = nullptr;
+            changed = true;
+        }
+        if (!c) continue;
+        c->updateSlot_ = kept;
+        updating_[kept++] = c;
+    }
+    if (changed) updating_.resize(kept);
+    emptyUpdateSlots_ = 0;
+    // The list of every component is only for counting: tidy it now and then.
+    if (components_.size() > 2 * componentsAtLastSweep_ + 64) {
         components_.erase(std::remove_if(components_.begin(), components_.end(),
                                          [](auto& w) {
                                              auto c = w.lock();
                                              return !c || c->IsDestroyed();
                                          }),
                           components_.end());
+        componentsAtLastSweep_ = components_.size();
     }
 }
 

@@ -111,6 +111,8 @@ private:
     void DestroyNow(Component& component);
     void RunStarts();
     void RunUpdates(bool late);
+    void ForgetUpdates(Component& component);
+    void SweepUpdateList();
     void FlushDestroyed();
 
     static Engine* current_;
@@ -129,6 +131,11 @@ private:
     Event<const FrameTime&> phases_[4];
     std::weak_ptr<IInjector> injector_;
     std::vector<std::weak_ptr<Component>> components_;
+    // Components that may still have Update or LateUpdate work, in the order
+    // they were attached; a slot is emptied when its component goes.
+    std::vector<Component*> updating_;
+    std::size_t emptyUpdateSlots_ = 0;
+    std::size_t componentsAtLastSweep_ = 0;
     std::vector<std::weak_ptr<Component>> pendingStart_;
     std::vector<std::weak_ptr<Object>> pendingDestroy_;
     Scene* buildTarget_ = nullptr;            // the scene whose builder runs now

@@ -136,11 +136,22 @@ float Node::WorldRotation() const {
     return r;
 }
 
+void Node::Remember(const void* type, Component* component, void* typed) const {
+    for (auto& entry : lookups_) {
+        if (entry.type == type) {
+            entry = {type, component, typed};
+            return;
+        }
+    }
+    lookups_.push_back({type, component, typed});
+}
+
 void Node::Attach(std::shared_ptr<Component> component) {
     if (IsDestroyed()) throw std::logic_error("Cannot add a component to a destroyed node");
     component->node_ = this;
     Component& ref = *component;
     components_.push_back(std::move(component));
+    ForgetLookups();
     Engine::Current().OnComponentAttached(ref);
 }
 

@@ -63,12 +63,25 @@ public:
         return ref;
     }
 
+    // The first live component that is a T (a derived type counts). The
+    // answer is remembered per type until the node's components change, so a
+    // lookup is a short scan of this node's few remembered types.
     template <class T>
     T* GetComponent() const {
+        const void* key = TypeKey<T>();
+        for (const auto& entry : lookups_) {
+            if (entry.type != key) continue;
+            if (!entry.component || !entry.component->IsDestroyed()) return static_cast<T*>(entry.typed);
+            break;
+        }
         for (auto& c : components_) {
             if (c->IsDestroyed()) continue;
-            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+            if (auto* t = dynamic_cast<T*>(c.get())) {
+                Remember(key, c.get(), t);
+                return t;
+            }
         }
+        Remember(key, nullptr, nullptr);
         return nullptr;
     }
     template <class T>
@@ -117,6 +130,20 @@ private:
     }
     void Attach(std::shared_ptr<Component> component);
     std::vector<std::shared_ptr<Node>>* Siblings() const;
+
+    // One address per type, as the key of remembered lookups.
+    template <class T>
+    static const void* TypeKey() {
+        static const char key = 0;
+        return &key;
+    }
+    struct Lookup {
+        const void* type;
+        Component* component; // null: the node has no such component
+        void* typed;          // the component as that type
+    };
+    void Remember(const void* type, Component* component, void* typed) const;
+    void ForgetLookups() const { lookups_.clear(); }
     void SetSceneRecursive(Scene* scene);
 
     std::string name_;
@@ -125,6 +152,7 @@ private:
     bool activeSelf_ = true;
     std::vector<std::shared_ptr<Node>> children_;
     std::vector<std::shared_ptr<Component>> components_;
+    mutable std::vector<Lookup> lookups_;
 };
 
 } // namespace engine

@@ -138,3 +138,58 @@ TEST(Node, WorldTransformComposesParents) {
     EXPECT_NEAR(child.transform.localPosition.x, 2, 1e-5);
     EXPECT_NEAR(child.transform.localPosition.y, 0, 1e-5);
 }
+
+namespace {
+class Shape : public Component {};
+class Circle : public Shape {};
+class Square : public Shape {};
+// Updates only; its LateUpdate is the do-nothing default.
+class Ticker : public Component {
+public:
+    int ticks = 0;
+
+protected:
+    void Update() override { ++ticks; }
+};
+} // namespace
+
+TEST(Node, ComponentLookupsFollowAddsAndDestructions) {
+    EngineFixture f;
+    Node& node = f.scene->CreateNode("n");
+    EXPECT_EQ(node.GetComponent<Shape>(), nullptr);
+    auto& circle = node.AddComponent<Circle>();
+    EXPECT_EQ(node.GetComponent<Shape>(), &circle) << "a base type finds the derived component";
+    EXPECT_EQ(node.GetComponent<Square>(), nullptr);
+    auto& square = node.AddComponent<Square>();
+    EXPECT_EQ(node.GetComponent<Shape>(), &circle) << "the first one still";
+    EXPECT_EQ(node.GetComponent<Square>(), &square);
+    f.engine.Destroy(circle);
+    EXPECT_EQ(node.GetComponent<Shape>(), &circle) << "destruction waits for the end of the frame";
+    f.Frames(1);
+    EXPECT_EQ(node.GetComponent<Shape>(), &square);
+    EXPECT_EQ(node.GetComponent<Circle>(), nullptr);
+    f.engine.DestroyImmediate(square);
+    EXPECT_EQ(node.GetComponent<Shape>(), nullptr);
+    EXPECT_EQ(node.GetComponent<Component>(), nullptr);
+}
+
+TEST(Lifecycle, ComponentsWithoutFrameWorkLeaveTheUpdateListAndOthersKeepTheirTurn) {
+    std::vector<std::string> log;
+    EngineFixture f;
+    Node& node = f.scene->CreateNode("n");
+    node.AddComponent<Host>();
+    auto& ticker = node.AddComponent<Ticker>();
+    node.AddComponent<Recorder>(log, "r");
+    f.Frames(3);
+    EXPECT_EQ(ticker.ticks, 3);
+    ticker.SetEnabled(false);
+    f.Frames(2);
+    ticker.SetEnabled(true);
+    f.Frames(1);
+    EXPECT_EQ(ticker.ticks, 4);
+    // A component added later runs after the earlier ones, in attach order.
+    log.clear();
+    node.AddComponent<Recorder>(log, "s");
+    f.Frames(1);
+    EXPECT_EQ(log, (std::vector<std::string>{"s.Awake", "s.OnEnable", "s.Start", "r.Update", "s.Update", "r.LateUpdate", "s.LateUpdate"}));
+}

@@ -1,0 +1,96 @@
+// The cost of one frame of the headless game (the start screen at rest, a
+// level mid-play) and of five levels played by the automatic player, each
+// beside one memcpy of a 1080x1920 frame measured in the same run.
+
+#include "app/Game.h"
+#include "engine/input/Input.h"
+#include "engine/store/MemorySettingsStore.h"
+#include "frontend/TextFrontEnd.h"
+#include "frontend/UiSnapshot.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstring>
+#include <filesystem>
+#include <random>
+#include <sstream>
+#include <vector>
+
+namespace {
+
+struct HeadlessGame {
+    std::filesystem::path data = std::filesystem::temp_directory_path() / ("frame-bench-" + std::to_string(std::random_device{}()));
+    std::unique_ptr<app::Game> game;
+
+    HeadlessGame() {
+        app::GameOptions options;
+        options.contentRoot = GAME_CONTENT_DIR;
+        options.generatedRoot = GAME_GENERATED_DIR;
+        options.dataDirectory = data;
+        options.settings = std::make_shared<engine::MemorySettingsStore>();
+        game = std::make_unique<app::Game>(options);
+        game->Boot();
+        game->StepUntil([] { return HasButton("Start"); });
+        for (int i = 0; i < 128; ++i) game->Step();
+    }
+    ~HeadlessGame() {
+        game.reset();
+        std::filesystem::remove_all(data);
+    }
+    static bool HasButton(const std::string& caption) {
+        for (const auto& b : frontend::UiSnapshot::Read().buttons) {
+            if (b.caption == caption) return true;
+        }
+        return false;
+    }
+    void Press(const std::string& caption) {
+        for (const auto& b : frontend::UiSnapshot::Read().buttons) {
+            if (b.caption == caption) engine::Input::Click(b.center);
+        }
+        game->Step();
+    }
+};
+
+void BM_MemcpyFrame(benchmark::State& state) {
+    std::vector<std::uint32_t> a(1080 * 1920, 1), b(1080 * 1920);
+    for (auto _ : state) {
+        std::memcpy(b.data(), a.data(), a.size() * sizeof(std::uint32_t));
+        benchmark::DoNotOptimize(b.data());
+    }
+}
+
+void BM_FrameStartScreen(benchmark::State& state) {
+    HeadlessGame g;
+    for (auto _ : state) g.game->Step();
+}
+
+void BM_FrameLevel(benchmark::State& state) {
+    HeadlessGame g;
+    g.Press("Start");
+    for (int i = 0; i < 64 * 2; ++i) g.game->Step();
+    for (auto _ : state) g.game->Step();
+}
+
+void BM_AutoPlayFiveLevels(benchmark::State& state) {
+    for (auto _ : state) {
+        HeadlessGame g;
+        std::ostringstream out;
+        frontend::TextFrontEnd frontEnd(*g.game, out);
+        std::mt19937 random(1);
+        while (!frontEnd.Quit() && frontEnd.LevelsEnded() < 5) {
+            frontEnd.Settle();
+            frontEnd.PrintScreen();
+            frontEnd.Apply(frontEnd.AutoAnswer(random));
+        }
+        state.counters["levels"] = frontEnd.LevelsEnded();
+    }
+}
+
+} // namespace
+
+BENCHMARK(BM_MemcpyFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FrameStartScreen)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FrameLevel)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_AutoPlayFiveLevels)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+BENCHMARK_MAIN();
