@@ -50,6 +50,23 @@
 #include "story_ui/ChoiceUI.h"
 #include "story_ui/StoryUiBuilders.h"
 #include "story_ui/WinCaller.h"
+#include "engine/skeleton/AnimationState.h"
+#include "engine/skeleton/SkeletonData.h"
+#include "engine/skeleton/SkeletonGraphic.h"
+#include "engine/skeleton/SkeletonJson.h"
+#include "engine/skeleton/Skin.h"
+#include "engine/assets/JsonDocument.h"
+#include "meta/ApplySkin.h"
+#include "meta/CombinedSkinStorage.h"
+#include "meta/SkinSelector.h"
+#include "meta/SkinStorageFile.h"
+#include "regional/GuidManager.h"
+#include "regional/GuideManager.h"
+#include "regional/StartScreenGuide.h"
+#include "screens/menus/RateUsUIController.h"
+#include "screens/menus/StartUIController.h"
+
+#include <algorithm>
 
 namespace app {
 
@@ -203,6 +220,87 @@ void BuildSettingsScreen(engine::Node& parent) {
         .Release();
 }
 
+// Zub on the start screen, in the hat and scarf the player chose: the two
+// buttons step through the choices of their slot, which every level remembers.
+void BuildWardrobe(engine::Node& startScreen, Game& game) {
+    using engine::ui::Layout;
+    const auto root = game.Content().root;
+    std::shared_ptr<const meta::SkinStorage> storage = meta::SkinStorageFile::Load(root / "skins/zub.json");
+    auto data = engine::skeleton::SkeletonJson::Load(root / "skeletons/zub.json");
+    auto& stage = Layout::Rect(startScreen, "Wardrobe", 540, 1330, 320, 320).GetNode();
+    auto& hero = stage.AddComponent<engine::skeleton::SkeletonGraphic>();
+    hero.SetRaycastTarget(false);
+    hero.SetSkeletonData(data);
+    if (data->FindAnimation("Idle")) hero.GetAnimationState()->SetAnimation(0, "Idle", true);
+    auto& apply = stage.AddComponent<meta::ApplySkin>();
+    apply.m_skinStorage = storage;
+    apply.m_skeleton = engine::Ref<engine::skeleton::AnimatedSkeleton>(&hero);
+    const auto* combined = dynamic_cast<const meta::CombinedSkinStorage*>(storage.get());
+    if (!combined) return;
+    struct Slot {
+        const char* button;
+        const char* prefix;
+        float x;
+    };
+    int index = 0;
+    for (const Slot slot : {Slot{"Hat", "hat_", 200}, Slot{"Scarf", "scarf_", 880}}) {
+        std::vector<std::string> choices;
+        for (const auto& skin : data->Skins()) {
+            if (skin->Name().rfind(slot.prefix, 0) == 0) choices.push_back(skin->Name());
+        }
+        auto& button = Layout::LabeledButton(startScreen, std::string(slot.button) + "Button", slot.x, 1330, 220, 100, slot.button);
+        auto& selector = button.GetNode().AddComponent<meta::SkinSelector>();
+        selector.m_applySkin = engine::Ref<meta::ApplySkin>(&apply);
+        selector.m_slotIndex = index++;
+        engine::Ref<meta::SkinSelector> ref(&selector);
+        engine::Ref<meta::ApplySkin> applyRef(&apply);
+        button.Clicked.Subscribe([ref, applyRef, storage, choices] {
+            auto* s = ref.Get();
+            auto* a = applyRef.Get();
+            const auto* c = dynamic_cast<const meta::CombinedSkinStorage*>(storage.get());
+            if (!s || !a || !c || choices.empty()) return;
+            // The next choice of this slot, round and round.
+            const std::string current = c->ChosenSkin(a->Store(), s->m_slotIndex);
+            auto it = std::find(choices.begin(), choices.end(), current);
+            const std::size_t next = it == choices.end() ? 0 : (static_cast<std::size_t>(it - choices.begin()) + 1) % choices.size();
+            s->SelectSkin(choices[next]);
+        }).Release();
+    }
+}
+
+// The guide of a first visit: a hole over the start button, with a finger and a hint.
+void BuildStartGuide(engine::Node& startScreen) {
+    using engine::ui::Layout;
+    auto& step = Layout::Rect(startScreen, "GuideStep", 540, 960, 640, 280);
+    auto& finger = Layout::Picture(step.GetNode(), "Finger", 560, 40, 120, 120);
+    finger.SetSprite(engine::ui::MakeSprite("guide_finger"));
+    finger.SetRaycastTarget(false);
+    auto& hint = Layout::Text(step.GetNode(), "Hint", 320, -60, 640, 80, "Tap Start to begin the story");
+    hint.SetRaycastTarget(false);
+    step.GetNode().SetActive(false);
+    auto& manager = startScreen.AddComponent<regional::GuidManager>();
+    manager.guid = {engine::Ref<engine::ui::RectTransform>(&step)};
+    manager.Finger = engine::Ref<engine::Node>(&finger.GetNode());
+    auto& guide = startScreen.AddComponent<regional::StartScreenGuide>();
+    guide.m_guide = engine::Ref<regional::GuidManager>(&manager);
+    engine::Ref<regional::StartScreenGuide> ref(&guide);
+    if (auto* screen = startScreen.GetComponent<screens::UIScreenBehaviour>()) {
+        screen->PostShow().Subscribe([ref] {
+            if (auto* g = ref.Get()) g->OnScreenShown();
+        }).Release();
+        screen->PreHide().Subscribe([ref] {
+            if (auto* g = ref.Get()) g->OnScreenHidden();
+        }).Release();
+    }
+    if (auto* start = startScreen.Find("StartButton")) {
+        if (auto* button = start->GetComponent<engine::ui::Button>()) {
+            button->Clicked.Subscribe([ref] {
+                if (auto* g = ref.Get()) g->OnStartPressed();
+            }).Release();
+        }
+    }
+}
+
 } // namespace
 
 void BuildMainScene(engine::Scene& scene, Game& game) {
@@ -216,7 +314,10 @@ void BuildMainScene(engine::Scene& scene, Game& game) {
     root.AddComponent<LoadMainScene>();
 
     // The story is seen through one camera: 19.2 units from the bottom of the screen to its top.
-    scene.CreateNode("MainCamera").AddComponent<engine::render::Camera2D>().SetOrthographicSize(9.6f);
+    // A level that brings its own camera is seen through that one instead.
+    auto& menuCamera = scene.CreateNode("MainCamera").AddComponent<engine::render::Camera2D>();
+    menuCamera.SetOrthographicSize(9.6f);
+    menuCamera.SetMain(false);
 
     auto& tracker = scene.CreateNode("UserProgress").AddComponent<UserProgressTracker>();
     scene.CreateNode("Upgrade").AddComponent<UpgradeBehaviour>();
@@ -247,6 +348,8 @@ void BuildMainScene(engine::Scene& scene, Game& game) {
     links.settings = Resident(SETTINGS_SCREEN);
     links.album = Resident(album::ALBUM_SCREEN_ID);
     auto& startScreen = menus::BuildStartScreen(screensCanvas, links).GetNode();
+    BuildWardrobe(startScreen, game);
+    BuildStartGuide(startScreen);
     auto& levelScreenNode = engine::ui::Layout::Stretch(screensCanvas, story::LevelScreen::ID).GetNode();
     levelScreenNode.AddComponent<story::LevelScreen>();
     menus::BuildLevelSelectScreen(screensCanvas, Resident(menus::COMING_SOON_SCREEN_ID));
@@ -270,7 +373,12 @@ void BuildMainScene(engine::Scene& scene, Game& game) {
     story_ui::BuildReviveScreen(popupCanvas, story_ui::DefaultReviveConfig());
     story_ui::BuildGameOverScreen(popupCanvas);
     menus::BuildComingSoonScreen(popupCanvas);
-    menus::BuildRateUsScreen(popupCanvas);
+    auto& rating = menus::BuildRateUsScreen(popupCanvas);
+    // The rating link is configuration: the publisher gives the real address.
+    const auto linkFile = engine::JsonDocument::Load(game.Content().root / "config/links.json")->Root();
+    linkFile.AllowOnly({"comment", "ratingStorePage", "ratingApplicationId"});
+    rating.m_storeDetailsAddress = linkFile.String("ratingStorePage");
+    rating.m_applicationId = linkFile.String("ratingApplicationId");
     menus::BuildRateUsStarter(popupCanvas, Resident(menus::RATE_US_SCREEN_ID));
     BuildSettingsScreen(popupCanvas);
     // Daily gifts: the box on the start screen and its unboxing over the screens.
@@ -318,6 +426,7 @@ void BuildMainScene(engine::Scene& scene, Game& game) {
         c.Bind<engine::ISettingsStore>().FromInstance(game.Settings());
         c.Bind<screens::ScreenManager>().FromInstance(game.Screens());
         c.Bind<engine::DataDirectory>().FromInstance(game.Data());
+        c.Bind<regional::GuideManager>().FromInstance(std::make_shared<regional::GuideManager>());
         c.Bind<engine::StoreHealth>().FromInstance(game.StoreHealth());
         c.Bind<platform::IAdvertisingPackage>().FromInstance(game.Advertising());
         c.Bind<platform::IRegionalSdk>().FromInstance(game.Regional());
@@ -326,7 +435,7 @@ void BuildMainScene(engine::Scene& scene, Game& game) {
         c.BindInterfacesAndSelfTo<UserProgressTracker, IStoreUserProgress>().FromExisting(tracker);
         c.BindInterfacesAndSelfTo<screens::DimController, screens::IDimScreen>().FromExisting(dimmer);
         c.BindInterfacesAndSelfTo<meta::MusicPlayer, meta::IMusicPlayer>().FromExisting(music);
-        c.BindInterfacesAndSelfTo<story_ui::ChoiceUI, story::IChoiceMaker>().FromExisting(choices);
+        c.BindInterfacesAndSelfTo<story_ui::ChoiceUI, story::IChoiceMaker, story::IMakeChoices>().FromExisting(choices);
         c.BindInterfacesAndSelfTo<story_ui::WinCaller, story::IWinCaller>().FromExisting(winCaller);
         meta::BindStarServices(c, stars);
     });

@@ -9,6 +9,9 @@
 namespace engine::skeleton {
 class SkeletonData;
 }
+namespace meta {
+class SkinStorage;
+}
 namespace platform {
 class IAdvertisingPackage;
 }
@@ -22,7 +25,8 @@ enum class DestinationScreen : std::int32_t { StartScreen = 0, AlbumScreen = 1 }
 class WinDance {
 public:
     std::shared_ptr<const engine::skeleton::SkeletonData> m_skeleton;
-    std::string m_skin;
+    // What the dancer wears (none: the skeleton's default skin).
+    std::shared_ptr<const meta::SkinStorage> m_skin;
     std::vector<std::string> m_animations;
     bool m_hideHeader = false;
     bool m_customHeaderText = false;

@@ -11,6 +11,7 @@
 #include "story_ui/ChoiceButton.h"
 #include "story_ui/IButtonConstructor.h"
 #include "story_ui/RegionalEdition.h"
+#include "playback/ChoiceOption.h"
 
 #include <spdlog/logger.h>
 
@@ -77,6 +78,17 @@ void ChoiceUI::PresentChoice(const std::vector<story::Option>& options, int choi
     for (int i = count; i < static_cast<int>(m_buttons.size()); ++i) {
         if (auto* b = m_buttons[i].Get()) b->HideInstant();
     }
+}
+
+void ChoiceUI::AskForChoice(const std::vector<std::shared_ptr<story::ChoiceOption>>& options, std::function<void(int)> callback) {
+    std::vector<story::Option> shown;
+    for (const auto& option : options) {
+        story::Option o(option->Icon());
+        o.m_outcome = option->Type();
+        shown.push_back(std::move(o));
+    }
+    // The level state knows which choice of the level this is: the page level reported it just before.
+    PresentChoice(shown, levelState ? levelState->CurrentChoiceIndex() : 0, std::move(callback));
 }
 
 void ChoiceUI::ShowOutcome(int index, story::OutcomeType type, std::function<void()> callback) {

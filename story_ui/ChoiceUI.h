@@ -5,6 +5,7 @@
 #include "engine/tween/Tween.h"
 #include "story/OutcomeConfig.h"
 #include "playback/IChoiceMaker.h"
+#include "playback/IMakeChoices.h"
 
 #include <functional>
 #include <memory>
@@ -26,7 +27,7 @@ class IButtonConstructor;
 // button constructor on the same object, the first pick reported, the outcome
 // revealed on the picked button, then all hidden. While a choice is open the
 // header's tips button picks its good option.
-class ChoiceUI : public engine::Component, public story::IChoiceMaker {
+class ChoiceUI : public engine::Component, public story::IChoiceMaker, public story::IMakeChoices {
 public:
     std::vector<engine::Ref<ChoiceButton>> m_buttons;
     story::OutcomeConfig m_config;
@@ -40,8 +41,10 @@ public:
     void ShowOutcomeAndHide(int index, story::OutcomeType type, float time, std::function<void()> callback) override;
     void HideInstant() override;
 
-    void ShowOutcome(int index, story::OutcomeType type, std::function<void()> callback);
-    void HideChoices(std::function<void()> callback);
+    // The same buttons for page-based levels.
+    void AskForChoice(const std::vector<std::shared_ptr<story::ChoiceOption>>& options, std::function<void(int)> callback) override;
+    void ShowOutcome(int index, story::OutcomeType type, std::function<void()> callback) override;
+    void HideChoices(std::function<void()> callback) override;
 
 protected:
     void Awake() override;

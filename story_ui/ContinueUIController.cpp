@@ -20,6 +20,13 @@
 #include "screens/ScreenReference.h"
 #include "story/ILevelLoader.h"
 #include "playback/WinDance.h"
+#include "engine/skeleton/AnimationState.h"
+#include "engine/skeleton/Skeleton.h"
+#include "engine/skeleton/SkeletonData.h"
+#include "engine/skeleton/SkeletonGraphic.h"
+#include "engine/store/SettingsStore.h"
+#include "engine/ui/Image.h"
+#include "meta/SkinStorage.h"
 #include "story_ui/ContinueRequest.h"
 #include "story_ui/RegionalEdition.h"
 
@@ -36,6 +43,7 @@ void ContinueUIController::Inject(const engine::Container& container) {
     adsSupplier = container.TryResolve<monetisation::IAdsSupplier>();
     sdk = container.Resolve<platform::IRegionalSdk>();
     configuration = container.Resolve<platform::IAdvertisingPackage>();
+    store = container.TryResolve<engine::ISettingsStore>();
 }
 
 void ContinueUIController::Awake() {
@@ -47,10 +55,29 @@ void ContinueUIController::SetDance(std::shared_ptr<const story::WinDance> d) {
     dance = std::move(d);
 }
 
+void ContinueUIController::PlayDance() {
+    auto* graphic = m_graphic.Get();
+    const bool dancing = graphic && dance && dance->m_skeleton;
+    if (auto* picture = m_heroPicture.Get()) picture->SetAlpha(dancing ? 0.0f : 1.0f);
+    if (graphic) graphic->GetNode().SetActive(dancing);
+    if (!dancing) return;
+    graphic->SetSkeletonData(dance->m_skeleton);
+    if (dance->m_skin) {
+        if (auto skin = dance->m_skin->GetSkin(*dance->m_skeleton, store.get())) {
+            graphic->GetSkeleton()->SetSkin(skin);
+            graphic->GetSkeleton()->SetSlotsToSetupPose();
+        }
+    }
+    const std::string animation = dance->GetAnimation(random);
+    if (!animation.empty() && dance->m_skeleton->FindAnimation(animation)) graphic->GetAnimationState()->SetAnimation(0, animation, true);
+    graphic->GetSkeleton()->scaleX = dance->Flipped(random) ? -1.0f : 1.0f;
+}
+
 void ContinueUIController::OnRequest(screens::RequestPtr rq) {
     auto request = std::dynamic_pointer_cast<ContinueRequest>(rq);
     if (!request) return;
     SetDance(request->Dance ? request->Dance : m_defaultDance);
+    PlayDance();
 
     // The header follows the celebration.
     if (dance && m_header) m_header->SetActive(!dance->m_hideHeader);

@@ -10,6 +10,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <random>
 #include <string>
 
 namespace screens {
@@ -42,6 +43,13 @@ class ILevelLoader;
 class WinDance;
 } // namespace story
 
+namespace engine {
+class ISettingsStore;
+}
+namespace engine::skeleton {
+class SkeletonGraphic;
+}
+
 namespace story_ui {
 
 // The win screen: the hero and the stars of the level, a next button that pays
@@ -64,6 +72,9 @@ public:
 
     engine::Ref<engine::ui::RectTransform> m_zub;
     std::shared_ptr<const story::WinDance> m_defaultDance;
+    // The dancing character, over the hero picture (shown instead of it while a dance plays).
+    engine::Ref<engine::skeleton::SkeletonGraphic> m_graphic;
+    engine::Ref<engine::ui::Image> m_heroPicture;
     engine::Ref<engine::Node> m_header;
     engine::Ref<engine::ui::Label> m_headerText;
     std::array<engine::Ref<engine::ui::Image>, 3> m_stars;
@@ -95,6 +106,7 @@ protected:
 
 private:
     void SetDance(std::shared_ptr<const story::WinDance> d);
+    void PlayDance();
     void ExitScreen(std::function<void()> callback);
     engine::Routine OpenNextButton();
 
@@ -107,6 +119,8 @@ private:
     std::string defaultHeaderText;
     std::shared_ptr<const story::WinDance> dance;
     int starsToAnimate = -1;
+    std::shared_ptr<engine::ISettingsStore> store;
+    std::mt19937 random{std::random_device{}()};
     engine::SubscriptionBag bindings;
     std::shared_ptr<screens::ScreenManager> screenManager;
 };

@@ -2,6 +2,7 @@
 
 #include "engine/core/Lifetime.h"
 #include "engine/core/Node.h"
+#include "engine/skeleton/SkeletonGraphic.h"
 #include "engine/timeline/TimelineAsset.h"
 #include "engine/timeline/TimelinePlayer.h"
 #include "engine/ui/Button.h"
@@ -211,6 +212,14 @@ ContinueUIController& BuildWinScreen(engine::Node& parent, std::shared_ptr<scree
 
     auto& controller = root.AddComponent<ContinueUIController>();
     controller.m_zub = engine::Ref<engine::ui::RectTransform>(&hero.GetRectTransform());
+    controller.m_heroPicture = engine::Ref<Image>(&hero);
+    // The dance is drawn in the hero's place, a skeleton unit to a canvas unit, its feet low in the picture.
+    auto& dancer = UiBuilder::Rect(hero.GetNode(), "Dance", 300, 120, 600, 600).GetNode();
+    auto& dance = dancer.AddComponent<engine::skeleton::SkeletonGraphic>();
+    dance.SetRaycastTarget(false);
+    dancer.transform.localScale = {3, 3, 1};
+    dancer.SetActive(false);
+    controller.m_graphic = engine::Ref<engine::skeleton::SkeletonGraphic>(&dance);
     controller.m_defaultDance = std::move(defaultDance);
     controller.m_header = engine::Ref<engine::Node>(&header.GetNode());
     controller.m_headerText = engine::Ref<Label>(&headerText);

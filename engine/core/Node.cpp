@@ -156,3 +156,32 @@ void Node::Attach(std::shared_ptr<Component> component) {
 }
 
 } // namespace engine
+
+namespace engine {
+
+std::vector<std::shared_ptr<Node>>* Node::Siblings() const {
+    if (parent_) return &parent_->children_;
+    return scene_ ? &scene_->roots_ : nullptr;
+}
+
+int Node::GetSiblingIndex() const {
+    if (auto* siblings = Siblings()) {
+        for (std::size_t i = 0; i < siblings->size(); ++i) {
+            if ((*siblings)[i].get() == this) return static_cast<int>(i);
+        }
+    }
+    return 0;
+}
+
+void Node::SetSiblingIndex(int index) {
+    auto* siblings = Siblings();
+    if (!siblings) return;
+    auto it = std::find_if(siblings->begin(), siblings->end(), [this](auto& c) { return c.get() == this; });
+    if (it == siblings->end()) return;
+    std::shared_ptr<Node> self = *it;
+    siblings->erase(it);
+    const int clamped = std::clamp(index, 0, static_cast<int>(siblings->size()));
+    siblings->insert(siblings->begin() + clamped, std::move(self));
+}
+
+} // namespace engine

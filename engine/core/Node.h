@@ -37,6 +37,11 @@ public:
     // Moves this node under another parent (or to the root of its scene when null).
     void SetParent(Node* parent);
     const std::vector<std::shared_ptr<Node>>& Children() const { return children_; }
+    // Position among the parent's children (or the scene's roots); draw and
+    // layout order follow it.
+    int GetSiblingIndex() const;
+    // Moves this node to that position among its siblings (clamped to the ends).
+    void SetSiblingIndex(int index);
     // Finds a descendant by name, or by a path of names separated by '/'.
     Node* Find(std::string_view path) const;
 
@@ -124,6 +129,7 @@ private:
         for (auto& child : children_) child->CollectInChildren(out, includeInactive);
     }
     void Attach(std::shared_ptr<Component> component);
+    std::vector<std::shared_ptr<Node>>* Siblings() const;
 
     // One address per type, as the key of remembered lookups.
     template <class T>

@@ -169,6 +169,8 @@ void DrawListBuilder::AddScene(std::vector<DrawCommand>& out) {
             command.kind = DrawCommand::Kind::Placeholder;
             command.text = renderer->m_sprite->name;
         }
+        // A size given in world units wins over the picture's own.
+        if (renderer->m_size.x > 0 || renderer->m_size.y > 0) size = renderer->m_size;
         const Vec2 pivot = renderer->m_sprite->pivot;
         command.rect = {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
         out.push_back(std::move(command));

@@ -33,9 +33,9 @@ public:
     engine::Event<> m_onSubmitAvailable;
     engine::ui::SpritePtr m_inactiveSprite;
     engine::ui::SpritePtr m_activeSprite;
-    // The store's details page and the application's identifier there.
-    std::string m_storeDetailsAddress = "store://details?id=";
-    std::string m_applicationId = "com.torvane.story";
+    // The store's details page and the application's identifier there (configuration: content/config/links.json).
+    std::string m_storeDetailsAddress;
+    std::string m_applicationId;
     // Opens a link in the platform's browser or store; the host sets it.
     std::function<void(const std::string&)> m_openLink;
 

@@ -16,6 +16,8 @@ GameFixture::GameFixture() {
     // The remote configuration the game ships with.
     package->SetGameConfig(platform::ServicesConfig::Load(std::filesystem::path(GAME_CONTENT_DIR) / "config" / "services.json")
                                .advertising.remoteConfig);
+    // A returning player, who has followed the start screen's guide; the guide's own test starts afresh.
+    store->SetInt("GuideStartScreenShown", 1);
 }
 
 GameFixture::~GameFixture() {

@@ -131,6 +131,63 @@ TEST(GameFlow, ARewardedReviveNeedsTheVideoAndADeclinedOneReloadsTheLevel) {
     }
 }
 
+TEST(GameFlow, APageLevelPlaysItsPagesWithTheSameChoiceButtonsAndRevivesAtItsSecondChoice) {
+    GameFixture f;
+    // The page-based level is the fourth of Zub's story.
+    f.store->SetInt("LastPlayedStory", static_cast<int>(story::Story::ZubStory));
+    f.store->SetInt("LastUnlocked", 3);
+    f.Boot();
+    ASSERT_TRUE(f.RunUntil([&] { return f.TopScreen() == "StartScreen" && f.Button("Start"); }, 10)) << f.TopScreen();
+    f.Click("Start");
+    Press(f, "icon_run_1", false);    // good: the first page goes on to its outro
+    Press(f, "icon_shout_1", false);  // bad at the second choice: a revive is offered
+    Press(f, "Revive", false);
+    // After the video the failed page is read again from its intro, with the same buttons.
+    ASSERT_TRUE(f.RunUntil([&] {
+        f.sdk->CompletePendingAds();
+        return f.Button("icon_hide_1").has_value();
+    }, 30)) << f.TopScreen();
+    f.Click("icon_hide_1");
+    Press(f, "Next +100", false);
+    ASSERT_TRUE(f.RunUntil([&] {
+        f.sdk->CompletePendingAds();
+        return f.TopScreen() == "StartScreen" && f.Button("Start");
+    }, 20)) << f.TopScreen();
+    EXPECT_GE(f.package->CountOf("LevelCompleted"), 1u);
+    EXPECT_EQ(f.package->CountOf("LevelFailed"), 0u) << "a revived page does not lose the level";
+}
+
+TEST(GameFlow, ABadPickAtAPageLevelsFirstChoiceEndsItWithoutARevive) {
+    GameFixture f;
+    f.store->SetInt("LastPlayedStory", static_cast<int>(story::Story::ZubStory));
+    f.store->SetInt("LastUnlocked", 3);
+    f.Boot();
+    ASSERT_TRUE(f.RunUntil([&] { return f.Button("Start").has_value(); }, 10));
+    f.Click("Start");
+    Press(f, "icon_fight_1", false);
+    Press(f, "Continue", false); // the game-over screen, not the revive
+    ASSERT_TRUE(f.RunUntil([&] {
+        f.sdk->CompletePendingAds();
+        return f.TopScreen() == "StartScreen" && f.Button("Start");
+    }, 20)) << f.TopScreen();
+    EXPECT_EQ(f.store->GetInt("LastUnlocked"), 3);
+    EXPECT_GE(f.package->CountOf("LevelFailed"), 1u);
+}
+
+TEST(GameFlow, AFirstVisitGuidesToStartAndSwallowsOtherTouches) {
+    GameFixture f;
+    f.store->DeleteKey("GuideStartScreenShown"); // a new player
+    f.Boot();
+    ASSERT_TRUE(f.RunUntil([&] { return f.TopScreen() == "StartScreen" && f.Button("Start"); }, 10));
+    f.Run(1);
+    EXPECT_TRUE(f.HasText("Tap Start to begin the story"));
+    EXPECT_FALSE(f.Button("Settings")) << "the dark layer takes every touch but Start's";
+    f.Click("Start");
+    Press(f, "icon_door_late_1", false);
+    EXPECT_EQ(f.store->GetInt("GuideStartScreenShown"), 1);
+    EXPECT_FALSE(f.HasText("Tap Start to begin the story"));
+}
+
 TEST(GameFlow, APopUpTakesEveryTouchSoTheScreenUnderItOffersNothing) {
     GameFixture f;
     f.Boot();

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/core/Log.h"
+
+#include <spdlog/sinks/ostream_sink.h>
+
+#include <memory>
+#include <sstream>
+#include <string>
+
+// Collects the host log's lines for one test.
+class LogCapture {
+public:
+    LogCapture() : sink(std::make_shared<spdlog::sinks::ostream_sink_st>(lines)) {
+        sink->set_pattern("%v");
+        engine::Log::AddSink(sink);
+    }
+    ~LogCapture() { engine::Log::RemoveSink(sink); }
+    LogCapture(const LogCapture&) = delete;
+    LogCapture& operator=(const LogCapture&) = delete;
+
+    int Count() const {
+        int n = 0;
+        for (char c : lines.str()) n += c == '\n';
+        return n;
+    }
+    std::string Text() const { return lines.str(); }
+
+private:
+    std::ostringstream lines;
+    std::shared_ptr<spdlog::sinks::ostream_sink_st> sink;
+};
