@@ -139,15 +139,15 @@ TEST(GameFlow, APageLevelPlaysItsPagesWithTheSameChoiceButtonsAndRevivesAtItsSec
     f.Boot();
     ASSERT_TRUE(f.RunUntil([&] { return f.TopScreen() == "StartScreen" && f.Button("Start"); }, 10)) << f.TopScreen();
     f.Click("Start");
-    Press(f, "icon_run_1", false);    // good: the first page goes on to its outro
-    Press(f, "icon_shout_1", false);  // bad at the second choice: a revive is offered
+    Press(f, "Run away", false);    // good: the first page goes on to its outro
+    Press(f, "Shout", false);  // bad at the second choice: a revive is offered
     Press(f, "Revive", false);
     // After the video the failed page is read again from its intro, with the same buttons.
     ASSERT_TRUE(f.RunUntil([&] {
         f.sdk->CompletePendingAds();
-        return f.Button("icon_hide_1").has_value();
+        return f.Button("Hide").has_value();
     }, 30)) << f.TopScreen();
-    f.Click("icon_hide_1");
+    f.Click("Hide");
     Press(f, "Next +100", false);
     ASSERT_TRUE(f.RunUntil([&] {
         f.sdk->CompletePendingAds();
@@ -164,7 +164,7 @@ TEST(GameFlow, ABadPickAtAPageLevelsFirstChoiceEndsItWithoutARevive) {
     f.Boot();
     ASSERT_TRUE(f.RunUntil([&] { return f.Button("Start").has_value(); }, 10));
     f.Click("Start");
-    Press(f, "icon_fight_1", false);
+    Press(f, "Fight back", false);
     Press(f, "Continue", false); // the game-over screen, not the revive
     ASSERT_TRUE(f.RunUntil([&] {
         f.sdk->CompletePendingAds();
@@ -183,7 +183,7 @@ TEST(GameFlow, AFirstVisitGuidesToStartAndSwallowsOtherTouches) {
     EXPECT_TRUE(f.HasText("Tap Start to begin the story"));
     EXPECT_FALSE(f.Button("Settings")) << "the dark layer takes every touch but Start's";
     f.Click("Start");
-    Press(f, "icon_door_late_1", false);
+    Press(f, "Run for the door", false);
     EXPECT_EQ(f.store->GetInt("GuideStartScreenShown"), 1);
     EXPECT_FALSE(f.HasText("Tap Start to begin the story"));
 }
