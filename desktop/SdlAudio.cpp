@@ -34,7 +34,7 @@ SdlAudio::SdlAudio(const std::filesystem::path& contentRoot) : folder(contentRoo
     want.samples = 1024;
     want.callback = &SdlAudio::Callback;
     want.userdata = this;
-    device = SDL_OpenAudioDevice(nullptr, 0, &want, &spec, 0);
+    device = SDL_OpenAudioDevice(nullptr, 0, &want, &deviceFormat, 0);
     if (device == 0) {
         engine::Log::Host().warn("No sound: {}", SDL_GetError());
         return;
@@ -85,15 +85,15 @@ const SdlAudio::Sound* SdlAudio::Load(const std::string& clip) {
     const auto path = folder / (clip + ".wav");
     std::error_code error;
     if (!std::filesystem::is_regular_file(path, error)) return nullptr;
-    SDL_AudioSpec fileSpec{};
+    SDL_AudioSpec fileFormat{};
     Uint8* data = nullptr;
     Uint32 length = 0;
-    if (!SDL_LoadWAV(path.c_str(), &fileSpec, &data, &length)) {
+    if (!SDL_LoadWAV(path.c_str(), &fileFormat, &data, &length)) {
         engine::Log::Host().error("Cannot read the sound {}: {}", path.string(), SDL_GetError());
         return nullptr;
     }
     SDL_AudioCVT cvt;
-    if (SDL_BuildAudioCVT(&cvt, fileSpec.format, fileSpec.channels, fileSpec.freq, AUDIO_F32SYS, 2, spec.freq) < 0) {
+    if (SDL_BuildAudioCVT(&cvt, fileFormat.format, fileFormat.channels, fileFormat.freq, AUDIO_F32SYS, 2, deviceFormat.freq) < 0) {
         SDL_FreeWAV(data);
         return nullptr;
     }

@@ -41,7 +41,7 @@ private:
 
     std::filesystem::path folder;
     SDL_AudioDeviceID device = 0;
-    SDL_AudioSpec spec{};
+    SDL_AudioSpec deviceFormat{};
     std::map<std::string, Sound> sounds;
     std::vector<Voice> voices;
     engine::Subscription events;
