@@ -25,6 +25,20 @@ TaskPool::~TaskPool() {
     workers_.clear(); // joins
 }
 
+void TaskPool::RunNext(Batch& batch, std::unique_lock<std::mutex>& lock) {
+    const std::size_t index = batch.next++;
+    lock.unlock();
+    std::exception_ptr error;
+    try {
+        batch.tasks[index]();
+    } catch (...) {
+        error = std::current_exception();
+    }
+    lock.lock();
+    if (error && !batch.error) batch.error = error;
+    ++batch.finished;
+}
+
 void TaskPool::RunAll(std::vector<std::function<void()>> tasks) {
     if (tasks.empty()) return;
     Batch batch;
@@ -33,19 +47,7 @@ void TaskPool::RunAll(std::vector<std::function<void()>> tasks) {
     std::unique_lock lock(mutex_);
     current_ = &batch;
     wake_.notify_all();
-    while (batch.next < total) {
-        const std::size_t index = batch.next++;
-        lock.unlock();
-        std::exception_ptr error;
-        try {
-            batch.tasks[index]();
-        } catch (...) {
-            error = std::current_exception();
-        }
-        lock.lock();
-        if (error && !batch.error) batch.error = error;
-        ++batch.finished;
-    }
+    while (batch.next < total) RunNext(batch, lock);
     current_ = nullptr;
     batch.done.wait(lock, [&] { return batch.finished == total; });
     if (batch.error) std::rethrow_exception(batch.error);
@@ -57,17 +59,8 @@ void TaskPool::Work(std::stop_token stop) {
         wake_.wait(lock, stop, [this] { return current_ && current_->next < current_->tasks.size(); });
         if (stop.stop_requested()) return;
         Batch& batch = *current_;
-        const std::size_t index = batch.next++;
-        lock.unlock();
-        std::exception_ptr error;
-        try {
-            batch.tasks[index]();
-        } catch (...) {
-            error = std::current_exception();
-        }
-        lock.lock();
-        if (error && !batch.error) batch.error = error;
-        if (++batch.finished == batch.tasks.size()) batch.done.notify_all();
+        RunNext(batch, lock);
+        if (batch.finished == batch.tasks.size()) batch.done.notify_all();
     }
 }
 

@@ -33,6 +33,8 @@ public:
 private:
     struct Batch;
     void Work(std::stop_token stop);
+    // Takes the batch's next task and runs it with the lock released.
+    static void RunNext(Batch& batch, std::unique_lock<std::mutex>& lock);
 
     std::mutex mutex_;
     std::condition_variable_any wake_;
