@@ -69,6 +69,9 @@ public:
 
     // A point of skeleton space in the component's world (scene or UI).
     virtual Vec2 SkeletonToWorld(Vec2 point) const = 0;
+    // How long one skeleton unit (a pixel of the art) is in the component's
+    // own space, before the node's scale: 1 / PixelsPerUnit in the scene, 1 in the UI.
+    virtual float WorldUnitsPerSkeletonUnit() const { return 1; }
     Vec2 BoneWorldPosition(const Bone& bone) const;
     // The attachments to draw, in slot order.
     std::vector<SkeletonDrawItem> DrawItems() const;

@@ -51,6 +51,14 @@ public:
     Animation* FindAnimation(std::string_view name);
     int FindEventIndex(std::string_view name) const;
 
+    // Skeleton coordinates are pixels of the art. In the scene, a skeleton
+    // measures this many pixels to a world unit (like sprites, 100 by
+    // default); in the UI one pixel is one canvas unit.
+    float PixelsPerUnit() const { return pixelsPerUnit_; }
+    // Not positive or not finite: the default.
+    void SetPixelsPerUnit(float pixels);
+    static constexpr float DEFAULT_PIXELS_PER_UNIT = 100;
+
     float DefaultMix() const { return defaultMix_; }
     void SetDefaultMix(float seconds) { defaultMix_ = seconds; }
     void SetMix(const std::string& from, const std::string& to, float seconds);
@@ -65,6 +73,7 @@ private:
     std::deque<Animation> animations_;
     std::deque<EventData> events_;
     float defaultMix_ = 0;
+    float pixelsPerUnit_ = DEFAULT_PIXELS_PER_UNIT;
     std::map<std::pair<std::string, std::string>, float> mixes_;
 };
 

@@ -127,8 +127,13 @@ std::shared_ptr<SkeletonData> SkeletonJson::Parse(const std::string& text, const
 }
 
 std::shared_ptr<SkeletonData> SkeletonJson::Read(const JsonNode& root, const SpriteResolver& resolver) {
-    root.AllowOnly({"name", "defaultMix", "bones", "slots", "skins", "events", "animations", "mixes"});
+    root.AllowOnly({"name", "pixelsPerUnit", "defaultMix", "bones", "slots", "skins", "events", "animations", "mixes"});
     auto data = std::make_shared<SkeletonData>(root.String("name", std::string()));
+    if (root.Has("pixelsPerUnit")) {
+        const float pixels = Float(root, "pixelsPerUnit", SkeletonData::DEFAULT_PIXELS_PER_UNIT);
+        if (!(pixels > 0)) root["pixelsPerUnit"].Fail("pixels per world unit must be more than 0");
+        data->SetPixelsPerUnit(pixels);
+    }
     if (root.Has("defaultMix")) {
         const float mix = Float(root, "defaultMix", 0);
         if (mix < 0) root["defaultMix"].Fail("a mix duration must be 0 or more");
