@@ -16,6 +16,7 @@
 namespace engine::skeleton {
 
 class Skin;
+class StateMachineData;
 
 // Everything a skeleton is made from: bones (parents before children),
 // slots, skins, animations, events and the cross-fade durations between
@@ -59,6 +60,10 @@ public:
     void SetPixelsPerUnit(float pixels);
     static constexpr float DEFAULT_PIXELS_PER_UNIT = 100;
 
+    // The character's animation state machine, when it has one.
+    const std::shared_ptr<const StateMachineData>& StateMachine() const { return stateMachine_; }
+    void SetStateMachine(std::shared_ptr<const StateMachineData> machine) { stateMachine_ = std::move(machine); }
+
     float DefaultMix() const { return defaultMix_; }
     void SetDefaultMix(float seconds) { defaultMix_ = seconds; }
     void SetMix(const std::string& from, const std::string& to, float seconds);
@@ -74,6 +79,7 @@ private:
     std::deque<EventData> events_;
     float defaultMix_ = 0;
     float pixelsPerUnit_ = DEFAULT_PIXELS_PER_UNIT;
+    std::shared_ptr<const StateMachineData> stateMachine_;
     std::map<std::pair<std::string, std::string>, float> mixes_;
 };
 
