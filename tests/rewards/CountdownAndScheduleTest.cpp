@@ -51,6 +51,8 @@ TEST(GiftSchedule, BadSchedulesNameFileAndPlace) {
     };
     for (const auto& c : {Case{R"({"gifts": []})", "/gifts"}, Case{R"({"gifts": [{"timerMinutes": 5, "maxPage": 0}]})", "/gifts/0/maxPage"},
                           Case{R"({"gifts": [{"timerMinutes": -1, "maxPage": 2}]})", "/gifts/0/timerMinutes"},
+                          // Past what the clock holds (about 292 years): it would wrap when the timer is armed.
+                          Case{R"({"gifts": [{"timerMinutes": 5, "maxPage": 2}, {"timerMinutes": 2147483647, "maxPage": 2}]})", "/gifts/1/timerMinutes"},
                           Case{R"({"gifts": [{"timerMinutes": 5, "maxPages": 2}]})", "/gifts/0/maxPages"}}) {
         const auto file = WriteSchedule(c.text);
         try {
