@@ -29,12 +29,12 @@ void LevelManagerInstaller::InstallBindings(engine::Container& container) {
     container.BindInterfacesAndSelfTo<LevelState, ILevelState, ILevelListener>().FromNew<story::ILevelLoader>().AsCached();
     container.BindInterfacesAndSelfTo<UserSettings, IUserSettings>().FromNew<engine::ISettingsStore>().AsCached();
     container.BindInterfacesAndSelfTo<rewards::TimerManager, rewards::ITimerTracker>()
-        .FromFactory([&host = GetEngine()](engine::Container& c) {
+        .FromFactory([&host = GetEngine()](const engine::Container& c) {
             return std::make_shared<rewards::TimerManager>(c.Resolve<engine::ISettingsStore>(), host);
         })
         .AsCached();
     container.BindInterfacesAndSelfTo<rewards::DailyGiftsManager, rewards::IDailyGiftManager>()
-        .FromFactory([](engine::Container& c) {
+        .FromFactory([](const engine::Container& c) {
             return std::make_shared<rewards::DailyGiftsManager>(c.Resolve<rewards::ITimerTracker>(), c.Resolve<IStoreUserProgress>(),
                                                                 c.Resolve<coloring::Book>(), c.Resolve<rewards::DailyGiftsConfig>());
         })
@@ -47,7 +47,7 @@ void LevelManagerInstaller::InstallBindings(engine::Container& container) {
 
 void LevelManagerInstaller::BindUpgrader(engine::Container& container) {
     container.BindInterfacesAndSelfTo<UpgradeScript, IUpgradeHandler>()
-        .FromFactory([](engine::Container& c) {
+        .FromFactory([](const engine::Container& c) {
             auto book = c.Resolve<coloring::Book>();
             return std::make_shared<UpgradeScript>(c.Resolve<IStoreUserProgress>(), c.Resolve<engine::ISettingsStore>(),
                                                    [book] { return book->GetFreePageIDs(); });

@@ -3,7 +3,9 @@
 #include "engine/assets/JsonFaultFinder.h"
 #include "engine/core/Errors.h"
 
+#include <cmath>
 #include <fstream>
+#include <limits>
 #include <set>
 #include <sstream>
 
@@ -67,6 +69,36 @@ int JsonNode::AsInt() const {
 double JsonNode::AsNumber() const {
     Expect(value_->is_number(), "a number");
     return value_->get<double>();
+}
+
+namespace {
+// The items of an array of floats, between `least` and `most` of them.
+std::vector<float> Floats(const JsonNode& node, std::size_t least, std::size_t most, const char* shape) {
+    const auto items = node.Items();
+    if (items.size() < least || items.size() > most) node.Fail(std::string("expected ") + shape);
+    std::vector<float> out;
+    for (const auto& item : items) {
+        const double value = item.AsNumber();
+        if (!(std::fabs(value) <= static_cast<double>(std::numeric_limits<float>::max()))) item.Fail("the number is out of range");
+        out.push_back(static_cast<float>(value));
+    }
+    return out;
+}
+} // namespace
+
+Vec2 JsonNode::AsVec2() const {
+    const auto v = Floats(*this, 2, 2, "[x, y]");
+    return {v[0], v[1]};
+}
+
+Vec3 JsonNode::AsVec3() const {
+    const auto v = Floats(*this, 2, 3, "[x, y] or [x, y, z]");
+    return {v[0], v[1], v.size() > 2 ? v[2] : 0.0f};
+}
+
+Color JsonNode::AsColor() const {
+    const auto v = Floats(*this, 3, 4, "[r, g, b] or [r, g, b, a]");
+    return {v[0], v[1], v[2], v.size() > 3 ? v[3] : 1.0f};
 }
 
 bool JsonNode::AsBool() const {

@@ -18,7 +18,7 @@ std::string TypeName(const std::type_info& type) {
 }
 } // namespace detail
 
-std::shared_ptr<void> Container::Produce(BindingInfo& binding) {
+std::shared_ptr<void> Container::Produce(BindingInfo& binding) const {
     if (binding.scope == Scope::Instance) return binding.instance;
     if (binding.scope == Scope::Cached && binding.instance) return binding.instance;
     if (binding.scope == Scope::Single) {

@@ -35,7 +35,7 @@ public:
     std::string concreteName;
     Scope scope = Scope::Cached;
     bool eager = false;
-    std::function<std::shared_ptr<void>(Container&)> create; // makes the concrete object
+    std::function<std::shared_ptr<void>(const Container&)> create; // makes the concrete object
     std::shared_ptr<void> instance;                          // given or cached object (points at the concrete type)
     std::vector<std::type_index> contracts;
 };
@@ -73,11 +73,11 @@ public:
         // Creates the object with its constructor, each argument resolved from the container.
         template <class... Args>
         Builder& FromNew() {
-            info_->create = [](Container& c) -> std::shared_ptr<void> { return std::make_shared<T>(c.Resolve<Args>()...); };
+            info_->create = [](const Container& c) -> std::shared_ptr<void> { return std::make_shared<T>(c.Resolve<Args>()...); };
             return *this;
         }
-        Builder& FromFactory(std::function<std::shared_ptr<T>(Container&)> factory) {
-            info_->create = [factory = std::move(factory)](Container& c) -> std::shared_ptr<void> { return factory(c); };
+        Builder& FromFactory(std::function<std::shared_ptr<T>(const Container&)> factory) {
+            info_->create = [factory = std::move(factory)](const Container& c) -> std::shared_ptr<void> { return factory(c); };
             return *this;
         }
         Builder& AsSingle() {
@@ -108,7 +108,7 @@ public:
         void EnsureCreator() {
             if (!info_->create) {
                 if constexpr (std::is_default_constructible_v<T>) {
-                    info_->create = [](Container&) -> std::shared_ptr<void> { return std::make_shared<T>(); };
+                    info_->create = [](const Container&) -> std::shared_ptr<void> { return std::make_shared<T>(); };
                 } else {
                     throw InvalidOperationError("Binding " + info_->concreteName + " needs FromNew<Args...>() or FromFactory()");
                 }
@@ -164,7 +164,7 @@ public:
             throw InvalidOperationError("Unable to resolve " + detail::TypeName(typeid(T)) + ": it has several bindings");
         }
         const Contract& contract = it->second.front();
-        std::shared_ptr<void> concrete = const_cast<Container*>(this)->Produce(*contract.binding);
+        std::shared_ptr<void> concrete = Produce(*contract.binding);
         return std::static_pointer_cast<T>(contract.upcast(concrete));
     }
     template <class T>
@@ -173,7 +173,7 @@ public:
         auto it = contracts_.find(typeid(T));
         if (it == contracts_.end()) return parent_ ? parent_->ResolveAll<T>() : out;
         for (const Contract& contract : it->second) {
-            std::shared_ptr<void> concrete = const_cast<Container*>(this)->Produce(*contract.binding);
+            std::shared_ptr<void> concrete = Produce(*contract.binding);
             out.push_back(std::static_pointer_cast<T>(contract.upcast(concrete)));
         }
         return out;
@@ -211,13 +211,15 @@ private:
         info->contracts.push_back(typeid(I));
     }
 
-    std::shared_ptr<void> Produce(BindingInfo& binding);
+    // Resolving is a read of the container: what it creates on first use is
+    // a cache of the bindings, hence the mutable members below.
+    std::shared_ptr<void> Produce(BindingInfo& binding) const;
 
     std::shared_ptr<Container> parent_;
     std::vector<std::shared_ptr<BindingInfo>> bindings_;
     std::unordered_map<std::type_index, std::vector<Contract>> contracts_;
-    std::unordered_map<std::type_index, std::shared_ptr<void>> singles_;
-    std::unordered_set<BindingInfo*> resolving_;
+    mutable std::unordered_map<std::type_index, std::shared_ptr<void>> singles_;
+    mutable std::unordered_set<BindingInfo*> resolving_;
     bool started_ = false;
 };
 

@@ -47,10 +47,10 @@ TEST(Container, OneObjectServesTheClassAndAllItsInterfaces) {
 TEST(Container, SingleIsSharedPerClassCachedPerBinding) {
     Container c;
     c.Bind<AB>().AsSingle();
-    c.Bind<IA>().FromFactory([](Container&) { return std::make_shared<AB>(); }).AsCached();
+    c.Bind<IA>().FromFactory([](const Container&) { return std::make_shared<AB>(); }).AsCached();
     Container c2;
-    c2.Bind<IA>().FromFactory([](Container&) { return std::make_shared<AB>(); }).AsCached();
-    c2.Bind<IB>().FromFactory([](Container&) { return std::make_shared<AB>(); }).AsCached();
+    c2.Bind<IA>().FromFactory([](const Container&) { return std::make_shared<AB>(); }).AsCached();
+    c2.Bind<IB>().FromFactory([](const Container&) { return std::make_shared<AB>(); }).AsCached();
     EXPECT_EQ(c.Resolve<AB>(), c.Resolve<AB>());
     EXPECT_NE(static_cast<void*>(c2.Resolve<IA>().get()), static_cast<void*>(c2.Resolve<IB>().get()));
     EXPECT_EQ(c2.Resolve<IA>(), c2.Resolve<IA>());
@@ -61,9 +61,9 @@ TEST(Container, EagerBindingsAreCreatedAtStartInBindingOrder) {
     std::vector<std::string> made;
     struct X {};
     struct Y {};
-    c.Bind<Y>().FromFactory([&](Container&) { made.push_back("Y"); return std::make_shared<Y>(); }).AsCached().NonLazy();
-    c.Bind<X>().FromFactory([&](Container&) { made.push_back("X"); return std::make_shared<X>(); }).AsCached();
-    c.Bind<AB>().FromFactory([&](Container&) { made.push_back("AB"); return std::make_shared<AB>(); }).AsSingle().NonLazy();
+    c.Bind<Y>().FromFactory([&](const Container&) { made.push_back("Y"); return std::make_shared<Y>(); }).AsCached().NonLazy();
+    c.Bind<X>().FromFactory([&](const Container&) { made.push_back("X"); return std::make_shared<X>(); }).AsCached();
+    c.Bind<AB>().FromFactory([&](const Container&) { made.push_back("AB"); return std::make_shared<AB>(); }).AsSingle().NonLazy();
     EXPECT_TRUE(made.empty());
     c.Start();
     EXPECT_EQ(made, (std::vector<std::string>{"Y", "AB"}));
