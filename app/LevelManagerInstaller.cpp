@@ -35,12 +35,12 @@ void LevelManagerInstaller::InstallBindings(engine::Container& container) {
         .AsCached();
     container.BindInterfacesAndSelfTo<rewards::DailyGiftsManager, rewards::IDailyGiftManager>()
         .FromFactory([](const engine::Container& c) {
-            return std::make_shared<rewards::DailyGiftsManager>(c.Resolve<rewards::ITimerTracker>(), c.Resolve<IStoreUserProgress>(),
+            return std::make_shared<rewards::DailyGiftsManager>(c.Resolve<rewards::ITimerTracker>(), c.ResolveRef<IStoreUserProgress>(),
                                                                 c.Resolve<coloring::Book>(), c.Resolve<rewards::DailyGiftsConfig>());
         })
         .AsCached();
     container.BindInterfacesAndSelfTo<rewards::DailyGiftsStarter>()
-        .FromNew<rewards::IDailyGiftManager, IStoreUserProgress, ILevelState, platform::IAdvertisingPackage>()
+        .FromNew<rewards::IDailyGiftManager, engine::Ref<IStoreUserProgress>, ILevelState, platform::IAdvertisingPackage>()
         .AsSingle()
         .NonLazy();
 }
@@ -49,7 +49,7 @@ void LevelManagerInstaller::BindUpgrader(engine::Container& container) {
     container.BindInterfacesAndSelfTo<UpgradeScript, IUpgradeHandler>()
         .FromFactory([](const engine::Container& c) {
             auto book = c.Resolve<coloring::Book>();
-            return std::make_shared<UpgradeScript>(c.Resolve<IStoreUserProgress>(), c.Resolve<engine::ISettingsStore>(),
+            return std::make_shared<UpgradeScript>(c.ResolveRef<IStoreUserProgress>(), c.Resolve<engine::ISettingsStore>(),
                                                    [book] { return book->GetFreePageIDs(); });
         })
         .AsCached()

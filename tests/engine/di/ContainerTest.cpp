@@ -111,9 +111,16 @@ TEST(Container, InjectsSceneComponentsBeforeTheyWake) {
     // Components added later are injected at once.
     auto& late = op->GetScene()->CreateNode("late").AddComponent<Consumer>();
     EXPECT_TRUE(late.hadItInAwake);
-    // A component bound by reference is handed out while its scene lives.
+    // A scene object is bound by reference: handed out weakly, never kept alive by the container.
     container->Bind<Consumer>().FromExisting(late);
-    EXPECT_EQ(container->Resolve<Consumer>().get(), &late);
+    const Ref<Consumer> ref = container->ResolveRef<Consumer>();
+    EXPECT_EQ(ref.Get(), &late);
+    EXPECT_THROW(container->Resolve<Consumer>(), InvalidOperationError) << "a scene object is never shared";
+    const std::weak_ptr<Object> owner = late.weak_from_this();
+    engine.DestroyImmediate(late.GetNode());
+    EXPECT_EQ(ref.Get(), nullptr);
+    EXPECT_EQ(container->ResolveRef<Consumer>().Get(), nullptr);
+    EXPECT_TRUE(owner.expired()) << "the container held the destroyed component";
 }
 
 namespace {
