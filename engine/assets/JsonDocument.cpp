@@ -145,26 +145,9 @@ std::shared_ptr<const JsonDocument> JsonDocument::Load(const std::filesystem::pa
 std::shared_ptr<const JsonDocument> JsonDocument::Parse(const std::string& text, std::string fileName) {
     try {
         return std::make_shared<JsonDocument>(fileName, nlohmann::json::parse(text));
-    } catch (const nlohmann::json::parse_error& e) {
-        // Turn the byte offset into a line and column a person can find.
-        std::size_t line = 1, column = 1;
-        const std::size_t end = std::min<std::size_t>(e.byte > 0 ? e.byte - 1 : 0, text.size());
-        for (std::size_t i = 0; i < end; ++i) {
-            if (text[i] == '\n') {
-                ++line;
-                column = 1;
-            } else {
-                ++column;
-            }
-        }
-        std::string what = e.what();
-        auto pos = what.find("syntax error");
-        throw ContentError(fileName, "line " + std::to_string(line) + ", column " + std::to_string(column),
-                           pos != std::string::npos ? what.substr(pos) : what);
     } catch (const nlohmann::json::exception& e) {
-        // A number too large for a double ("1e400") is reported without a place; find it.
-        const auto fault = JsonFaultFinder::Find(text);
-        throw ContentError(fileName, fault ? JsonFaultFinder::LineAndColumn(text, fault->offset) : "", fault ? fault->what : e.what());
+        auto [place, what] = JsonFaultFinder::Describe(text, e);
+        throw ContentError(fileName, place, what);
     }
 }
 
