@@ -34,7 +34,7 @@ int TakeScreenshot(app::Game& game, const ScreenshotOptions& options, const std:
         return 1;
     }
     if (!options.press.empty()) {
-        const auto screen = frontend::UiSnapshot::Read(*game.Texts());
+        const auto screen = frontend::UiSnapshot::Read(game.GetEngine(), *game.Texts());
         const frontend::UiButton* target = nullptr;
         for (const auto& b : screen.buttons) {
             // A button may say more after its caption ("Use tip · Video").
