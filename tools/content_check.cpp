@@ -6,6 +6,7 @@
 #include "engine/core/Errors.h"
 #include "engine/core/Scene.h"
 #include "engine/store/MemorySettingsStore.h"
+#include "tools/SkeletonCheck.h"
 #include "tools/SpriteCheck.h"
 
 #include <CLI/CLI.hpp>
@@ -23,7 +24,8 @@ int main(int argc, char** argv) {
 
     std::random_device rd;
     const auto data = std::filesystem::temp_directory_path() / ("content-check-" + std::to_string(rd()));
-    int failures = 0;
+    // Every skeleton file on its own first: the game reads some as it boots.
+    int failures = tools::CheckSkeletonFiles(contentRoot, std::cerr);
     try {
         app::Game game({contentRoot, data, std::make_shared<engine::MemorySettingsStore>(), nullptr});
         game.Boot();
