@@ -55,7 +55,7 @@ Game::Game(GameOptions options) : options_(std::move(options)) {
     if (options_.wallClock) engine_->SetWallClock(options_.wallClock);
     if (!options_.advertising || !options_.regional || !options_.haptics) {
         const auto file = options_.servicesFile.empty() ? content_.root / "config" / "services.json" : options_.servicesFile;
-        const auto services = platform::ServicesConfig::Load(file);
+        const auto services = options_.services ? *options_.services : platform::ServicesConfig::Load(file);
         if (!options_.advertising) options_.advertising = std::make_shared<platform::LocalAdvertisingPackage>(*engine_, services.advertising, *data_);
         if (!options_.regional) options_.regional = std::make_shared<platform::LocalRegionalSdk>(*engine_, services.regional, *data_);
         if (!options_.haptics) options_.haptics = std::make_shared<platform::LocalHaptics>(services.haptics);

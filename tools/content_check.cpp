@@ -1,11 +1,12 @@
 // Checks all game content: the index files, the story catalogue and every
-// scene of the build list, built the way the game builds them, and that
-// every sprite the content uses has an image.
+// scene of the build list, built the way the game builds them, that every
+// sprite the content uses has an image, and the services file.
 
 #include "app/Game.h"
 #include "engine/core/Errors.h"
 #include "engine/core/Scene.h"
 #include "engine/store/MemorySettingsStore.h"
+#include "platform/ServicesConfig.h"
 #include "tools/SpriteCheck.h"
 
 #include <CLI/CLI.hpp>
@@ -19,13 +20,25 @@ int main(int argc, char** argv) {
     cli.add_option("--content", contentRoot, "Content folder")->capture_default_str();
     std::string generatedRoot = GAME_GENERATED_DIR;
     cli.add_option("--generated-dir", generatedRoot, "Folder of what the build generated (sprites, pages)")->capture_default_str();
+    std::string servicesFile;
+    cli.add_option("--services", servicesFile, "Services file to check (default: config/services.json of the content)");
     CLI11_PARSE(cli, argc, argv);
+    if (servicesFile.empty()) servicesFile = (std::filesystem::path(contentRoot) / "config" / "services.json").string();
 
     std::random_device rd;
     const auto data = std::filesystem::temp_directory_path() / ("content-check-" + std::to_string(rd()));
     int failures = 0;
+    // The game plays on with the defaults of a broken services file; here each of its problems counts.
+    auto services = platform::ServicesConfig::Read(servicesFile);
+    for (const auto& problem : services.problems) {
+        std::cerr << problem.what() << std::endl;
+        ++failures;
+    }
     try {
-        app::Game game({contentRoot, data, std::make_shared<engine::MemorySettingsStore>(), nullptr});
+        app::GameOptions options{contentRoot, data, std::make_shared<engine::MemorySettingsStore>(), nullptr};
+        options.servicesFile = servicesFile;
+        options.services = std::move(services);
+        app::Game game(std::move(options));
         game.Boot();
         auto& scenes = game.GetEngine().Scenes();
         tools::SpriteCheck sprites;
@@ -50,8 +63,10 @@ int main(int argc, char** argv) {
             std::cerr << "no image for sprite " << name << std::endl;
             ++failures;
         }
-        std::cout << "Checked " << sprites.Count() << " sprites, " << game.Content().scenes.size() << " scenes and " << game.Content().sequences.size()
-                  << " story lines: " << (failures ? std::to_string(failures) + " bad" : std::string("all good")) << std::endl;
+        std::cout << "Checked " << sprites.Count() << " sprites, " << game.Content().scenes.size() << " scenes, "
+                  << game.Content().sequences.size() << " story lines and "
+                  << std::filesystem::path(servicesFile).filename().string() << ": "
+                  << (failures ? std::to_string(failures) + " bad" : std::string("all good")) << std::endl;
     } catch (const std::exception& e) {
         std::cerr << e.what() << std::endl;
         ++failures;
