@@ -168,6 +168,21 @@ std::shared_ptr<Jump> ReadJump(const JsonNode& node, SceneFileContext& context) 
     jump->m_time = static_cast<float>(node.Number("time", 0.0));
     jump->m_bookmark = node.String("bookmark", "");
     if (jump->m_landing == Jump::LandingType::Bookmark && jump->m_bookmark.empty()) node.Fail("a bookmark landing needs a \"bookmark\"");
+    if (jump->m_landing == Jump::LandingType::Bookmark && jump->CanJump()) {
+        // Once every timeline is filled: a jump finds its bookmark on the target's marker track, or lands at 0.
+        context.Defer([jump, node] {
+            const auto target = jump->Timeline();
+            const auto* track = target ? target->GetMarkerTrack() : nullptr;
+            if (track) {
+                for (const auto& marker : track->Markers()) {
+                    auto* bookmark = dynamic_cast<const Bookmark*>(marker.get());
+                    if (bookmark && bookmark->Tag() == jump->m_bookmark) return;
+                }
+            }
+            node["bookmark"].Fail("timeline \"" + (target ? target->Name() : std::string()) + "\" has no bookmark \"" + jump->m_bookmark +
+                                  "\" on its marker track: the jump would land at 0 s");
+        });
+    }
     return jump;
 }
 
@@ -177,7 +192,12 @@ std::shared_ptr<WinDance> ReadWinDance(const JsonNode& d, SceneFileContext& c) {
     if (auto skeleton = d.Find("skeleton")) dance->m_skeleton = c.Asset<const engine::skeleton::SkeletonData>(SKELETONS, *skeleton);
     if (auto skin = d.Find("skin")) dance->m_skin = c.Asset<const meta::SkinStorage>(SKINS, *skin);
     if (auto animations = d.Find("animations")) {
-        for (const auto& a : animations->Items()) dance->m_animations.push_back(a.AsString());
+        for (const auto& a : animations->Items()) {
+            if (dance->m_skeleton && !dance->m_skeleton->FindAnimation(a.AsString())) {
+                a.Fail("skeleton \"" + d["skeleton"].AsString() + "\" has no animation \"" + a.AsString() + "\"");
+            }
+            dance->m_animations.push_back(a.AsString());
+        }
     }
     dance->m_hideHeader = d.Bool("hideHeader", false);
     if (auto header = d.Find("headerText")) {
@@ -422,6 +442,19 @@ void ReadTrack(const JsonNode& t, TimelineAsset& timeline, SceneFileContext& con
                 c.AllowOnly({"start", "duration", "animation", "loop", "track", "mix"});
                 skeleton->AddClip(c.Number("start"), c.Number("duration"), c.String("animation"), c.Bool("loop", true), c.Int("track", 0),
                                   static_cast<float>(c.Number("mix", -1.0)));
+            }
+            // A name the bound skeleton lacks would play nothing.
+            if (auto bind = t.Find("bind")) {
+                context.Defer([where = *bind, list = *clips, &context] {
+                    auto* target = context.ResolveNode(where).GetComponent<engine::skeleton::SkeletonComponent>();
+                    if (!target || !target->Data()) return;
+                    for (const auto& c : list.Items()) {
+                        const std::string animation = c.String("animation");
+                        if (!target->Data()->FindAnimation(animation)) {
+                            c["animation"].Fail("the skeleton of \"" + where.AsString() + "\" has no animation \"" + animation + "\"");
+                        }
+                    }
+                });
             }
         }
         track = skeleton;
