@@ -19,6 +19,7 @@
 #include "playback/ChoicePage.h"
 #include "playback/Level.h"
 #include "playback/LevelComponent.h"
+#include "playback/LevelPlaces.h"
 #include "playback/LevelPlayer.h"
 #include "playback/TransitionPage.h"
 #include "playback/SpeechBubbleAnimation.h"
@@ -66,6 +67,14 @@ struct TrackBinding {
     JsonNode where;
 };
 using Bindings = std::vector<TrackBinding>;
+
+// Where the timelines, markers, pages and level component of the file stand in it.
+std::shared_ptr<LevelPlaces> PlacesOf(SceneFileContext& context) {
+    if (auto existing = context.FindAsset<LevelPlaces>("places", "parts")) return existing;
+    auto places = std::make_shared<LevelPlaces>();
+    context.AddAsset("places", JsonNode(nullptr, nullptr, nlohmann::json::json_pointer()), "parts", places);
+    return places;
+}
 
 std::shared_ptr<Bindings> BindingsOf(SceneFileContext& context) {
     if (auto existing = context.FindAsset<Bindings>("bindings", "tracks")) return existing;
@@ -312,12 +321,14 @@ const std::map<std::string, MarkerReader>& MarkerReaders() {
 
 void ReadMarkers(const JsonNode& list, Track& track, SceneFileContext& context) {
     std::vector<std::shared_ptr<engine::timeline::Marker>> markers;
+    auto places = PlacesOf(context);
     for (const auto& m : list.Items()) {
         const auto typeNode = m["type"];
         auto it = MarkerReaders().find(typeNode.AsString());
         if (it == MarkerReaders().end()) typeNode.Fail("unknown marker type \"" + typeNode.AsString() + "\"");
         auto marker = it->second(m, context);
         marker->SetTime(ReadTime(m));
+        places->Note(marker.get(), m.Place());
         markers.push_back(std::move(marker));
     }
     track.AddMarkers(std::move(markers));
@@ -481,6 +492,7 @@ void ReadTimelines(const JsonNode& timelines, SceneFileContext& context) {
         node.AllowOnly({"duration", "tracks"});
         auto timeline = TimelineAsset::Create(name, node.Number("duration", -1.0));
         context.AddAsset(TIMELINES, node, name, timeline);
+        PlacesOf(context)->Note(timeline.get(), node.Place());
         made.push_back(timeline);
     }
     for (std::size_t i = 0; i < members.size(); ++i) {
@@ -710,6 +722,9 @@ void RegisterLevelSceneFormat(engine::ComponentRegistry& registry) {
     registry.Register("LevelComponent", [](engine::Node& node, const JsonNode& p, SceneFileContext& context) {
         p.AllowOnly({"type", "director", "music", "reviveActor", "winDance", "pages", "gameOverScreen", "reviveScreen"});
         auto& component = node.AddComponent<LevelComponent>();
+        auto places = PlacesOf(context);
+        places->Note(&component, p.Place());
+        component.m_places = places;
         auto level = std::make_shared<Level>();
         if (auto actor = p.Find("reviveActor")) {
             level->m_reviveActor = ReadEnum<ReviveActor>(*actor, {{"Zub", ReviveActor::Zub}, {"ZuvoDizo", ReviveActor::ZuvoDizo}});
@@ -724,6 +739,7 @@ void RegisterLevelSceneFormat(engine::ComponentRegistry& registry) {
                 pageNode.AllowOnly({"type", "cutscene"});
                 auto page = std::make_shared<TransitionPage>();
                 page->Init(*level, cutscene(pageNode["cutscene"]));
+                places->Note(page.get(), pageNode.Place());
                 level->m_pages.push_back(page);
             } else if (type == "Choice") {
                 pageNode.AllowOnly({"type", "intro", "outro", "options"});
@@ -744,6 +760,7 @@ void RegisterLevelSceneFormat(engine::ComponentRegistry& registry) {
                 }
                 // Every page must be passable, or the level could never be won.
                 if (!good) pageNode["options"].Fail("a choice page needs an option that is not Bad");
+                places->Note(page.get(), pageNode.Place());
                 level->m_pages.push_back(page);
             } else {
                 pageNode["type"].Fail("unknown page type \"" + type + "\" (Transition, Choice)");
@@ -762,6 +779,9 @@ void RegisterLevelSceneFormat(engine::ComponentRegistry& registry) {
     registry.Register("LevelPlayer", [](engine::Node& node, const JsonNode& p, SceneFileContext& context) {
         p.AllowOnly({"type", "timelines", "music", "director", "vibrator", "bubble", "gameOverScreen", "reviveScreen"});
         auto& level = node.AddComponent<LevelPlayer>();
+        auto places = PlacesOf(context);
+        places->Note(&level, p.Place());
+        level.m_places = places;
         for (const auto& name : context.AssetNames(TIMELINES)) level.m_sceneTimelines.push_back(context.FindAsset<TimelineAsset>(TIMELINES, name));
         if (auto timelines = p.Find("timelines")) {
             for (const auto& t : timelines->Items()) level.m_timelines.push_back(context.Asset<TimelineAsset>(TIMELINES, t));

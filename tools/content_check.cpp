@@ -1,12 +1,14 @@
 // Checks all game content: the index files, the story catalogue and every
-// scene of the build list, built the way the game builds them, that every
-// sprite the content uses has an image, and the services file.
+// scene of the build list, built the way the game builds them, every branch
+// of every level played through by the level explorer, that every sprite the
+// content uses has an image, and the services file.
 
 #include "app/Game.h"
 #include "engine/core/Errors.h"
 #include "engine/core/Scene.h"
 #include "engine/store/MemorySettingsStore.h"
 #include "platform/ServicesConfig.h"
+#include "playback/LevelExplorer.h"
 #include "tools/SpriteCheck.h"
 
 #include <CLI/CLI.hpp>
@@ -42,6 +44,7 @@ int main(int argc, char** argv) {
         game.Boot();
         auto& scenes = game.GetEngine().Scenes();
         tools::SpriteCheck sprites;
+        int states = 0;
         if (auto* main = scenes.GetSceneByName("Main")) sprites.AddScene(*main);
         for (const auto& entry : game.Content().scenes) {
             if (entry.file.empty()) continue;
@@ -51,6 +54,10 @@ int main(int argc, char** argv) {
                 game.StepUntil([&] { return op->IsDone(); }, 4);
                 if (auto* scene = op->GetScene()) {
                     sprites.AddScene(*scene);
+                    const auto explored = story::LevelExplorer::Explore(*scene, (std::filesystem::path(contentRoot) / entry.file).string());
+                    for (const auto& problem : explored.problems) std::cerr << problem.what() << std::endl;
+                    failures += static_cast<int>(explored.problems.size());
+                    states += explored.states;
                     auto unload = scenes.UnloadSceneAsync(*scene);
                     game.StepUntil([&] { return unload->IsDone(); }, 4);
                 }
@@ -63,8 +70,8 @@ int main(int argc, char** argv) {
             std::cerr << "no image for sprite " << name << std::endl;
             ++failures;
         }
-        std::cout << "Checked " << sprites.Count() << " sprites, " << game.Content().scenes.size() << " scenes, "
-                  << game.Content().sequences.size() << " story lines and "
+        std::cout << "Checked " << sprites.Count() << " sprites, " << game.Content().scenes.size() << " scenes (" << states
+                  << " points of play explored), " << game.Content().sequences.size() << " story lines and "
                   << std::filesystem::path(servicesFile).filename().string() << ": "
                   << (failures ? std::to_string(failures) + " bad" : std::string("all good")) << std::endl;
     } catch (const std::exception& e) {
