@@ -407,6 +407,11 @@ LevelExplorer::Report LevelExplorer::Explore(const engine::Scene& scene, const s
     const auto players = scene.FindComponents<LevelPlayer>();
     const auto components = scene.FindComponents<LevelComponent>();
     Report report;
+    if (players.empty() && components.empty()) {
+        report.problems.emplace_back(file, "/objects",
+                                     "no object has a LevelPlayer or a LevelComponent: the level scene cannot be played, won or lost");
+        return report;
+    }
     auto merge = [&report](Report more) {
         report.states += more.states;
         for (auto& p : more.problems) report.problems.push_back(std::move(p));

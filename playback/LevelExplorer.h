@@ -36,7 +36,7 @@ public:
         int states = 0;
     };
 
-    // The level components of the scene read from `file`.
+    // The level scene read from `file`: it must hold a LevelPlayer or a LevelComponent.
     static Report Explore(const engine::Scene& scene, const std::string& file);
     static Report Explore(const LevelPlayer& level, const std::string& file);
     static Report Explore(const LevelComponent& level, const std::string& file);

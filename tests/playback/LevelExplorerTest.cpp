@@ -91,6 +91,8 @@ TEST(LevelExplorer, BrokenLevelsAreReportedWithTheirFileAndPlace) {
          },
          {main + "/tracks/0/markers/4: the Vibro marker at 2.01 s of timeline \"Main\" never fires: every play leaves the timeline, stops or ends before it",
           main + "/tracks/1/markers/0: the Vibro marker at 2 s of timeline \"Main\" never fires"}},
+        {"a level without a level player", [](json& l) { l["objects"].erase(2); },
+         {"level.json at /objects: no object has a LevelPlayer or a LevelComponent: the level scene cannot be played, won or lost"}},
         {"a director without a timeline", [](json& l) { l["objects"][1]["components"][0].erase("timeline"); },
          {"level.json at /objects/2/components/0: the level cannot start: its director has no timeline to play"}},
     };
