@@ -11,7 +11,9 @@
 #include "engine/timeline/TimelineAsset.h"
 #include "engine/timeline/TimelinePlayer.h"
 #include "meta/ApplyFilteredSkin.h"
+#include "engine/skeleton/StateMachineData.h"
 #include "meta/ApplySkin.h"
+#include "meta/PlayerSkinShop.h"
 #include "meta/CombinedSkinStorage.h"
 #include "meta/SkinStorageFile.h"
 #include "meta/Vibrator.h"
@@ -539,7 +541,7 @@ void RegisterLevelSceneFormat(engine::ComponentRegistry& registry) {
     registry.RegisterAssetKind(TIMELINES, ReadTimelines);
 
     registry.Register("Skeleton", [](engine::Node& node, const JsonNode& p, SceneFileContext& context) {
-        p.AllowOnly({"type", "skeleton", "skin", "animation", "loop"});
+        p.AllowOnly({"type", "skeleton", "skin", "animation", "loop", "stateMachine"});
         auto& skeleton = node.AddComponent<engine::skeleton::SkeletonComponent>();
         try {
             skeleton.SetSkeletonData(context.Asset<const engine::skeleton::SkeletonData>(SKELETONS, p["skeleton"]), p.String("skin", ""));
@@ -552,6 +554,8 @@ void RegisterLevelSceneFormat(engine::ComponentRegistry& registry) {
             if (!skeleton.Data()->FindAnimation(animation->AsString())) animation->Fail("the skeleton has no animation \"" + animation->AsString() + "\"");
             skeleton.GetAnimationState()->SetAnimation(0, animation->AsString(), p.Bool("loop", true));
         }
+        // The character's animation state machine runs from its entry state.
+        if (p.Bool("stateMachine", false) && !skeleton.StartStateMachine()) p["stateMachine"].Fail("the skeleton has no state machine");
     });
 
     registry.Register("TimelinePlayer", [](engine::Node& node, const JsonNode& p, SceneFileContext& context) {
@@ -697,6 +701,20 @@ void RegisterLevelSceneFormat(engine::ComponentRegistry& registry) {
         apply->m_skeleton = engine::Ref<engine::skeleton::AnimatedSkeleton>(skeleton);
         apply->m_applyOnStart = p.Bool("applyOnStart", true);
         apply->m_defaultOnStart = p.Bool("defaultOnStart", false);
+    });
+    // Shows the character on the same object off by firing its state machine's trigger for `shopType`.
+    registry.Register("PlayerSkinShop", [](engine::Node& node, const JsonNode& p, SceneFileContext&) {
+        p.AllowOnly({"type", "shopType"});
+        auto* skeleton = node.GetComponent<engine::skeleton::SkeletonComponent>();
+        if (!skeleton) p.Fail("a skin shop goes on an object with a Skeleton, after it");
+        auto& shop = node.AddComponent<meta::PlayerSkinShop>();
+        shop.type = p.Int("shopType");
+        shop._animator = engine::Ref<engine::skeleton::AnimatedSkeleton>(skeleton);
+        if (auto trigger = meta::PlayerSkinShop::TriggerFor(shop.type)) {
+            const auto& machine = skeleton->Data()->StateMachine();
+            if (!machine) p["shopType"].Fail("the skeleton has no state machine to fire \"" + std::string(*trigger) + "\" in");
+            if (!machine->HasTrigger(*trigger)) p["shopType"].Fail("the skeleton's state machine has no trigger \"" + std::string(*trigger) + "\"");
+        }
     });
     registry.Register("Vibrator", [](engine::Node& node, const JsonNode& p, SceneFileContext&) {
         p.AllowOnly({"type"});

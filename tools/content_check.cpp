@@ -9,6 +9,7 @@
 #include "engine/store/MemorySettingsStore.h"
 #include "platform/ServicesConfig.h"
 #include "playback/LevelExplorer.h"
+#include "tools/SkeletonCheck.h"
 #include "tools/SpriteCheck.h"
 
 #include <CLI/CLI.hpp>
@@ -29,7 +30,8 @@ int main(int argc, char** argv) {
 
     std::random_device rd;
     const auto data = std::filesystem::temp_directory_path() / ("content-check-" + std::to_string(rd()));
-    int failures = 0;
+    // Every skeleton file on its own first: the game reads some as it boots.
+    int failures = tools::CheckSkeletonFiles(contentRoot, std::cerr);
     // The game plays on with the defaults of a broken services file; here each of its problems counts.
     auto services = platform::ServicesConfig::Read(servicesFile);
     for (const auto& problem : services.problems) {
