@@ -55,7 +55,7 @@ Game::Game(GameOptions options) : options_(std::move(options)) {
     placeholders_ = std::make_shared<platform::PlaceholderAdverts>(*engine_);
     if (!options_.advertising || !options_.regional || !options_.haptics) {
         const auto file = options_.servicesFile.empty() ? content_.root / "config" / "services.json" : options_.servicesFile;
-        const auto services = platform::ServicesConfig::Load(file);
+        const auto services = options_.services ? *options_.services : platform::ServicesConfig::Load(file);
         if (!options_.advertising) {
             options_.advertising = std::make_shared<platform::LocalAdvertisingPackage>(*engine_, services.advertising, *data_, placeholders_);
         }

@@ -14,12 +14,14 @@
 #include "platform/IHaptics.h"
 #include "platform/IRegionalSdk.h"
 #include "platform/PlaceholderAdverts.h"
+#include "platform/ServicesConfig.h"
 #include "progress/ApplicationManager.h"
 #include "regional/TextResources.h"
 #include "screens/ScreenManager.h"
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 
 namespace coloring {
 class Book;
@@ -42,6 +44,9 @@ struct GameOptions {
     std::shared_ptr<platform::IRegionalSdk> regional;
     std::shared_ptr<platform::IHaptics> haptics;
     std::filesystem::path servicesFile; // default: config/services.json of the content
+    // The services file already read (a checker reports its problems itself); when empty,
+    // `servicesFile` is read and its problems go to the host log.
+    std::optional<platform::ServicesConfig> services;
     // The language of this run ("zh", "en"); empty: the stored setting "Language", else the
     // language of `systemLocale` (the LANG of the system), else Chinese.
     std::string language;
