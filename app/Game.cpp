@@ -2,7 +2,6 @@
 
 #include "app/GameTexts.h"
 
-#include "progress/ApplicationManager.h"
 #include "app/MainScene.h"
 #include "coloring/Book.h"
 #include "engine/assets/AssetLoader.h"
@@ -64,10 +63,13 @@ Game::Game(GameOptions options) : options_(std::move(options)) {
     book_ = std::make_shared<coloring::Book>(LoadBook(options_.generatedRoot), assets_);
     tasks_ = std::make_shared<engine::TaskPool>();
     coloring::Book::AddPageReader(*assets_, options_.generatedRoot / "pages", tasks_);
-    engine_->AddInitializer(&ApplicationManager::Init);
+    application_ = std::make_shared<ApplicationManager>(*engine_);
+    engine_->AddInitializer([application = std::weak_ptr<ApplicationManager>(application_)] {
+        if (auto a = application.lock()) a->Init();
+    });
     story::RegisterLevelSceneFormat(components_);
     meta::RegisterStarComponents(components_);
-    regional::TextResources::SetContentRoot(content_.root);
+    textResources_ = std::make_shared<regional::TextResources>(content_.root);
 
     for (const auto& entry : content_.scenes) {
         if (entry.file.empty()) {
@@ -93,6 +95,7 @@ Game::~Game() {
     options_.haptics.reset();
     book_.reset();
     assets_.reset();
+    application_.reset();
     engine_.reset();
 }
 

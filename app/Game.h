@@ -13,6 +13,8 @@
 #include "platform/IAdvertisingPackage.h"
 #include "platform/IHaptics.h"
 #include "platform/IRegionalSdk.h"
+#include "progress/ApplicationManager.h"
+#include "regional/TextResources.h"
 #include "screens/ScreenManager.h"
 
 #include <filesystem>
@@ -79,6 +81,10 @@ public:
     std::shared_ptr<const engine::ui::TextTable> Texts() const { return texts_; }
     // The screens of this game and their stack.
     std::shared_ptr<screens::ScreenManager> Screens() const { return screens_; }
+    // The game speed and the pause in the background.
+    std::shared_ptr<ApplicationManager> Application() const { return application_; }
+    // The content's text resources by name.
+    std::shared_ptr<regional::TextResources> TextResources() const { return textResources_; }
     // The main scene's container, once the main scene is loaded.
     std::shared_ptr<engine::Container> GetContainer() const;
     engine::Scene* MainScene() const;
@@ -98,6 +104,8 @@ private:
     std::shared_ptr<coloring::Book> book_;
     std::shared_ptr<const engine::ui::TextTable> texts_;
     std::shared_ptr<screens::ScreenManager> screens_ = std::make_shared<screens::ScreenManager>();
+    std::shared_ptr<ApplicationManager> application_;
+    std::shared_ptr<regional::TextResources> textResources_;
     engine::Ref<engine::Scene> mainScene_;
 };
 

@@ -29,8 +29,8 @@ void LevelManagerInstaller::InstallBindings(engine::Container& container) {
     container.BindInterfacesAndSelfTo<LevelState, ILevelState, ILevelListener>().FromNew<story::ILevelLoader>().AsCached();
     container.BindInterfacesAndSelfTo<UserSettings, IUserSettings>().FromNew<engine::ISettingsStore>().AsCached();
     container.BindInterfacesAndSelfTo<rewards::TimerManager, rewards::ITimerTracker>()
-        .FromFactory([](engine::Container& c) {
-            return std::make_shared<rewards::TimerManager>(c.Resolve<engine::ISettingsStore>(), engine::Engine::Current());
+        .FromFactory([&host = GetEngine()](engine::Container& c) {
+            return std::make_shared<rewards::TimerManager>(c.Resolve<engine::ISettingsStore>(), host);
         })
         .AsCached();
     container.BindInterfacesAndSelfTo<rewards::DailyGiftsManager, rewards::IDailyGiftManager>()

@@ -61,6 +61,8 @@
 #include "meta/SkinSelector.h"
 #include "meta/SkinStorageFile.h"
 #include "regional/GuidManager.h"
+#include "playback/SpeechBubbleAnimation.h"
+#include "regional/ForbiddenWords.h"
 #include "regional/GuideManager.h"
 #include "regional/StartScreenGuide.h"
 #include "screens/menus/RateUsUIController.h"
@@ -425,6 +427,10 @@ void BuildMainScene(engine::Scene& scene, Game& game) {
     context.AddSceneBinding([&game, &tracker, &dimmer, &music, &choices, &winCaller, stars](engine::Container& c) {
         c.Bind<engine::ISettingsStore>().FromInstance(game.Settings());
         c.Bind<screens::ScreenManager>().FromInstance(game.Screens());
+        c.Bind<ApplicationManager>().FromInstance(game.Application());
+        c.Bind<story::SpeechBubbles>().FromInstance(std::make_shared<story::SpeechBubbles>());
+        c.Bind<regional::TextResources>().FromInstance(game.TextResources());
+        c.Bind<regional::ForbiddenWords>().FromInstance(std::make_shared<regional::ForbiddenWords>(game.TextResources()));
         c.Bind<engine::DataDirectory>().FromInstance(game.Data());
         c.Bind<regional::GuideManager>().FromInstance(std::make_shared<regional::GuideManager>());
         c.Bind<engine::StoreHealth>().FromInstance(game.StoreHealth());

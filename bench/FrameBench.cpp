@@ -40,13 +40,13 @@ struct HeadlessGame {
         std::filesystem::remove_all(data);
     }
     bool HasButton(const std::string& caption) const {
-        for (const auto& b : frontend::UiSnapshot::Read(*game->Texts()).buttons) {
+        for (const auto& b : frontend::UiSnapshot::Read(game->GetEngine(), *game->Texts()).buttons) {
             if (b.caption == caption) return true;
         }
         return false;
     }
     void Press(const std::string& caption) {
-        for (const auto& b : frontend::UiSnapshot::Read(*game->Texts()).buttons) {
+        for (const auto& b : frontend::UiSnapshot::Read(game->GetEngine(), *game->Texts()).buttons) {
             if (b.caption == caption) engine::Input::Click(b.center);
         }
         game->Step();

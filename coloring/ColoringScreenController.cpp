@@ -35,7 +35,7 @@ void ColoringScreenController::Awake() {
 }
 
 double ColoringScreenController::Now() const {
-    return engine::Engine::Current().Time().GameSeconds();
+    return GetEngine().Time().GameSeconds();
 }
 
 std::string ColoringScreenController::Tag() const {

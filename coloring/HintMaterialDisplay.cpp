@@ -25,7 +25,7 @@ void HintMaterialDisplay::SetStyleFrom(const HintRequest& request) {
 
 void HintMaterialDisplay::Update() {
     if (auto material = MaterialOf(m_highlightRenderer)) {
-        const double t = engine::Engine::Current().Time().GameSeconds();
+        const double t = GetEngine().Time().GameSeconds();
         material->SetFloat(GlowT, static_cast<float>((std::sin(t * m_tutorialPulseLength) + 1) / 2));
     }
 }

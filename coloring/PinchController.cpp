@@ -66,7 +66,7 @@ void PinchController::OnDisable() {
 
 void PinchController::Update() {
     if (autopilot->IsOnAutopilot()) {
-        autopilot->Step(engine::Engine::Current().Time().GameSeconds());
+        autopilot->Step(GetEngine().Time().GameSeconds());
     } else {
         manualPilot->Step();
     }
@@ -74,7 +74,7 @@ void PinchController::Update() {
 
 void PinchController::LateUpdate() {
     pilot->Smooth = !autopilot->IsOnAutopilot();
-    pilot->UpdateCamera(engine::Engine::Current().Time().DeltaTime());
+    pilot->UpdateCamera(GetEngine().Time().DeltaTime());
 }
 
 } // namespace coloring

@@ -56,7 +56,7 @@ bool AutoPlayer::ChoiceWaiting() const {
 bool AutoPlayer::Look() {
     // Reading the screens walks every object, so it happens every fourth frame.
     if (++frame % 4 != 0) return false;
-    frontend::UiSnapshot now = frontend::UiSnapshot::Read(*game.Texts());
+    frontend::UiSnapshot now = frontend::UiSnapshot::Read(game.GetEngine(), *game.Texts());
     stable = now == screen ? stable + 1 : 0;
     screen = std::move(now);
     const bool star = std::any_of(screen.buttons.begin(), screen.buttons.end(), IsStar);

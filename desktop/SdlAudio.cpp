@@ -21,7 +21,7 @@ bool HasSoundFiles(const std::filesystem::path& folder) {
 
 } // namespace
 
-SdlAudio::SdlAudio(const std::filesystem::path& contentRoot) : folder(contentRoot / "audio") {
+SdlAudio::SdlAudio(engine::Engine& engine, const std::filesystem::path& contentRoot) : folder(contentRoot / "audio") {
     if (!HasSoundFiles(folder)) return;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         engine::Log::Host().warn("No sound: {}", SDL_GetError());
@@ -39,8 +39,8 @@ SdlAudio::SdlAudio(const std::filesystem::path& contentRoot) : folder(contentRoo
         engine::Log::Host().warn("No sound: {}", SDL_GetError());
         return;
     }
-    if (auto* mixer = engine::AudioMixer::Find()) {
-        events = mixer->Events.Subscribe([this](const engine::AudioEvent& e) {
+    if (auto* mixer = engine::AudioMixer::Find(engine)) {
+        events = mixer->Events.Subscribe([this, mixer = engine::Ref<engine::AudioMixer>(mixer)](const engine::AudioEvent& e) {
             SDL_LockAudioDevice(device);
             voices.erase(std::remove_if(voices.begin(), voices.end(), [&](const Voice& v) { return v.source == e.source; }), voices.end());
             SDL_UnlockAudioDevice(device);
@@ -48,7 +48,7 @@ SdlAudio::SdlAudio(const std::filesystem::path& contentRoot) : folder(contentRoo
             const Sound* sound = Load(e.clip);
             if (!sound) return;
             bool loop = false;
-            if (auto* m = engine::AudioMixer::Find()) {
+            if (auto* m = mixer.Get()) {
                 for (const auto& playing : m->Playing()) {
                     if (playing.source == e.source) loop = playing.loop;
                 }

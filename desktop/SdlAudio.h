@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Event.h"
+#include "engine/core/Object.h"
 
 #include <SDL.h>
 
@@ -8,6 +9,10 @@
 #include <map>
 #include <string>
 #include <vector>
+
+namespace engine {
+class Engine;
+}
 
 namespace desktop {
 
@@ -17,7 +22,7 @@ namespace desktop {
 // device at all: the game is silent, which is not an error.
 class SdlAudio {
 public:
-    explicit SdlAudio(const std::filesystem::path& contentRoot);
+    SdlAudio(engine::Engine& engine, const std::filesystem::path& contentRoot);
     ~SdlAudio();
     SdlAudio(const SdlAudio&) = delete;
     SdlAudio& operator=(const SdlAudio&) = delete;

@@ -76,7 +76,7 @@ WindowFrontEnd::WindowFrontEnd(app::Game& g, WindowOptions o, std::ostream& outp
     if (!renderer) throw std::runtime_error(std::string("Cannot draw in the window: ") + SDL_GetError());
     view = std::make_unique<GameView>(options.spritesFolder, 1080, 1920);
     if (options.autoPlay) autoPlayer = std::make_unique<AutoPlayer>(game, options.seed);
-    audio = std::make_unique<SdlAudio>(options.contentRoot);
+    audio = std::make_unique<SdlAudio>(game.GetEngine(), options.contentRoot);
     Layout();
 }
 

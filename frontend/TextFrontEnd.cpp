@@ -59,11 +59,13 @@ TextFrontEnd::TextFrontEnd(app::Game& g, std::ostream& o) : game(g), out(o), wor
         subscriptions += levelState->ReviveUsed().Subscribe([this] { Line(Words().Text("   back to the last checkpoint")); });
     }
     // A thought shows as the caption of its picture; who thinks it is plain from the story.
-    subscriptions += story::SpeechBubbleAnimation::Shown().Subscribe([this](const std::string& icon, const std::string&) {
-        const std::string& caption = Words().Caption(icon);
-        if (!caption.empty()) Line(Words().Format("   (thinks: {0})", {caption}));
-    });
-    if (auto* mixer = engine::AudioMixer::Find()) {
+    if (auto bubbles = container ? container->TryResolve<story::SpeechBubbles>() : nullptr) {
+        subscriptions += bubbles->Shown.Subscribe([this](const std::string& icon, const std::string&) {
+            const std::string& caption = Words().Caption(icon);
+            if (!caption.empty()) Line(Words().Format("   (thinks: {0})", {caption}));
+        });
+    }
+    if (auto* mixer = engine::AudioMixer::Find(game.GetEngine())) {
         subscriptions += mixer->Events.Subscribe([this](const engine::AudioEvent& e) {
             if (e.kind != engine::AudioEvent::Kind::Started) return;
             const std::string& caption = Words().Caption(e.clip);
@@ -105,7 +107,7 @@ bool TextFrontEnd::Settle(int maxFrames) {
         game.Step();
         // Reading the screens walks every object, so it happens every fourth frame.
         if (i % 4 != 3) continue;
-        UiSnapshot now = UiSnapshot::Read(Words());
+        UiSnapshot now = UiSnapshot::Read(game.GetEngine(), Words());
         stable = now == screen ? stable + 1 : 0;
         screen = std::move(now);
         // A star in the story waits for the player (the game stands still meanwhile).

@@ -66,9 +66,9 @@ engine::ui::Selectable* OwningButton(const engine::Node& node) { return node.Get
 
 } // namespace
 
-UiSnapshot UiSnapshot::Read(const engine::ui::TextTable& texts) {
+UiSnapshot UiSnapshot::Read(engine::Engine& engine, const engine::ui::TextTable& texts) {
     UiSnapshot snapshot;
-    auto* events = engine::ui::EventSystem::TryCurrent();
+    auto* events = engine::ui::EventSystem::Find(engine);
     if (!events) return snapshot;
     std::set<const engine::ui::Selectable*> listed;
     for (auto* graphic : events->GraphicsInDrawOrder()) {
@@ -94,7 +94,7 @@ UiSnapshot UiSnapshot::Read(const engine::ui::TextTable& texts) {
         }
     }
     // Stars in the story are tapped where they show, when nothing of the UI takes the tap.
-    auto& scenes = engine::Engine::Current().Scenes();
+    auto& scenes = engine.Scenes();
     for (int i = 0; i < scenes.SceneCount(); ++i) {
         for (auto* star : scenes.GetSceneAt(i).FindComponents<meta::StarComponent>(false)) {
             if (star->IsCollected() || star->IsHidden()) continue;

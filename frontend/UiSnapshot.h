@@ -7,6 +7,10 @@
 #include <string>
 #include <vector>
 
+namespace engine {
+class Engine;
+}
+
 namespace frontend {
 
 // A button a click would reach now: its caption and where to click it.
@@ -26,8 +30,8 @@ struct UiSnapshot {
     std::vector<UiButton> buttons;
     bool operator==(const UiSnapshot&) const = default;
 
-    // Reads the screens of the running engine; pictures and words come in the language of `texts`.
-    static UiSnapshot Read(const engine::ui::TextTable& texts);
+    // Reads the screens of the given engine; pictures and words come in the language of `texts`.
+    static UiSnapshot Read(engine::Engine& engine, const engine::ui::TextTable& texts);
 };
 
 } // namespace frontend

@@ -51,7 +51,7 @@ engine::Routine DropAnimation::Drop(std::function<void()> callback) {
             node.SetWorldPosition(p);
             continue;
         }
-        const float dt = engine::Engine::Current().Time().DeltaTime();
+        const float dt = GetEngine().Time().DeltaTime();
         v = v + a * dt;
         engine::Vec3 d = v * dt;
         if (d.y < 0 && p.y + d.y < m_groundLevel) {

@@ -62,7 +62,7 @@ engine::Routine FlyAnimation::Fly(engine::Ref<StarComponent> star, std::function
     const float s = m_endScale / 1.2f;
     const engine::Vec3 endScale{s, s, s};
     const double duration = m_flyTime;
-    const double startTime = engine::Engine::Current().Time().GameSeconds();
+    const double startTime = GetEngine().Time().GameSeconds();
 
     auto place = [&](engine::Vec2 canvasPoint) {
         const engine::Vec2 world = camera->ViewportToWorldPoint({canvasPoint.x / canvasSize.x, canvasPoint.y / canvasSize.y});
@@ -72,7 +72,7 @@ engine::Routine FlyAnimation::Fly(engine::Ref<StarComponent> star, std::function
         co_await engine::NextFrame();
         if (!star || !engine::render::Camera2D::Main()) break;
         camera = engine::render::Camera2D::Main();
-        const double elapsed = engine::Engine::Current().Time().GameSeconds() - startTime;
+        const double elapsed = GetEngine().Time().GameSeconds() - startTime;
         if (elapsed >= duration) break;
         const float tau = static_cast<float>(elapsed / duration);
         place({engine::Lerp(startPoint.x, endPoint.x, std::sqrt(tau)), engine::Lerp(startPoint.y, endPoint.y, tau * tau)});

@@ -22,7 +22,7 @@ void StarComponent::Awake() {
         registered = true;
         collector->Register(*this);
     }
-    pointer = engine::InputSystem::Current().PointerInput.Subscribe([this](const engine::RawPointerEvent& e) { OnPointer(e); });
+    pointer = engine::InputSystem::Of(GetEngine()).PointerInput.Subscribe([this](const engine::RawPointerEvent& e) { OnPointer(e); });
 }
 
 void StarComponent::OnDestroy() {
@@ -35,7 +35,7 @@ void StarComponent::OnPointer(const engine::RawPointerEvent& event) {
     if (collected || hidden || !GetNode().ActiveInHierarchy()) return;
     if (!HitsScreenPoint(event.position)) return;
     // A button or panel over the star takes the tap.
-    if (auto* events = engine::ui::EventSystem::TryCurrent(); events && events->Raycast(event.position)) return;
+    if (auto* events = engine::ui::EventSystem::Find(GetEngine()); events && events->Raycast(event.position)) return;
     Collect();
 }
 

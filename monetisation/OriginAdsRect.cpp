@@ -49,7 +49,7 @@ void OriginAdsRect::Inject(const engine::Container& container) {
 
 void OriginAdsRect::Awake() {
     if (instance) {
-        engine::Engine::Current().Destroy(GetNode());
+        GetEngine().Destroy(GetNode());
         return;
     }
     instance = engine::Ref<OriginAdsRect>(this);

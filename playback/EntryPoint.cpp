@@ -27,7 +27,7 @@ void EntryPoint::ChainImmediate(std::shared_ptr<engine::timeline::INotification>
 
 void EntryPoint::Chain(std::shared_ptr<engine::timeline::INotification> notification, float time) {
     if (!notification || !ownerRef) return;
-    const auto& now = engine::Engine::Current().Time();
+    const auto& now = routineOwner->GetEngine().Time();
     pending.push_back({now.gameTime + engine::SecondsToTicks(time), nextOrder++, std::move(notification)});
     if (!chainRoutine.IsRunning()) chainRoutine = routineOwner->StartRoutine(RunChains());
 }
@@ -37,7 +37,7 @@ engine::Routine EntryPoint::RunChains() {
     while (*living && !pending.empty()) {
         co_await engine::NextFrame();
         if (!*living) co_return;
-        const engine::Ticks now = engine::Engine::Current().Time().gameTime;
+        const engine::Ticks now = routineOwner->GetEngine().Time().gameTime;
         // Everything due by now, earliest deadline first; ties keep the order they were chained in.
         std::vector<Pending> due;
         auto split = std::stable_partition(pending.begin(), pending.end(), [now](const Pending& p) { return p.due > now; });

@@ -27,7 +27,7 @@ void FloatingCameraEffect::Update() {
         offset = {};
         return;
     }
-    const double time = engine::Engine::Current().Time().GameSeconds();
+    const double time = GetEngine().Time().GameSeconds();
     offset = m_amplitude * static_cast<float>(std::sin(time / m_period + m_offset));
 }
 

@@ -1,6 +1,7 @@
 #include "playback/SpeechBubbleAnimation.h"
 
 #include "engine/core/Node.h"
+#include "engine/di/Container.h"
 #include "engine/skeleton/AnimationState.h"
 #include "engine/skeleton/SkeletonComponent.h"
 #include "engine/skeleton/SkeletonGraphic.h"
@@ -22,10 +23,7 @@ engine::Routine WaitComplete(std::shared_ptr<engine::skeleton::TrackEntry> entry
 }
 } // namespace
 
-engine::Event<const std::string&, const std::string&>& SpeechBubbleAnimation::Shown() {
-    static engine::Event<const std::string&, const std::string&> shown;
-    return shown;
-}
+void SpeechBubbleAnimation::Inject(const engine::Container& container) { bubbles = container.TryResolve<SpeechBubbles>(); }
 
 void SpeechBubbleAnimation::ShowBubble() { ShowBubble(m_thinker.Get(), m_bubbleIcon, m_duration, m_boneName); }
 
@@ -42,7 +40,7 @@ void SpeechBubbleAnimation::ShowBubble(engine::skeleton::SkeletonComponent* thin
 engine::Routine SpeechBubbleAnimation::Play(engine::Ref<engine::skeleton::SkeletonComponent> thinker, engine::ui::SpritePtr icon,
                                             float duration, std::string bone) {
     if (auto* follower = m_boneFollower.Get()) follower->Follow(thinker.Get(), bone);
-    Shown().Raise(icon ? icon->name : std::string(), thinker ? thinker->GetNode().Name() : std::string());
+    if (bubbles) bubbles->Shown.Raise(icon ? icon->name : std::string(), thinker ? thinker->GetNode().Name() : std::string());
     if (auto* image = m_icon.Get()) image->SetSprite(icon);
     for (auto& object : m_bubbleObjects) {
         if (auto* node = object.Get()) node->SetActive(true);

@@ -4,6 +4,7 @@
 #include "engine/core/Event.h"
 #include "engine/ui/Sprite.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,14 @@ namespace story {
 
 class BoneFollower;
 
+// Every speech bubble that opens in one game's levels, for those who follow the
+// story without seeing it (the text front-end): the picture's name and the
+// thinker's object name.
+class SpeechBubbles {
+public:
+    engine::Event<const std::string&, const std::string&> Shown;
+};
+
 // A speech bubble that opens above a character's bone, stays a while and closes.
 class SpeechBubbleAnimation : public engine::Component {
 public:
@@ -39,8 +48,7 @@ public:
     float m_duration = 2.0f;
     std::string m_boneName = "bone_Head_Main";
 
-    // Raised for every bubble that opens: its picture's name and the thinker's object name.
-    static engine::Event<const std::string&, const std::string&>& Shown();
+    void Inject(const engine::Container& container) override;
 
     void ShowBubble();
     void ShowBubble(engine::ui::SpritePtr icon);
@@ -51,6 +59,7 @@ private:
     engine::Routine Play(engine::Ref<engine::skeleton::SkeletonComponent> thinker, engine::ui::SpritePtr icon, float duration,
                          std::string bone);
     engine::RoutineHandle routine;
+    std::shared_ptr<SpeechBubbles> bubbles;
 };
 
 } // namespace story

@@ -4,25 +4,18 @@
 
 namespace app {
 
-namespace {
-engine::Subscription& FocusSubscription() {
-    static engine::Subscription subscription;
-    return subscription;
-}
-} // namespace
-
 void ApplicationManager::GameSpeed(float value) {
     TimeScale = value;
-    engine::Engine::Current().SetTimeScale(TimeScale);
+    engine_.SetTimeScale(TimeScale);
 }
 
 void ApplicationManager::Init() {
-    auto& engine = engine::Engine::Current();
-    FocusSubscription() = engine.FocusChanged.Subscribe(&ApplicationManager::OnFocusChanged);
-    engine.SetTargetFrameRate(60);
-    engine.SetTimeScale(TimeScale);
+    // The subscription is this object's own, so the handler never outlives it.
+    focus_ = engine_.FocusChanged.Subscribe([this](bool active) { OnFocusChanged(active); });
+    engine_.SetTargetFrameRate(60);
+    engine_.SetTimeScale(TimeScale);
 }
 
-void ApplicationManager::OnFocusChanged(bool active) { engine::Engine::Current().SetTimeScale(active ? TimeScale : 0.0f); }
+void ApplicationManager::OnFocusChanged(bool active) { engine_.SetTimeScale(active ? TimeScale : 0.0f); }
 
 } // namespace app

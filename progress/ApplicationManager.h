@@ -1,20 +1,34 @@
 #pragma once
 
+#include "engine/core/Event.h"
+
+namespace engine {
+class Engine;
+}
+
 namespace app {
 
-// Global game speed, pause while the application is in the background, and
-// the frame rate. The engine calls Init once at start-up.
+// Game speed, pause while the application is in the background, and the frame
+// rate of one game's engine. The engine calls Init once at start-up.
 class ApplicationManager {
 public:
+    explicit ApplicationManager(engine::Engine& engine) : engine_(engine) {}
+    ApplicationManager(const ApplicationManager&) = delete;
+    ApplicationManager& operator=(const ApplicationManager&) = delete;
+
     // The game speed chosen by the configuration; a focus loss never changes it.
-    static inline float TimeScale = 1.0f;
+    float TimeScale = 1.0f;
 
-    static float GameSpeed() { return TimeScale; }
+    float GameSpeed() const { return TimeScale; }
     // Stores the speed and applies it at once, also while unfocused.
-    static void GameSpeed(float value);
+    void GameSpeed(float value);
 
-    static void Init();
-    static void OnFocusChanged(bool active);
+    void Init();
+    void OnFocusChanged(bool active);
+
+private:
+    engine::Engine& engine_;
+    engine::Subscription focus_;
 };
 
 } // namespace app

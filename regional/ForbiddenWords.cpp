@@ -51,7 +51,7 @@ std::string ForbiddenWords::RemoveWhitespace(const std::string& text) {
 
 void ForbiddenWords::Load() {
     if (!words.empty()) return;
-    const auto text = TextResources::Load(RESOURCE);
+    const auto text = resources_ ? resources_->Load(RESOURCE) : std::nullopt;
     if (!text) return;
     std::string_view rest = *text;
     while (!rest.empty()) {

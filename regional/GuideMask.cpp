@@ -140,7 +140,7 @@ void GuideMask::Redraw() {
     }
     // The cells are drawn as pictures of the mask's colour, under the lifted elements.
     for (auto& ref : cellNodes) {
-        if (auto* n = ref.Get()) engine::Engine::Current().DestroyImmediate(*n);
+        if (auto* n = ref.Get()) GetEngine().DestroyImmediate(*n);
     }
     cellNodes.clear();
     const auto& rect = GetRectTransform();
@@ -188,7 +188,7 @@ void GuideMask::HideGuide() {
     targets.clear();
     appendTargets.clear();
     isHideGuide = true;
-    engine::Engine::Current().Destroy(GetNode());
+    GetEngine().Destroy(GetNode());
 }
 
 } // namespace regional

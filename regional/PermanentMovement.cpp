@@ -13,7 +13,7 @@ engine::Vec3 PermanentMovement::Wobble(double t) const {
 }
 
 void PermanentMovement::Update() {
-    const auto& time = engine::Engine::Current().Time();
+    const auto& time = GetEngine().Time();
     const float dt = time.DeltaTime();
     const double t = time.GameSeconds();
     const engine::Vec3 now = Wobble(t);

@@ -39,7 +39,7 @@ void QuitScreen::OpenPanel() {
     }
     if (ads) ads->ShowAds_Portrait(monetisation::OriginAdsRect::LOAD_MSG, 0.7f);
     sdk->OpenAd(EXIT_PLACEMENT, {}, {});
-    auto& engine = engine::Engine::Current();
+    auto& engine = GetEngine();
     _initialTimescale = engine.TimeScale();
     engine.SetTimeScale(0);
 }
@@ -52,7 +52,7 @@ void QuitScreen::Close() {
         ads->HideAds(monetisation::OriginAdsRect::LOAD_MSG);
         if (needOpenPush) ads->PushVisible(true);
     }
-    engine::Engine::Current().SetTimeScale(_initialTimescale);
+    GetEngine().SetTimeScale(_initialTimescale);
 }
 
 } // namespace regional

@@ -5,6 +5,6 @@
 
 namespace regional {
 
-void RotateByY::Update() { GetNode().transform.localRotation += speed * engine::Engine::Current().Time().DeltaTime(); }
+void RotateByY::Update() { GetNode().transform.localRotation += speed * GetEngine().Time().DeltaTime(); }
 
 } // namespace regional

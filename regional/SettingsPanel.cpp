@@ -16,7 +16,7 @@ void SettingsPanel::Inject(const engine::Container& container) { sdk = container
 
 void SettingsPanel::Awake() {
     if (instance) {
-        engine::Engine::Current().Destroy(GetNode());
+        GetEngine().Destroy(GetNode());
         return;
     }
     instance = engine::Ref<SettingsPanel>(this);

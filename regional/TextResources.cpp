@@ -9,23 +9,14 @@
 
 namespace regional {
 
-std::filesystem::path& TextResources::Root() {
-    static std::filesystem::path root;
-    return root;
-}
-
-void TextResources::SetContentRoot(std::filesystem::path root) { Root() = std::move(root); }
-
-const std::filesystem::path& TextResources::ContentRoot() { return Root(); }
-
-std::optional<std::string> TextResources::Load(const std::string& name) {
+std::optional<std::string> TextResources::Load(const std::string& name) const {
     // A resource name is a plain word, so it can never lead out of the text folder.
     const bool plain = !name.empty() && std::all_of(name.begin(), name.end(), [](unsigned char c) { return std::isalnum(c) || c == '_'; });
     if (!plain) {
         engine::Log::Host().error("Text resource name '{}' is not a plain name", name);
         return std::nullopt;
     }
-    const auto path = Root() / "text" / (name + ".txt");
+    const auto path = root_ / "text" / (name + ".txt");
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         engine::Log::Host().error("Text resource '{}' cannot be read from {}", name, path.string());

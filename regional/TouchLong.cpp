@@ -16,7 +16,7 @@ void TouchLong::Awake() {
 }
 
 void TouchLong::OnClick() {
-    const auto now = engine::Engine::Current().WallClock().UtcNow();
+    const auto now = GetEngine().WallClock().UtcNow();
     const bool quick = hasClicked && now - lastClickTime <= std::chrono::seconds(1);
     hasClicked = true;
     lastClickTime = now;

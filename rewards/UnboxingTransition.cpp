@@ -104,8 +104,8 @@ engine::Routine UnboxingTransition::Run(app::PageID page, engine::Vec2 origin) {
                                                               *buttonArrived = true;
                                                           }};
     if (m_albumScreen) m_albumScreen->Push(*screenManager, request, {});
-    const double idleUntil = engine::Engine::Current().Time().GameSeconds() + m_idleTime;
-    auto tappedOrIdle = [tapped, idleUntil] { return *tapped || engine::Engine::Current().Time().GameSeconds() >= idleUntil; };
+    const double idleUntil = GetEngine().Time().GameSeconds() + m_idleTime;
+    auto tappedOrIdle = [tapped, idleUntil, &host = GetEngine()] { return *tapped || host.Time().GameSeconds() >= idleUntil; };
     co_await engine::WaitUntil(tappedOrIdle);
     tap.Reset();
     auto albumReady = [buttonArrived] { return *buttonArrived; };

@@ -6,12 +6,12 @@ namespace screens {
 
 void FastForward::Faster() {
     ++requests;
-    engine::Engine::Current().SetTimeScale(FAST_TIME_SCALE);
+    GetEngine().SetTimeScale(FAST_TIME_SCALE);
 }
 
 void FastForward::Slower() {
     --requests;
-    if (requests <= 0) engine::Engine::Current().SetTimeScale(1.0f);
+    if (requests <= 0) GetEngine().SetTimeScale(1.0f);
 }
 
 } // namespace screens

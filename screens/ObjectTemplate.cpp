@@ -7,7 +7,7 @@
 namespace screens {
 
 engine::Node& ObjectTemplate::Instantiate(engine::Scene& scene) const {
-    auto& engine = engine::Engine::Current();
+    auto& engine = scene.GetEngine();
     // Built under an inactive holder, so that, as in a scene, every field is
     // set before the first component wakes.
     engine::Node& holder = scene.CreateNode("Building");

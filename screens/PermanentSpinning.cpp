@@ -5,6 +5,6 @@
 
 namespace screens {
 
-void PermanentSpinning::Update() { GetNode().transform.localRotation += m_euler.z * engine::Engine::Current().Time().DeltaTime(); }
+void PermanentSpinning::Update() { GetNode().transform.localRotation += m_euler.z * GetEngine().Time().DeltaTime(); }
 
 } // namespace screens

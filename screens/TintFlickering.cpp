@@ -17,7 +17,7 @@ void TintFlickering::Awake() {
 void TintFlickering::Update() {
     auto* graphic = m_renderer.Get();
     if (!graphic) return;
-    const double time = engine::Engine::Current().Time().GameSeconds();
+    const double time = GetEngine().Time().GameSeconds();
     const float t = engine::Clamp01(static_cast<float>(std::cos(time / m_period + offset)));
     graphic->SetColor(engine::Lerp(m_a, m_b, t));
 }

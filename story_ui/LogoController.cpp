@@ -11,7 +11,7 @@ void LogoController::Inject(const engine::Container& container) { levelState = c
 
 void LogoController::Awake() {
     // Only a root object can move to the persistent scene.
-    if (!GetNode().Parent()) engine::Engine::Current().Scenes().DontDestroyOnLoad(GetNode());
+    if (!GetNode().Parent()) GetEngine().Scenes().DontDestroyOnLoad(GetNode());
     started = levelState->LevelStarted().Subscribe([this] {
         shouldClose = true;
         // Later starts are of no interest.

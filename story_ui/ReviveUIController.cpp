@@ -51,7 +51,7 @@ engine::Routine ReviveUIController::Countdown() {
     SetTimeLeft(MaxTimeLeft);
     while (timeLeft > 0) {
         co_await engine::NextFrame();
-        if (!timerSuspended) SetTimeLeft(timeLeft - engine::Engine::Current().Time().DeltaTime());
+        if (!timerSuspended) SetTimeLeft(timeLeft - GetEngine().Time().DeltaTime());
     }
 }
 

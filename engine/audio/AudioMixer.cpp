@@ -10,24 +10,16 @@
 
 namespace engine {
 
-namespace {
-Ref<AudioMixer>& Cached() {
-    static Ref<AudioMixer> cached;
-    return cached;
+AudioMixer* AudioMixer::Find() {
+    auto* engine = Engine::TryCurrent();
+    return engine ? engine->FindHostSystem<AudioMixer>() : nullptr;
 }
-} // namespace
 
-AudioMixer* AudioMixer::Find() { return Cached().Get(); }
+AudioMixer& AudioMixer::Of(Engine& engine) { return engine.HostSystem<AudioMixer>("Audio"); }
 
-AudioMixer& AudioMixer::Current() {
-    auto& cached = Cached();
-    if (auto* mixer = cached.Get()) return *mixer;
-    auto& persistent = Engine::Current().Scenes().PersistentScene();
-    auto* mixer = persistent.FindComponent<AudioMixer>(true);
-    if (!mixer) mixer = &persistent.CreateNode("Audio").AddComponent<AudioMixer>();
-    cached = Ref<AudioMixer>(mixer);
-    return *mixer;
-}
+AudioMixer& AudioMixer::Current() { return Of(Engine::Current()); }
+
+AudioMixer* AudioMixer::Find(const Engine& engine) { return engine.FindHostSystem<AudioMixer>(); }
 
 void AudioMixer::Add(AudioSource& source) {
     std::erase_if(sources_, [](const Ref<AudioSource>& s) { return !s; });
@@ -43,7 +35,7 @@ void AudioMixer::Remove(const AudioSource& source) {
 
 void AudioMixer::Report(AudioEvent::Kind kind, const AudioSource& source) {
     AudioEvent event{kind, source.GetNode().Name(), source.Clip() ? source.Clip()->Name() : std::string(),
-                     Engine::Current().Time().RealSeconds()};
+                     GetEngine().Time().RealSeconds()};
     Events.Raise(event);
 }
 

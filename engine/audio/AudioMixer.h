@@ -11,15 +11,20 @@
 namespace engine {
 
 class AudioSource;
+class Engine;
 
 // The headless output of the game's sound: it knows every enabled source and
 // reports what they do, for tests and text front-ends. One lives in the
 // persistent scene of each engine.
 class AudioMixer : public Component {
 public:
+    // The one of the given engine, made when first asked for.
+    static AudioMixer& Of(Engine& engine);
+    // The one of the engine in use (Engine::Current).
     static AudioMixer& Current();
     // The mixer when one exists; never makes one (for use while scenes close).
     static AudioMixer* Find();
+    static AudioMixer* Find(const Engine& engine);
 
     struct Sound {
         std::string source;

@@ -21,7 +21,7 @@ void AudioSource::Play() {
     if (playing_) Halt(false);
     playing_ = true;
     time_ = 0;
-    AudioMixer::Current().Report(AudioEvent::Kind::Started, *this);
+    AudioMixer::Of(GetEngine()).Report(AudioEvent::Kind::Started, *this);
 }
 
 void AudioSource::Stop() {
@@ -31,7 +31,7 @@ void AudioSource::Stop() {
 
 void AudioSource::Halt(bool finished) {
     playing_ = false;
-    if (auto* mixer = AudioMixer::Find()) mixer->Report(finished ? AudioEvent::Kind::Finished : AudioEvent::Kind::Stopped, *this);
+    if (auto* mixer = AudioMixer::Find(GetEngine())) mixer->Report(finished ? AudioEvent::Kind::Finished : AudioEvent::Kind::Stopped, *this);
 }
 
 void AudioSource::SetTime(float seconds) {
@@ -45,17 +45,17 @@ void AudioSource::Awake() {
     if (playOnAwake_) Play();
 }
 
-void AudioSource::OnEnable() { AudioMixer::Current().Add(*this); }
+void AudioSource::OnEnable() { AudioMixer::Of(GetEngine()).Add(*this); }
 
 void AudioSource::OnDisable() {
     if (playing_) Halt(false);
     time_ = 0;
-    if (auto* mixer = AudioMixer::Find()) mixer->Remove(*this);
+    if (auto* mixer = AudioMixer::Find(GetEngine())) mixer->Remove(*this);
 }
 
 void AudioSource::Update() {
     if (!playing_ || !clip_) return;
-    time_ += TicksToSeconds(Engine::Current().Time().realDelta);
+    time_ += TicksToSeconds(GetEngine().Time().realDelta);
     const double length = clip_->Length();
     if (time_ < length) return;
     if (loop_) {

@@ -12,11 +12,13 @@ Component::~Component() {
 
 Scene* Component::GetScene() const { return node_ ? node_->GetScene() : nullptr; }
 
+Engine& Component::GetEngine() const { return node_ ? node_->GetEngine() : Engine::Current(); }
+
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;
     if (pendingBuild_ || IsDestroyed() || !node_ || !node_->ActiveInHierarchy()) return;
-    auto& engine = Engine::Current();
+    auto& engine = GetEngine();
     if (enabled) {
         engine.Wake(*this);
         engine.EnableComponent(*this);
@@ -31,7 +33,7 @@ bool Component::IsActiveAndEnabled() const {
 
 RoutineHandle Component::StartRoutine(Routine routine) {
     if (IsDestroyed()) return {};
-    if (!routines_) routines_ = std::make_unique<RoutineScope>(Engine::Current().Routines());
+    if (!routines_) routines_ = std::make_unique<RoutineScope>(GetEngine().Routines());
     return routines_->Start(std::move(routine));
 }
 

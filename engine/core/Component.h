@@ -22,6 +22,8 @@ public:
 
     Node& GetNode() const { return *node_; }
     Scene* GetScene() const;
+    // The engine that runs this component.
+    Engine& GetEngine() const;
 
     bool Enabled() const { return enabled_; }
     void SetEnabled(bool enabled);

@@ -10,10 +10,9 @@
 
 namespace engine {
 
-Engine* Engine::current_ = nullptr;
+thread_local Engine* Engine::current_ = nullptr;
 
 Engine::Engine() : wallClock_(std::make_shared<SystemWallClock>()), scenes_(std::make_unique<SceneManager>(*this)) {
-    if (current_) throw InvalidOperationError("Only one engine may exist at a time");
     current_ = this;
 }
 
@@ -24,7 +23,7 @@ Engine::~Engine() {
     }
     updating_.clear();
     components_.clear();
-    current_ = nullptr;
+    if (current_ == this) current_ = nullptr;
 }
 
 Engine& Engine::Current() {
@@ -61,6 +60,7 @@ void Engine::Step(double realSeconds) {
         ~FrameGuard() { flag = false; }
     } guard{inFrame_};
     inFrame_ = true;
+    CurrentScope current(*this);
 
     // Ticks come from the running sum of seconds, so rounding never accumulates.
     realSecondsTotal_ += realSeconds;

@@ -1,13 +1,17 @@
 #pragma once
 
 #include "engine/core/Event.h"
+#include "engine/core/Node.h"
 #include "engine/core/Routine.h"
+#include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/core/WallClock.h"
 
 #include <functional>
 #include <memory>
+#include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 namespace engine {
@@ -44,9 +48,44 @@ public:
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
 
-    // The engine of this run; there is one at a time.
+    // The engine in use on this thread: the one whose frame is running, else
+    // the one made current last (a new engine makes itself current). Several
+    // engines may exist side by side; objects reach their own engine through
+    // their node (`Component::GetEngine`), and only the host layer's free
+    // functions (tweens, input) go through the current one.
     static Engine& Current();
     static Engine* TryCurrent();
+    void MakeCurrent() { current_ = this; }
+    // Makes an engine current for a scope and restores the previous one after.
+    class CurrentScope {
+    public:
+        explicit CurrentScope(Engine& engine) : previous_(current_) { current_ = &engine; }
+        ~CurrentScope() { current_ = previous_; }
+        CurrentScope(const CurrentScope&) = delete;
+        CurrentScope& operator=(const CurrentScope&) = delete;
+
+    private:
+        Engine* previous_;
+    };
+
+    // A host system (input, tweens, UI events, audio) of this engine: the
+    // component of type T on the persistent scene, made on a node of the given
+    // name the first time it is asked for.
+    template <class T>
+    T& HostSystem(const char* nodeName) {
+        if (auto* found = FindHostSystem<T>()) return *found;
+        Scene& persistent = scenes_->PersistentScene();
+        T* system = persistent.FindComponent<T>(true);
+        if (!system) system = &persistent.CreateNode(nodeName).AddComponent<T>();
+        systems_[std::type_index(typeid(T))] = Ref<Component>(system);
+        return *system;
+    }
+    template <class T>
+    T* FindHostSystem() const {
+        auto it = systems_.find(std::type_index(typeid(T)));
+        if (it == systems_.end()) return nullptr;
+        return static_cast<T*>(it->second.Get());
+    }
 
     // Start-up initialisers run once, in order, by Start().
     void AddInitializer(std::function<void()> initializer);
@@ -115,7 +154,7 @@ private:
     void SweepUpdateList();
     void FlushDestroyed();
 
-    static Engine* current_;
+    static thread_local Engine* current_;
     FrameTime time_{};
     double scaledRemainder_ = 0;
     double realSecondsTotal_ = 0;
@@ -141,6 +180,7 @@ private:
     Scene* buildTarget_ = nullptr;            // the scene whose builder runs now
     std::vector<Component*>* built_ = nullptr; // components made by that builder
     std::unique_ptr<SceneManager> scenes_;
+    std::unordered_map<std::type_index, Ref<Component>> systems_;
 };
 
 } // namespace engine

@@ -44,11 +44,13 @@ void Node::SetParent(Node* parent) {
     }
     const bool nowActive = ActiveInHierarchy();
     if (wasActive != nowActive) {
-        auto& engine = Engine::Current();
+        auto& engine = GetEngine();
         if (nowActive) engine.ActivateTree(*this);
         else engine.DeactivateTree(*this);
     }
 }
+
+Engine& Node::GetEngine() const { return scene_ ? scene_->GetEngine() : Engine::Current(); }
 
 void Node::SetSceneRecursive(Scene* scene) {
     scene_ = scene;
@@ -88,7 +90,7 @@ void Node::SetActive(bool active) {
     activeSelf_ = active;
     const bool nowActive = ActiveInHierarchy();
     if (wasActive == nowActive || IsDestroyed()) return;
-    auto& engine = Engine::Current();
+    auto& engine = GetEngine();
     if (nowActive) engine.ActivateTree(*this);
     else engine.DeactivateTree(*this);
 }
@@ -152,7 +154,7 @@ void Node::Attach(std::shared_ptr<Component> component) {
     Component& ref = *component;
     components_.push_back(std::move(component));
     ForgetLookups();
-    Engine::Current().OnComponentAttached(ref);
+    GetEngine().OnComponentAttached(ref);
 }
 
 } // namespace engine

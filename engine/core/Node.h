@@ -31,6 +31,8 @@ public:
     const std::string& Name() const { return name_; }
     void SetName(std::string name) { name_ = std::move(name); }
     Scene* GetScene() const { return scene_; }
+    // The engine that runs this node's scene.
+    Engine& GetEngine() const;
     Node* Parent() const { return parent_; }
 
     Node& CreateChild(std::string name);

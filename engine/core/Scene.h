@@ -9,17 +9,22 @@
 
 namespace engine {
 
+class Engine;
+
 // A loaded scene: a named set of root nodes. Scenes are loaded and unloaded
 // through the SceneManager; the persistent scene holds objects that survive loads.
 class Scene : public Object {
 public:
-    Scene(std::string name, int buildIndex, int handle) : name_(std::move(name)), buildIndex_(buildIndex), handle_(handle) {}
+    Scene(std::string name, int buildIndex, int handle, Engine& engine)
+        : name_(std::move(name)), buildIndex_(buildIndex), handle_(handle), engine_(&engine) {}
     ~Scene() override;
 
     const std::string& Name() const { return name_; }
     int BuildIndex() const { return buildIndex_; }
     int Handle() const { return handle_; }
     bool IsLoaded() const { return loaded_; }
+    // The engine that loaded this scene and runs its objects.
+    Engine& GetEngine() const { return *engine_; }
 
     Node& CreateNode(std::string name);
     const std::vector<std::shared_ptr<Node>>& RootNodes() const { return roots_; }
@@ -52,6 +57,7 @@ private:
     std::string name_;
     int buildIndex_;
     int handle_;
+    Engine* engine_;
     bool loaded_ = false;
     bool building_ = false;
     std::vector<std::shared_ptr<Node>> roots_;

@@ -17,7 +17,7 @@ void SceneOperation::OnCompleted(std::function<void()> callback) {
 }
 
 SceneManager::SceneManager(Engine& engine)
-    : engine_(engine), persistent_(std::make_shared<Scene>("DontDestroyOnLoad", -1, 0)) {
+    : engine_(engine), persistent_(std::make_shared<Scene>("DontDestroyOnLoad", -1, 0, engine)) {
     persistent_->loaded_ = true;
 }
 
@@ -138,7 +138,7 @@ void SceneManager::CompleteLoad(SceneOperation& op) {
         for (auto& s : loaded) DestroyScene(*s);
     }
     const auto& entry = build_[static_cast<std::size_t>(op.buildIndex_)];
-    auto scene = std::make_shared<Scene>(entry.name, op.buildIndex_, nextHandle_++);
+    auto scene = std::make_shared<Scene>(entry.name, op.buildIndex_, nextHandle_++, engine_);
     scenes_.push_back(scene);
     scene->building_ = true;
     std::vector<Component*> built;

@@ -11,12 +11,12 @@ void SceneContext::InstallContext(Scene&) {
     for (auto& installer : installers_) {
         if (auto* i = installer.Get()) i->InstallBindings(*container_);
     }
-    Engine::Current().SetInjector(container_);
+    GetEngine().SetInjector(container_);
     container_->Start();
 }
 
 void SceneContext::OnDestroy() {
-    auto& engine = Engine::Current();
+    auto& engine = GetEngine();
     if (engine.Injector() == container_) engine.SetInjector({});
 }
 

@@ -7,25 +7,14 @@
 
 namespace engine {
 
-namespace {
-Ref<InputSystem>& Cached() {
-    static Ref<InputSystem> cached;
-    return cached;
-}
-} // namespace
+InputSystem& InputSystem::Of(Engine& engine) { return engine.HostSystem<InputSystem>("Input"); }
 
-InputSystem& InputSystem::Current() {
-    auto& cached = Cached();
-    if (auto* system = cached.Get()) return *system;
-    auto& engine = Engine::Current();
-    auto* system = engine.Scenes().PersistentScene().FindComponent<InputSystem>(true);
-    if (!system) system = &engine.Scenes().PersistentScene().CreateNode("Input").AddComponent<InputSystem>();
-    cached = Ref<InputSystem>(system);
-    return *system;
-}
+InputSystem& InputSystem::Current() { return Of(Engine::Current()); }
+
+InputSystem* InputSystem::Find(const Engine& engine) { return engine.FindHostSystem<InputSystem>(); }
 
 void InputSystem::Awake() {
-    phase_ = Engine::Current().Phase(FramePhase::Input).Subscribe([this](const FrameTime&) { Dispatch(); });
+    phase_ = GetEngine().Phase(FramePhase::Input).Subscribe([this](const FrameTime&) { Dispatch(); });
 }
 
 void InputSystem::OnDestroy() { phase_.Reset(); }

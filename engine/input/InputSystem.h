@@ -13,12 +13,19 @@
 
 namespace engine {
 
+class Engine;
+
 // Collects what the host reports (pointers, keys, wheel) and hands it to the
 // frame at its input phase, in the order it arrived. One lives in the
 // persistent scene of each engine; reach it through Input or Current().
 class InputSystem : public Component {
 public:
+    // The one of the given engine, made when first asked for.
+    static InputSystem& Of(Engine& engine);
+    // The one of the engine in use (Engine::Current).
     static InputSystem& Current();
+    // The one of the given engine if it has been made.
+    static InputSystem* Find(const Engine& engine);
 
     // Host side: queued until the next frame's input phase.
     void Queue(const RawPointerEvent& event);

@@ -55,7 +55,7 @@ void Camera2D::SetOrthographicSize(float halfHeight) {
 }
 
 Vec4 Camera2D::PixelRect() const {
-    const Vec2 screen = InputSystem::Current().ScreenSize();
+    const Vec2 screen = InputSystem::Of(GetEngine()).ScreenSize();
     return {viewport_.x * screen.x, viewport_.y * screen.y, viewport_.z * screen.x, viewport_.w * screen.y};
 }
 

@@ -61,7 +61,7 @@ void TimelinePlayer::Awake() {
 }
 
 void TimelinePlayer::OnEnable() {
-    phase_ = Engine::Current().Phase(FramePhase::Timelines).Subscribe([this](const FrameTime& t) {
+    phase_ = GetEngine().Phase(FramePhase::Timelines).Subscribe([this](const FrameTime& t) {
         Advance(TicksToSeconds(unscaled_ ? t.realDelta : t.gameDelta));
     });
 }

@@ -9,25 +9,14 @@
 
 namespace engine::tween {
 
-namespace {
-Ref<TweenRunner>& Cached() {
-    static Ref<TweenRunner> cached;
-    return cached;
-}
-} // namespace
+TweenRunner& TweenRunner::Of(Engine& engine) { return engine.HostSystem<TweenRunner>("Tweens"); }
 
-TweenRunner& TweenRunner::Current() {
-    auto& cached = Cached();
-    if (auto* runner = cached.Get()) return *runner;
-    auto& persistent = Engine::Current().Scenes().PersistentScene();
-    auto* runner = persistent.FindComponent<TweenRunner>(true);
-    if (!runner) runner = &persistent.CreateNode("Tweens").AddComponent<TweenRunner>();
-    cached = Ref<TweenRunner>(runner);
-    return *runner;
-}
+TweenRunner& TweenRunner::Current() { return Of(Engine::Current()); }
+
+TweenRunner* TweenRunner::Find(const Engine& engine) { return engine.FindHostSystem<TweenRunner>(); }
 
 void TweenRunner::Awake() {
-    phase_ = Engine::Current().Phase(FramePhase::Tweens).Subscribe([this](const FrameTime& t) { Step(t); });
+    phase_ = GetEngine().Phase(FramePhase::Tweens).Subscribe([this](const FrameTime& t) { Step(t); });
 }
 
 void TweenRunner::OnDestroy() { phase_.Reset(); }

@@ -7,6 +7,10 @@
 #include <memory>
 #include <vector>
 
+namespace engine {
+class Engine;
+}
+
 namespace engine::tween {
 
 class TweenCore;
@@ -17,7 +21,12 @@ class TweenCore;
 // lives in the persistent scene of each engine.
 class TweenRunner : public Component {
 public:
+    // The one of the given engine, made when first asked for.
+    static TweenRunner& Of(Engine& engine);
+    // The one of the engine in use (Engine::Current).
     static TweenRunner& Current();
+    // The one of the given engine if it has been made.
+    static TweenRunner* Find(const Engine& engine);
 
     void Add(std::shared_ptr<TweenCore> tween);
     // Kills the tweens with this target; completes them first when asked. Returns how many.

@@ -13,7 +13,7 @@ void Canvas::SetReferenceResolution(Vec2 resolution) {
     referenceResolution_ = resolution;
 }
 
-Vec2 Canvas::ScreenSize() const { return InputSystem::Current().ScreenSize(); }
+Vec2 Canvas::ScreenSize() const { return InputSystem::Of(GetEngine()).ScreenSize(); }
 
 float Canvas::ScaleFactor() const {
     const Vec2 screen = ScreenSize();
@@ -24,10 +24,10 @@ float Canvas::ScaleFactor() const {
 
 Vec2 Canvas::Size() const { return ScreenSize() / ScaleFactor(); }
 
-void Canvas::OnEnable() { EventSystem::Current().AddCanvas(*this); }
+void Canvas::OnEnable() { EventSystem::Of(GetEngine()).AddCanvas(*this); }
 
 void Canvas::OnDisable() {
-    if (auto* events = EventSystem::TryCurrent()) events->RemoveCanvas(*this);
+    if (auto* events = EventSystem::Find(GetEngine())) events->RemoveCanvas(*this);
 }
 
 } // namespace engine::ui

@@ -13,10 +13,6 @@
 namespace engine::ui {
 
 namespace {
-Ref<EventSystem>& Cached() {
-    static Ref<EventSystem> cached;
-    return cached;
-}
 
 template <class Handler>
 Node* FindHandlerNode(Node* from) {
@@ -54,20 +50,19 @@ void Collect(const Node& node, std::vector<Graphic*>& out) {
 }
 } // namespace
 
-EventSystem* EventSystem::TryCurrent() { return Cached().Get(); }
-
-EventSystem& EventSystem::Current() {
-    auto& cached = Cached();
-    if (auto* system = cached.Get()) return *system;
-    auto& persistent = Engine::Current().Scenes().PersistentScene();
-    auto* system = persistent.FindComponent<EventSystem>(true);
-    if (!system) system = &persistent.CreateNode("EventSystem").AddComponent<EventSystem>();
-    cached = Ref<EventSystem>(system);
-    return *system;
+EventSystem* EventSystem::TryCurrent() {
+    auto* engine = Engine::TryCurrent();
+    return engine ? engine->FindHostSystem<EventSystem>() : nullptr;
 }
 
+EventSystem& EventSystem::Of(Engine& engine) { return engine.HostSystem<EventSystem>("EventSystem"); }
+
+EventSystem& EventSystem::Current() { return Of(Engine::Current()); }
+
+EventSystem* EventSystem::Find(const Engine& engine) { return engine.FindHostSystem<EventSystem>(); }
+
 void EventSystem::Awake() {
-    auto& input = InputSystem::Current();
+    auto& input = InputSystem::Of(GetEngine());
     pointerInput_ = input.PointerInput.Subscribe([this](const RawPointerEvent& e) { OnPointer(e); });
     wheelInput_ = input.WheelInput.Subscribe([this](Vec2 delta, Vec2 position) { OnWheel(delta, position); });
 }

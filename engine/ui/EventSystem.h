@@ -10,8 +10,9 @@
 #include <vector>
 
 namespace engine {
+class Engine;
 class Node;
-}
+} // namespace engine
 
 namespace engine::ui {
 
@@ -24,8 +25,13 @@ class Graphic;
 // persistent scene of each engine, created with the first canvas.
 class EventSystem : public Component {
 public:
+    // The one of the given engine, made when first asked for.
+    static EventSystem& Of(Engine& engine);
+    // The one of the engine in use (Engine::Current).
     static EventSystem& Current();
     static EventSystem* TryCurrent();
+    // The one of the given engine if it has been made.
+    static EventSystem* Find(const Engine& engine);
 
     void AddCanvas(Canvas& canvas);
     void RemoveCanvas(Canvas& canvas);

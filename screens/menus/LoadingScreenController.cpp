@@ -26,6 +26,7 @@ void LoadingScreenController::Inject(const engine::Container& container) {
     userProgress = container.Resolve<app::IStoreUserProgress>();
     levelLoader = container.Resolve<story::ILevelLoader>();
     package = container.Resolve<platform::IAdvertisingPackage>();
+    application = container.Resolve<app::ApplicationManager>();
 }
 
 story::Story LoadingScreenController::StartingStory() const {
@@ -54,7 +55,7 @@ engine::Routine LoadingScreenController::Load() {
         if (auto* bar = m_progressBar.Get()) bar->SetFillAmount(loadingProgress);
         co_await engine::NextFrame();
     }
-    app::ApplicationManager::GameSpeed(platform::TorvaneGameConfig::Read(*package).gameplay_speed);
+    application->GameSpeed(platform::TorvaneGameConfig::Read(*package).gameplay_speed);
     if (m_initializeAssets) {
         engine::WaitForCallback assets(m_initializeAssets);
         co_await assets;
@@ -88,7 +89,7 @@ engine::Routine LoadingScreenController::Load() {
         engine::WaitUntil faded(over);
         co_await faded;
     }
-    engine::Engine::Current().Destroy(GetNode());
+    GetEngine().Destroy(GetNode());
 }
 
 } // namespace menus

@@ -12,6 +12,7 @@ class ScreenManager;
 }
 
 namespace app {
+class ApplicationManager;
 class IStoreUserProgress;
 }
 namespace engine::ui {
@@ -58,6 +59,7 @@ private:
     std::shared_ptr<app::IStoreUserProgress> userProgress;
     std::shared_ptr<story::ILevelLoader> levelLoader;
     std::shared_ptr<platform::IAdvertisingPackage> package;
+    std::shared_ptr<app::ApplicationManager> application;
     float loadingProgress = 0;
     std::shared_ptr<screens::ScreenManager> screenManager;
 };

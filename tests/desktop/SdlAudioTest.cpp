@@ -64,7 +64,7 @@ protected:
 
 TEST_F(SdlAudioTest, ContentWithoutSoundFilesIsSilentWithoutADevice) {
     engine::AudioMixer::Current();
-    desktop::SdlAudio audio(content);
+    desktop::SdlAudio audio(engine, content);
     EXPECT_FALSE(audio.Open());
     Source("theme").Play();
     engine.Step(1.0 / 64);
@@ -75,7 +75,7 @@ TEST_F(SdlAudioTest, AClipWithASoundFilePlaysUntilItsSourceStops) {
     fs::create_directories(content / "audio");
     WriteWav(content / "audio" / "theme.wav");
     engine::AudioMixer::Current();
-    desktop::SdlAudio audio(content);
+    desktop::SdlAudio audio(engine, content);
     ASSERT_TRUE(audio.Open());
     auto& theme = Source("theme");
     auto& other = Source("no_such_sound");

@@ -73,6 +73,8 @@ bool GameFixture::HasText(const std::string& text) const {
 void GameFixture::Click(const std::string& caption) {
     auto button = Button(caption);
     ASSERT_TRUE(button) << "no button \"" << caption << "\" on " << TopScreen();
+    // Input goes to the engine in use; another game may be running beside this one.
+    engine::Engine::CurrentScope use(game->GetEngine());
     engine::Input::Click(button->center);
     game->Step();
 }

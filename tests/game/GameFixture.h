@@ -40,7 +40,7 @@ public:
     void Close();
     void Run(double seconds);
     bool RunUntil(const std::function<bool()>& condition, double limit = 60);
-    frontend::UiSnapshot Screen() const { return frontend::UiSnapshot::Read(*game->Texts()); }
+    frontend::UiSnapshot Screen() const { return frontend::UiSnapshot::Read(game->GetEngine(), *game->Texts()); }
     std::optional<frontend::UiButton> Button(const std::string& caption) const;
     bool HasText(const std::string& text) const;
     // Clicks the button through the input layer and lets the frame see it.

@@ -1,6 +1,9 @@
 #include "GameFixture.h"
 
 #include "engine/input/Input.h"
+#include "engine/input/InputSystem.h"
+
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -51,6 +54,41 @@ TEST(GameFlow, AFreshInstallPlaysLevelOneAndContinuesIntoLevelTwo) {
     EXPECT_EQ(f.store->GetInt("LastPlayedStory"), static_cast<int>(story::Story::ManiacLateSpaceEarly));
     EXPECT_GT(f.store->GetInt("TotalLevlStars"), 0); // stars tapped on the way were kept
     EXPECT_GE(f.package->CountOf("LevelCompleted"), 1u);
+}
+
+TEST(GameFlow, TwoGamesRunSideBySideInOneProcessEachOnItsOwnEngineAndStore) {
+    GameFixture a;
+    GameFixture b;
+    a.Boot();
+    b.Boot();
+    auto started = [](GameFixture& f) { return f.TopScreen() == "StartScreen" && f.Button("Start").has_value(); };
+    auto stepBoth = [&](const std::function<bool()>& done) {
+        for (int i = 0; i < 64 * 30 && !done(); ++i) {
+            a.game->Step();
+            b.game->Step();
+        }
+        return done();
+    };
+    ASSERT_TRUE(stepBoth([&] { return started(a) && started(b); }));
+    EXPECT_NE(&engine::InputSystem::Of(a.game->GetEngine()), &engine::InputSystem::Of(b.game->GetEngine()));
+
+    // One game plays its first level while the other, stepped beside it, stays on its start screen.
+    a.Click("Start");
+    for (const char* option : {"Run for the door", "Hide under the bed", "Next +100"}) {
+        ASSERT_TRUE(stepBoth([&] { return a.Button(option).has_value(); })) << option << " on " << a.TopScreen();
+        a.Click(option);
+    }
+    ASSERT_TRUE(stepBoth([&] { return started(a) && HasPrefix(a.Screen().texts, "Level 2"); }));
+    EXPECT_EQ(a.store->GetInt("LastUnlocked"), 1);
+    EXPECT_EQ(b.store->GetInt("LastUnlocked", 0), 0);
+    EXPECT_EQ(b.TopScreen(), "StartScreen");
+    EXPECT_FALSE(HasPrefix(b.Screen().texts, "Level 2"));
+
+    // The second game then starts its own first level; the first stays where it is.
+    b.Click("Start");
+    ASSERT_TRUE(stepBoth([&] { return b.Button("Run for the door").has_value(); })) << b.TopScreen();
+    EXPECT_EQ(a.TopScreen(), "StartScreen");
+    EXPECT_FALSE(a.Button("Run for the door").has_value());
 }
 
 TEST(GameFlow, TheVideoOnTheWinScreenPaysThreeHundred) {

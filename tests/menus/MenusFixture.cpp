@@ -52,7 +52,6 @@ std::shared_ptr<story::LevelSequence> Sequence(story::Story story, int firstBuil
 MenusFixture::MenusFixture() {
     using story::Story;
     monetisation::AdsName::isTest = false;
-    app::ApplicationManager::GameSpeed(1.0f);
     engine.Scenes().AddToBuild("Main", {});
     // Build index 0 is the main scene; level scenes follow, three per story line.
     const Story stories[] = {Story::ZubStory, Story::GirlStory, Story::ManiacEarlySpaceLate, Story::ManiacLateSpaceEarly,
@@ -76,6 +75,7 @@ MenusFixture::MenusFixture() {
     state = std::make_shared<app::LevelState>(loader);
     container->Bind<engine::ISettingsStore>().FromInstance(store);
     container->Bind<platform::IAdvertisingPackage>().FromInstance(package);
+    container->Bind<app::ApplicationManager>().FromInstance(application);
     container->BindInterfacesAndSelfTo<story::LevelProvider, story::ILibrary>().FromInstance(library);
     container->BindInterfacesAndSelfTo<story::LevelLoader, story::ILevelLoader, story::ILevelOwner>().FromInstance(loader);
     container->BindInterfacesAndSelfTo<app::LevelState, app::ILevelState, app::ILevelListener>().FromInstance(state);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "screens/ScreenManager.h"
+#include "progress/ApplicationManager.h"
 #include "progress/LevelState.h"
 #include "progress/UserProgressTracker.h"
 #include "engine/core/Engine.h"
@@ -61,6 +62,7 @@ public:
     std::shared_ptr<screens::ScreenManager> screens = std::make_shared<screens::ScreenManager>();
     std::shared_ptr<engine::MemorySettingsStore> store = std::make_shared<engine::MemorySettingsStore>();
     std::shared_ptr<platform::RecordingAdvertisingPackage> package = std::make_shared<platform::RecordingAdvertisingPackage>();
+    std::shared_ptr<app::ApplicationManager> application = std::make_shared<app::ApplicationManager>(engine);
     std::shared_ptr<RecordingPlacement> placement = std::make_shared<RecordingPlacement>();
     std::shared_ptr<story::LevelProvider> library;
     std::shared_ptr<story::LevelLoader> loader;

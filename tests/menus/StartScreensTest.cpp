@@ -79,7 +79,7 @@ TEST_F(StartFixture, FreshInstallLoadsThroughTheLoadingScreenToTheStartScreen) {
 
     package->SetInitializationProgress(1.0f);
     Run(1);
-    EXPECT_EQ(app::ApplicationManager::GameSpeed(), 1.5f);
+    EXPECT_EQ(application->GameSpeed(), 1.5f);
     // A fresh game starts the configured story line at the stored index 0.
     EXPECT_EQ(loadedScenes, (std::vector<std::string>{"ManiacEarlySpaceLate_0"}));
     EXPECT_EQ(loader->CurrentLevelID(), (LevelID{Story::ManiacEarlySpaceLate, 0}));
@@ -92,7 +92,6 @@ TEST_F(StartFixture, FreshInstallLoadsThroughTheLoadingScreenToTheStartScreen) {
     EXPECT_EQ(Right().m_label->Text(), "Levels");
     EXPECT_FALSE(start->m_newPagesBadge->ActiveSelf());
     EXPECT_EQ(placement->calls, (std::vector<std::string>{"PushVisible(true)"}));
-    app::ApplicationManager::GameSpeed(1.0f);
 
     Click(*Right().m_button);
     EXPECT_EQ(TopScreen(), "LevelSelectScreen");

@@ -12,12 +12,11 @@ using app::ApplicationManager;
 namespace {
 struct AppFixture : ::testing::Test {
     engine::Engine engine;
+    ApplicationManager application{engine};
     AppFixture() {
-        ApplicationManager::TimeScale = 1.0f;
-        engine.AddInitializer(&ApplicationManager::Init);
+        engine.AddInitializer([this] { application.Init(); });
         engine.Start();
     }
-    ~AppFixture() override { ApplicationManager::TimeScale = 1.0f; }
 };
 struct Host : engine::Component {};
 } // namespace
@@ -28,17 +27,17 @@ TEST_F(AppFixture, InitAsksForSixtyFramesAndAppliesTheSpeed) {
 }
 
 TEST_F(AppFixture, FocusLossStopsTimeAndRegainRestoresTheLastSpeed) {
-    ApplicationManager::GameSpeed(1.5f);
+    application.GameSpeed(1.5f);
     engine.SetFocus(false);
     EXPECT_FLOAT_EQ(engine.TimeScale(), 0.0f);
-    EXPECT_FLOAT_EQ(ApplicationManager::GameSpeed(), 1.5f);
+    EXPECT_FLOAT_EQ(application.GameSpeed(), 1.5f);
     engine.SetFocus(true);
     EXPECT_FLOAT_EQ(engine.TimeScale(), 1.5f);
 }
 
 TEST_F(AppFixture, SpeedSetWhileUnfocusedAppliesAtOnce) {
     engine.SetFocus(false);
-    ApplicationManager::GameSpeed(2.0f);
+    application.GameSpeed(2.0f);
     EXPECT_FLOAT_EQ(engine.TimeScale(), 2.0f);
     engine.SetFocus(true);
     EXPECT_FLOAT_EQ(engine.TimeScale(), 2.0f);

@@ -15,18 +15,10 @@ struct ForbiddenWordsTest : ::testing::Test {
     std::filesystem::path root = std::filesystem::temp_directory_path() /
                                  ("forbidden-words-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
                                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::path previousRoot = TextResources::ContentRoot();
+    ForbiddenWords filter{std::make_shared<TextResources>(root)};
 
-    ForbiddenWordsTest() {
-        std::filesystem::create_directories(root / "text");
-        TextResources::SetContentRoot(root);
-        ForbiddenWords::words.clear();
-    }
-    ~ForbiddenWordsTest() override {
-        ForbiddenWords::words.clear();
-        TextResources::SetContentRoot(previousRoot);
-        std::filesystem::remove_all(root);
-    }
+    ForbiddenWordsTest() { std::filesystem::create_directories(root / "text"); }
+    ~ForbiddenWordsTest() override { std::filesystem::remove_all(root); }
     void WriteList(const std::string& text) { std::ofstream(root / "text" / "ForbiddenWords.txt", std::ios::binary) << text; }
 };
 
@@ -51,29 +43,31 @@ TEST_F(ForbiddenWordsTest, EntriesAreSplitAtTheIdeographicCommaWithoutTheirSpace
         {"好人", false},
         {"坏", false},
     };
-    for (const auto& c : cases) EXPECT_EQ(ForbiddenWords::isForbidden(c.word), c.forbidden) << c.word;
-    EXPECT_EQ(ForbiddenWords::words, (std::set<std::string>{"坏人", "坏蛋", "BadWord"}));
-    EXPECT_EQ(ForbiddenWords::CheckedName("坏人甲", "玩家"), "玩家");
-    EXPECT_EQ(ForbiddenWords::CheckedName("小明", "玩家"), "小明");
+    for (const auto& c : cases) EXPECT_EQ(filter.isForbidden(c.word), c.forbidden) << c.word;
+    EXPECT_EQ(filter.words, (std::set<std::string>{"坏人", "坏蛋", "BadWord"}));
+    EXPECT_EQ(filter.CheckedName("坏人甲", "玩家"), "玩家");
+    EXPECT_EQ(filter.CheckedName("小明", "玩家"), "小明");
 }
 
 TEST_F(ForbiddenWordsTest, TheListIsReadOnceAndAMissingListAllowsEveryName) {
-    EXPECT_FALSE(ForbiddenWords::isForbidden("坏人"));
+    EXPECT_FALSE(filter.isForbidden("坏人"));
     WriteList("坏人\n");
-    EXPECT_TRUE(ForbiddenWords::isForbidden("坏人"));
+    EXPECT_TRUE(filter.isForbidden("坏人"));
     WriteList("好人\n");
-    EXPECT_FALSE(ForbiddenWords::isForbidden("好人")) << "the list is read only while the set is empty";
+    EXPECT_FALSE(filter.isForbidden("好人")) << "the list is read only while the set is empty";
 }
 
 TEST_F(ForbiddenWordsTest, TheShippedListLoads) {
-    TextResources::SetContentRoot(GAME_CONTENT_DIR);
-    EXPECT_TRUE(ForbiddenWords::isForbidden("大 笨蛋"));
-    EXPECT_TRUE(ForbiddenWords::isForbidden("Dumbass"));
-    EXPECT_FALSE(ForbiddenWords::isForbidden("小明"));
-    EXPECT_FALSE(ForbiddenWords::words.contains("--"));
+    filter = ForbiddenWords(std::make_shared<TextResources>(GAME_CONTENT_DIR));
+    EXPECT_TRUE(filter.isForbidden("大 笨蛋"));
+    EXPECT_TRUE(filter.isForbidden("Dumbass"));
+    EXPECT_FALSE(filter.isForbidden("小明"));
+    EXPECT_FALSE(filter.words.contains("--"));
 }
 
 TEST(TextResourcesTest, OnlyPlainNamesAreRead) {
-    EXPECT_FALSE(TextResources::Load("../config/services").has_value());
-    EXPECT_FALSE(TextResources::Load("").has_value());
+    const TextResources resources(GAME_CONTENT_DIR);
+    EXPECT_FALSE(resources.Load("../config/services").has_value());
+    EXPECT_FALSE(resources.Load("").has_value());
+    EXPECT_TRUE(resources.Load("ForbiddenWords").has_value());
 }
