@@ -2,12 +2,15 @@
 #include "engine/gfx/Image.h"
 #include "engine/gfx/Png.h"
 #include "engine/gfx/Sprite.h"
+#include "tests/support/CraftedPng.h"
 
 #include <gtest/gtest.h>
 #include <png.h>
 
 #include <algorithm>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 
 using namespace engine;
 using namespace engine::gfx;
@@ -60,6 +63,35 @@ TEST(Png, RoundTripKeepsPixelsAndTheFilesTopRowIsTheTopOfTheImage) {
 TEST(Png, BadDataFailsWithAnError) {
     const std::vector<std::uint8_t> junk = {1, 2, 3, 4, 5};
     EXPECT_THROW(Png::Decode(junk), std::runtime_error);
+}
+
+TEST(Png, AnImageLargerThanTheLimitIsRefusedBeforeItIsRead) {
+    // The crafted file is sound: at its own size it reads.
+    EXPECT_EQ(Png::Decode(PngClaimingSize(1, 1))->Width(), 1);
+    struct Case {
+        std::uint32_t width, height;
+    };
+    for (const Case c : {Case{8193, 1}, Case{1, 8193}, Case{100000, 100000}, Case{1000000, 1000000}}) {
+        try {
+            Png::Decode(PngClaimingSize(c.width, c.height), "pages/cat/main.png");
+            ADD_FAILURE() << c.width << " x " << c.height << " was read";
+        } catch (const std::runtime_error& e) {
+            EXPECT_EQ(std::string(e.what()), "PNG image of pages/cat/main.png is " + std::to_string(c.width) + " x " + std::to_string(c.height) +
+                                                 " pixels, larger than 8192 x 8192: not read");
+        }
+    }
+    const auto file = std::filesystem::temp_directory_path() / "huge-claim.png";
+    {
+        const auto bytes = PngClaimingSize(20000, 20000);
+        std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    }
+    try {
+        Png::Load(file);
+        ADD_FAILURE() << "the file was read";
+    } catch (const std::runtime_error& e) {
+        EXPECT_NE(std::string(e.what()).find(file.string() + " is 20000 x 20000 pixels"), std::string::npos) << e.what();
+    }
+    std::filesystem::remove(file);
 }
 
 TEST(ColorSpanIndex, GroupsRunsByColourWithBoundsAndRebuildsAfterAChange) {
