@@ -52,7 +52,11 @@
 #include "story_ui/WinCaller.h"
 #include "engine/skeleton/AnimationState.h"
 #include "engine/skeleton/SkeletonData.h"
+#include "engine/core/Errors.h"
 #include "engine/skeleton/SkeletonGraphic.h"
+#include "engine/skeleton/StateMachineData.h"
+#include "meta/PlayerSkinShop.h"
+#include "screens/ScreenBehaviour.h"
 #include "engine/skeleton/SkeletonJson.h"
 #include "engine/skeleton/Skin.h"
 #include "engine/assets/JsonDocument.h"
@@ -142,6 +146,8 @@ void BuildAdErrorScreen(engine::Node& parent) {
 }
 
 constexpr const char* SETTINGS_SCREEN = "SettingsScreen";
+// The start screen's Zub hops when it first shows (the "Show1" of his state machine).
+constexpr int WARDROBE_SHOW = 4;
 
 engine::Node& MakeCanvas(engine::Scene& scene, const std::string& name, int sortOrder, std::shared_ptr<const engine::ui::TextTable> texts) {
     auto& node = scene.CreateNode(name);
@@ -224,16 +230,37 @@ void BuildSettingsScreen(engine::Node& parent) {
 
 // Zub on the start screen, in the hat and scarf the player chose: the two
 // buttons step through the choices of their slot, which every level remembers.
+// When the start screen first shows, he shows himself off with a hop.
 void BuildWardrobe(engine::Node& startScreen, Game& game) {
     using engine::ui::Layout;
     const auto root = game.Content().root;
     std::shared_ptr<const meta::SkinStorage> storage = meta::SkinStorageFile::Load(root / "skins/zub.json");
-    auto data = engine::skeleton::SkeletonJson::Load(root / "skeletons/zub.json");
-    auto& stage = Layout::Rect(startScreen, "Wardrobe", 540, 1330, 320, 320).GetNode();
+    const std::string skeletonFile = "skeletons/zub.json";
+    auto data = engine::skeleton::SkeletonJson::Load(root / skeletonFile);
+    // His feet on the line of the skin buttons' lower edges, at two and a half times his drawn size.
+    auto& stage = Layout::Rect(startScreen, "Wardrobe", 540, 1260, 320, 320).GetNode();
+    stage.transform.localScale = {2.5f, 2.5f, 1};
     auto& hero = stage.AddComponent<engine::skeleton::SkeletonGraphic>();
     hero.SetRaycastTarget(false);
     hero.SetSkeletonData(data);
-    if (data->FindAnimation("Idle")) hero.GetAnimationState()->SetAnimation(0, "Idle", true);
+    if (!hero.StartStateMachine()) throw engine::ContentError(skeletonFile, "", "the start screen's Zub needs a \"stateMachine\"");
+    // The show-off waits for the start screen to have come in: it first runs
+    // when the screen's show has ended (the loading screen covers the screen's own start).
+    auto& showOff = startScreen.CreateChild("WardrobeShowOff");
+    showOff.SetActive(false);
+    auto& shop = showOff.AddComponent<meta::PlayerSkinShop>();
+    shop.type = WARDROBE_SHOW;
+    shop._animator = engine::Ref<engine::skeleton::AnimatedSkeleton>(&hero);
+    if (auto* screen = startScreen.GetComponent<screens::ScreenBehaviour>()) {
+        engine::Ref<engine::Node> showOffRef(&showOff);
+        screen->PostShow().Subscribe([showOffRef] {
+            if (auto* node = showOffRef.Get()) node->SetActive(true);
+        }).Release();
+    }
+    if (const auto trigger = meta::PlayerSkinShop::TriggerFor(shop.type); trigger && !data->StateMachine()->HasTrigger(*trigger)) {
+        throw engine::ContentError(skeletonFile, "/stateMachine/triggers",
+                                   "no trigger \"" + std::string(*trigger) + "\", which the start screen's Zub is shown off by");
+    }
     auto& apply = stage.AddComponent<meta::ApplySkin>();
     apply.m_skinStorage = storage;
     apply.m_skeleton = engine::Ref<engine::skeleton::AnimatedSkeleton>(&hero);
@@ -342,6 +369,8 @@ void BuildMainScene(engine::Scene& scene, Game& game) {
     auto& panelCanvas = MakeCanvas(scene, "PanelCanvas", 40, game.Texts());
     auto& loadingCanvas = MakeCanvas(scene, "LoadingCanvas", 50, game.Texts());
     auto& curtainCanvas = MakeCanvas(scene, "CurtainCanvas", 100, game.Texts());
+    // An advert lies over the whole game, curtain included, as the publisher's own screen would.
+    auto& advertCanvas = MakeCanvas(scene, "AdvertCanvas", 110, game.Texts());
 
     // Full screens.
     menus::StartScreenLinks links;
@@ -423,6 +452,7 @@ void BuildMainScene(engine::Scene& scene, Game& game) {
     ads.m_errorScreen = std::make_shared<screens::ScreenReferenceNotLoadable>(AD_ERROR_SCREEN, false);
     ads.m_inputBlocker = engine::Ref<engine::Node>(&blocker.GetNode());
     installer.m_adsSupplier = engine::Ref<monetisation::TorvaneAds>(&ads);
+    monetisation::BuildAdvertScreen(advertCanvas);
 
     context.AddSceneBinding([&game, &tracker, &dimmer, &music, &choices, &winCaller, stars](engine::Container& c) {
         c.Bind<engine::ISettingsStore>().FromInstance(game.Settings());
@@ -437,6 +467,7 @@ void BuildMainScene(engine::Scene& scene, Game& game) {
         c.Bind<platform::IAdvertisingPackage>().FromInstance(game.Advertising());
         c.Bind<platform::IRegionalSdk>().FromInstance(game.Regional());
         c.Bind<platform::IHaptics>().FromInstance(game.Haptics());
+        c.Bind<platform::PlaceholderAdverts>().FromInstance(game.Placeholders());
         c.Bind<menus::IPageBook>().FromInstance(std::make_shared<BookPageCount>(game.ColoringBook()));
         c.BindInterfacesAndSelfTo<UserProgressTracker, IStoreUserProgress>().FromExisting(tracker);
         c.BindInterfacesAndSelfTo<screens::DimController, screens::IDimScreen>().FromExisting(dimmer);

@@ -6,6 +6,7 @@ namespace engine {
 class Node;
 }
 namespace engine::skeleton {
+class AnimatedSkeleton;
 class Bone;
 }
 
@@ -18,8 +19,10 @@ public:
     static engine::Vec2 ProjectAgainstBone(const engine::skeleton::Bone& bone, engine::Vec2 vector, const engine::Node* transform,
                                            float addedRotation);
     static void AddOffset(engine::skeleton::Bone& bone, engine::Vec2 offset);
-    // The bone's position in the scene, with `transform` placing the skeleton's space.
-    static engine::Vec2 WorldPosition(const engine::skeleton::Bone& bone, const engine::Node* transform);
+    // The bone's position in the world, in world units: through the
+    // skeleton's own placement (its node and its pixels per unit); without
+    // a skeleton, the bone's skeleton-space position.
+    static engine::Vec2 WorldPosition(const engine::skeleton::Bone& bone, const engine::skeleton::AnimatedSkeleton* skeleton);
 };
 
 } // namespace motion

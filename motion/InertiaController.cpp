@@ -93,7 +93,7 @@ void InertiaController::OnRebuilt(engine::skeleton::AnimatedSkeleton& skeleton) 
             ReportOnce("bone \"" + constants.BoneName() + "\" has a mass that is not positive; it swings with the default mass");
             state.Constants.m_mass = BoneConstants("").m_mass;
         }
-        state.WorldPosition = BoneExtensions::WorldPosition(*bone, &GetNode());
+        state.WorldPosition = BoneExtensions::WorldPosition(*bone, &skeleton);
         bones.push_back(state);
     }
 }
@@ -112,8 +112,14 @@ void InertiaController::OnAfterWorldPose(engine::skeleton::AnimatedSkeleton& ske
     for (auto& state : bones) Simulate(state, step);
 }
 
+float InertiaController::SkeletonUnitsPerWorldUnit() const {
+    const auto* skeleton = m_skeleton.Get();
+    const float world = skeleton ? skeleton->WorldUnitsPerSkeletonUnit() : 1;
+    return world > 0 ? 1 / world : 1;
+}
+
 void InertiaController::Simulate(BoneState& s, float t) {
-    ImpulseArguments arguments{t * m_timeScale, &GetNode(), &s};
+    ImpulseArguments arguments{t * m_timeScale, &GetNode(), &s, m_skeleton.Get()};
     const Impulse impulse = DampingForce::Damp(impulseSystem->GetImpulse(arguments), s.Constants);
 
     auto& bone = *s.Bone;
@@ -126,14 +132,16 @@ void InertiaController::Simulate(BoneState& s, float t) {
     s.Rotation = r0 + impulse.Rotation * t;
     const engine::Vec2 p0 = s.Position;
     s.Position = p0 + impulse.Position * t;
-    BoneExtensions::AddOffset(bone, (s.Position - p0) * s.Constants.PositionPower());
+    // The simulated offset is in world units; the bone moves in the skeleton's pixels.
+    const float pixels = SkeletonUnitsPerWorldUnit();
+    BoneExtensions::AddOffset(bone, (s.Position - p0) * (s.Constants.PositionPower() * pixels));
     bone.rotation += (s.Rotation - r0) * s.Constants.AnglePower();
 
     if (!Sane(s) || !std::isfinite(bone.x) || !std::isfinite(bone.y) || !std::isfinite(bone.rotation)) {
         // The bone goes back to where the animation put it and starts again at rest.
         ReportOnce("bone \"" + s.Constants.BoneName() + "\" swings out of bounds (spring, damping or mass too strong); it is reset");
-        bone.x = beforeX - before.Position.x * s.Constants.PositionPower();
-        bone.y = beforeY - before.Position.y * s.Constants.PositionPower();
+        bone.x = beforeX - before.Position.x * s.Constants.PositionPower() * pixels;
+        bone.y = beforeY - before.Position.y * s.Constants.PositionPower() * pixels;
         bone.rotation = beforeRotation - before.Rotation * s.Constants.AnglePower();
         s.Position = {};
         s.Velocity = {};
@@ -142,7 +150,7 @@ void InertiaController::Simulate(BoneState& s, float t) {
     }
 
     UpdateWorldTransforms(bone);
-    s.WorldPosition = BoneExtensions::WorldPosition(bone, &GetNode());
+    s.WorldPosition = BoneExtensions::WorldPosition(bone, m_skeleton.Get());
 }
 
 } // namespace motion

@@ -50,6 +50,7 @@ private:
     void OnAfterWorldPose(engine::skeleton::AnimatedSkeleton& skeleton);
     void Simulate(BoneState& state, float deltaTime);
     void ReportOnce(const std::string& problem);
+    float SkeletonUnitsPerWorldUnit() const;
 
     std::unique_ptr<ImpulseSystem> impulseSystem;
     std::vector<BoneState> bones;

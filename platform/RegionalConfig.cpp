@@ -8,7 +8,7 @@ namespace {
 
 RegionalConfig::Placement ReadPlacement(const nlohmann::json& object, const std::string& pointer, ConfigReader& reader,
                                         RegionalConfig::Placement placement) {
-    reader.CheckKeys(object, pointer, {"ready", "result", "seconds", "minLevel"});
+    reader.CheckKeys(object, pointer, {"ready", "result", "seconds", "minLevel", "kind"});
     reader.ReadBool(object, pointer, "ready", placement.ready);
     if (auto it = object.find("result"); it != object.end()) {
         auto parsed = it->is_string() ? ParseAdResult(it->get<std::string>()) : std::nullopt;
@@ -17,6 +17,14 @@ RegionalConfig::Placement ReadPlacement(const nlohmann::json& object, const std:
     }
     reader.ReadSeconds(object, pointer, "seconds", placement.seconds);
     reader.ReadInt(object, pointer, "minLevel", placement.minLevel, 1);
+    if (auto it = object.find("kind"); it != object.end()) {
+        using Kind = RegionalConfig::Placement::Kind;
+        const std::string kind = it->is_string() ? it->get<std::string>() : std::string();
+        if (kind == "rewarded") placement.kind = Kind::Rewarded;
+        else if (kind == "interstitial") placement.kind = Kind::Interstitial;
+        else if (kind == "banner") placement.kind = Kind::Banner;
+        else reader.Problem(ConfigReader::Child(pointer, "kind"), "expected \"rewarded\", \"interstitial\" or \"banner\"");
+    }
     return placement;
 }
 

@@ -32,7 +32,7 @@ ServicesConfig ServicesConfig::Parse(std::string_view text, const std::string& f
     return config;
 }
 
-ServicesConfig ServicesConfig::Load(const std::filesystem::path& file) {
+ServicesConfig ServicesConfig::Read(const std::filesystem::path& file) {
     const std::string name = file.string();
     ServicesConfig config;
     std::ifstream in(file, std::ios::binary);
@@ -43,6 +43,11 @@ ServicesConfig ServicesConfig::Load(const std::filesystem::path& file) {
         text << in.rdbuf();
         config = Parse(text.str(), name);
     }
+    return config;
+}
+
+ServicesConfig ServicesConfig::Load(const std::filesystem::path& file) {
+    ServicesConfig config = Read(file);
     for (const auto& problem : config.problems) engine::Log::Host().error("{}", problem.what());
     return config;
 }

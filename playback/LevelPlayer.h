@@ -39,6 +39,7 @@ class AnimationRestore;
 class EntryPoint;
 class IChoiceMaker;
 class ILevelOwner;
+class LevelPlaces;
 class ProgressRestore;
 class Snapshoter;
 class SpeechBubbleAnimation;
@@ -58,6 +59,8 @@ public:
     engine::Ref<engine::timeline::TimelinePlayer> m_director;
     engine::Ref<meta::Vibrator> m_vibrator;
     engine::Ref<SpeechBubbleAnimation> m_bubble;
+    // Where the level's parts were read from, for checks; empty for a level built in code.
+    std::shared_ptr<const LevelPlaces> m_places;
 
     void Inject(const engine::Container& container) override;
 

@@ -11,7 +11,9 @@
 #include "engine/timeline/TimelineAsset.h"
 #include "engine/timeline/TimelinePlayer.h"
 #include "meta/ApplyFilteredSkin.h"
+#include "engine/skeleton/StateMachineData.h"
 #include "meta/ApplySkin.h"
+#include "meta/PlayerSkinShop.h"
 #include "meta/CombinedSkinStorage.h"
 #include "meta/SkinStorageFile.h"
 #include "meta/Vibrator.h"
@@ -19,6 +21,7 @@
 #include "playback/ChoicePage.h"
 #include "playback/Level.h"
 #include "playback/LevelComponent.h"
+#include "playback/LevelPlaces.h"
 #include "playback/LevelPlayer.h"
 #include "playback/TransitionPage.h"
 #include "playback/SpeechBubbleAnimation.h"
@@ -66,6 +69,14 @@ struct TrackBinding {
     JsonNode where;
 };
 using Bindings = std::vector<TrackBinding>;
+
+// Where the timelines, markers, pages and level component of the file stand in it.
+std::shared_ptr<LevelPlaces> PlacesOf(SceneFileContext& context) {
+    if (auto existing = context.FindAsset<LevelPlaces>("places", "parts")) return existing;
+    auto places = std::make_shared<LevelPlaces>();
+    context.AddAsset("places", JsonNode(nullptr, nullptr, nlohmann::json::json_pointer()), "parts", places);
+    return places;
+}
 
 std::shared_ptr<Bindings> BindingsOf(SceneFileContext& context) {
     if (auto existing = context.FindAsset<Bindings>("bindings", "tracks")) return existing;
@@ -148,6 +159,21 @@ std::shared_ptr<Jump> ReadJump(const JsonNode& node, SceneFileContext& context) 
     jump->m_time = static_cast<float>(node.Number("time", 0.0));
     jump->m_bookmark = node.String("bookmark", "");
     if (jump->m_landing == Jump::LandingType::Bookmark && jump->m_bookmark.empty()) node.Fail("a bookmark landing needs a \"bookmark\"");
+    if (jump->m_landing == Jump::LandingType::Bookmark && jump->CanJump()) {
+        // Once every timeline is filled: a jump finds its bookmark on the target's marker track, or lands at 0.
+        context.Defer([jump, node] {
+            const auto target = jump->Timeline();
+            const auto* track = target ? target->GetMarkerTrack() : nullptr;
+            if (track) {
+                for (const auto& marker : track->Markers()) {
+                    auto* bookmark = dynamic_cast<const Bookmark*>(marker.get());
+                    if (bookmark && bookmark->Tag() == jump->m_bookmark) return;
+                }
+            }
+            node["bookmark"].Fail("timeline \"" + (target ? target->Name() : std::string()) + "\" has no bookmark \"" + jump->m_bookmark +
+                                  "\" on its marker track: the jump would land at 0 s");
+        });
+    }
     return jump;
 }
 
@@ -157,7 +183,12 @@ std::shared_ptr<WinDance> ReadWinDance(const JsonNode& d, SceneFileContext& c) {
     if (auto skeleton = d.Find("skeleton")) dance->m_skeleton = c.Asset<const engine::skeleton::SkeletonData>(SKELETONS, *skeleton);
     if (auto skin = d.Find("skin")) dance->m_skin = c.Asset<const meta::SkinStorage>(SKINS, *skin);
     if (auto animations = d.Find("animations")) {
-        for (const auto& a : animations->Items()) dance->m_animations.push_back(a.AsString());
+        for (const auto& a : animations->Items()) {
+            if (dance->m_skeleton && !dance->m_skeleton->FindAnimation(a.AsString())) {
+                a.Fail("skeleton \"" + d["skeleton"].AsString() + "\" has no animation \"" + a.AsString() + "\"");
+            }
+            dance->m_animations.push_back(a.AsString());
+        }
     }
     dance->m_hideHeader = d.Bool("hideHeader", false);
     if (auto header = d.Find("headerText")) {
@@ -272,12 +303,14 @@ const std::map<std::string, MarkerReader>& MarkerReaders() {
 
 void ReadMarkers(const JsonNode& list, Track& track, SceneFileContext& context) {
     std::vector<std::shared_ptr<engine::timeline::Marker>> markers;
+    auto places = PlacesOf(context);
     for (const auto& m : list.Items()) {
         const auto typeNode = m["type"];
         auto it = MarkerReaders().find(typeNode.AsString());
         if (it == MarkerReaders().end()) typeNode.Fail("unknown marker type \"" + typeNode.AsString() + "\"");
         auto marker = it->second(m, context);
         marker->SetTime(ReadTime(m));
+        places->Note(marker.get(), m.Place());
         markers.push_back(std::move(marker));
     }
     track.AddMarkers(std::move(markers));
@@ -403,6 +436,19 @@ void ReadTrack(const JsonNode& t, TimelineAsset& timeline, SceneFileContext& con
                 skeleton->AddClip(c.Number("start"), c.Number("duration"), c.String("animation"), c.Bool("loop", true), c.Int("track", 0),
                                   static_cast<float>(c.Number("mix", -1.0)));
             }
+            // A name the bound skeleton lacks would play nothing.
+            if (auto bind = t.Find("bind")) {
+                context.Defer([where = *bind, list = *clips, &context] {
+                    auto* target = context.ResolveNode(where).GetComponent<engine::skeleton::SkeletonComponent>();
+                    if (!target || !target->Data()) return;
+                    for (const auto& c : list.Items()) {
+                        const std::string animation = c.String("animation");
+                        if (!target->Data()->FindAnimation(animation)) {
+                            c["animation"].Fail("the skeleton of \"" + where.AsString() + "\" has no animation \"" + animation + "\"");
+                        }
+                    }
+                });
+            }
         }
         track = skeleton;
     } else if (type == "frame") {
@@ -428,6 +474,7 @@ void ReadTimelines(const JsonNode& timelines, SceneFileContext& context) {
         node.AllowOnly({"duration", "tracks"});
         auto timeline = TimelineAsset::Create(name, node.Number("duration", -1.0));
         context.AddAsset(TIMELINES, node, name, timeline);
+        PlacesOf(context)->Note(timeline.get(), node.Place());
         made.push_back(timeline);
     }
     for (std::size_t i = 0; i < members.size(); ++i) {
@@ -474,7 +521,7 @@ void RegisterLevelSceneFormat(engine::ComponentRegistry& registry) {
     registry.RegisterAssetKind(TIMELINES, ReadTimelines);
 
     registry.Register("Skeleton", [](engine::Node& node, const JsonNode& p, SceneFileContext& context) {
-        p.AllowOnly({"type", "skeleton", "skin", "animation", "loop"});
+        p.AllowOnly({"type", "skeleton", "skin", "animation", "loop", "stateMachine"});
         auto& skeleton = node.AddComponent<engine::skeleton::SkeletonComponent>();
         try {
             skeleton.SetSkeletonData(context.Asset<const engine::skeleton::SkeletonData>(SKELETONS, p["skeleton"]), p.String("skin", ""));
@@ -487,6 +534,8 @@ void RegisterLevelSceneFormat(engine::ComponentRegistry& registry) {
             if (!skeleton.Data()->FindAnimation(animation->AsString())) animation->Fail("the skeleton has no animation \"" + animation->AsString() + "\"");
             skeleton.GetAnimationState()->SetAnimation(0, animation->AsString(), p.Bool("loop", true));
         }
+        // The character's animation state machine runs from its entry state.
+        if (p.Bool("stateMachine", false) && !skeleton.StartStateMachine()) p["stateMachine"].Fail("the skeleton has no state machine");
     });
 
     registry.Register("TimelinePlayer", [](engine::Node& node, const JsonNode& p, SceneFileContext& context) {
@@ -633,6 +682,20 @@ void RegisterLevelSceneFormat(engine::ComponentRegistry& registry) {
         apply->m_applyOnStart = p.Bool("applyOnStart", true);
         apply->m_defaultOnStart = p.Bool("defaultOnStart", false);
     });
+    // Shows the character on the same object off by firing its state machine's trigger for `shopType`.
+    registry.Register("PlayerSkinShop", [](engine::Node& node, const JsonNode& p, SceneFileContext&) {
+        p.AllowOnly({"type", "shopType"});
+        auto* skeleton = node.GetComponent<engine::skeleton::SkeletonComponent>();
+        if (!skeleton) p.Fail("a skin shop goes on an object with a Skeleton, after it");
+        auto& shop = node.AddComponent<meta::PlayerSkinShop>();
+        shop.type = p.Int("shopType");
+        shop._animator = engine::Ref<engine::skeleton::AnimatedSkeleton>(skeleton);
+        if (auto trigger = meta::PlayerSkinShop::TriggerFor(shop.type)) {
+            const auto& machine = skeleton->Data()->StateMachine();
+            if (!machine) p["shopType"].Fail("the skeleton has no state machine to fire \"" + std::string(*trigger) + "\" in");
+            if (!machine->HasTrigger(*trigger)) p["shopType"].Fail("the skeleton's state machine has no trigger \"" + std::string(*trigger) + "\"");
+        }
+    });
     registry.Register("Vibrator", [](engine::Node& node, const JsonNode& p, SceneFileContext&) {
         p.AllowOnly({"type"});
         node.AddComponent<meta::Vibrator>();
@@ -657,6 +720,9 @@ void RegisterLevelSceneFormat(engine::ComponentRegistry& registry) {
     registry.Register("LevelComponent", [](engine::Node& node, const JsonNode& p, SceneFileContext& context) {
         p.AllowOnly({"type", "director", "music", "reviveActor", "winDance", "pages", "gameOverScreen", "reviveScreen"});
         auto& component = node.AddComponent<LevelComponent>();
+        auto places = PlacesOf(context);
+        places->Note(&component, p.Place());
+        component.m_places = places;
         auto level = std::make_shared<Level>();
         if (auto actor = p.Find("reviveActor")) {
             level->m_reviveActor = ReadEnum<ReviveActor>(*actor, {{"Zub", ReviveActor::Zub}, {"ZuvoDizo", ReviveActor::ZuvoDizo}});
@@ -671,6 +737,7 @@ void RegisterLevelSceneFormat(engine::ComponentRegistry& registry) {
                 pageNode.AllowOnly({"type", "cutscene"});
                 auto page = std::make_shared<TransitionPage>();
                 page->Init(*level, cutscene(pageNode["cutscene"]));
+                places->Note(page.get(), pageNode.Place());
                 level->m_pages.push_back(page);
             } else if (type == "Choice") {
                 pageNode.AllowOnly({"type", "intro", "outro", "options"});
@@ -691,6 +758,7 @@ void RegisterLevelSceneFormat(engine::ComponentRegistry& registry) {
                 }
                 // Every page must be passable, or the level could never be won.
                 if (!good) pageNode["options"].Fail("a choice page needs an option that is not Bad");
+                places->Note(page.get(), pageNode.Place());
                 level->m_pages.push_back(page);
             } else {
                 pageNode["type"].Fail("unknown page type \"" + type + "\" (Transition, Choice)");
@@ -709,6 +777,9 @@ void RegisterLevelSceneFormat(engine::ComponentRegistry& registry) {
     registry.Register("LevelPlayer", [](engine::Node& node, const JsonNode& p, SceneFileContext& context) {
         p.AllowOnly({"type", "timelines", "music", "director", "vibrator", "bubble", "gameOverScreen", "reviveScreen"});
         auto& level = node.AddComponent<LevelPlayer>();
+        auto places = PlacesOf(context);
+        places->Note(&level, p.Place());
+        level.m_places = places;
         for (const auto& name : context.AssetNames(TIMELINES)) level.m_sceneTimelines.push_back(context.FindAsset<TimelineAsset>(TIMELINES, name));
         if (auto timelines = p.Find("timelines")) {
             for (const auto& t : timelines->Items()) level.m_timelines.push_back(context.Asset<TimelineAsset>(TIMELINES, t));

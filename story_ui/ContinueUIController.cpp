@@ -69,7 +69,11 @@ void ContinueUIController::PlayDance() {
         }
     }
     const std::string animation = dance->GetAnimation(random);
-    if (!animation.empty() && dance->m_skeleton->FindAnimation(animation)) graphic->GetAnimationState()->SetAnimation(0, animation, true);
+    if (!animation.empty() && dance->m_skeleton->FindAnimation(animation)) {
+        graphic->GetAnimationState()->SetAnimation(0, animation, true);
+    } else if (!animation.empty() && missingDances.insert(animation).second) {
+        engine::Log::Host().error("Win dance: the skeleton has no animation '{}'; the dancer stands still", animation);
+    }
     graphic->GetSkeleton()->scaleX = dance->Flipped(random) ? -1.0f : 1.0f;
 }
 

@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 #include <random>
+#include <set>
 #include <string>
 
 namespace screens {
@@ -118,6 +119,8 @@ private:
     engine::tween::Tween starsAnimation;
     std::string defaultHeaderText;
     std::shared_ptr<const story::WinDance> dance;
+    // Dance animations the dancer's skeleton lacks, reported once each.
+    std::set<std::string> missingDances;
     int starsToAnimate = -1;
     std::shared_ptr<engine::ISettingsStore> store;
     std::mt19937 random{std::random_device{}()};

@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/skeleton/AnimationState.h"
+#include "engine/skeleton/AnimationStateMachine.h"
 #include "engine/skeleton/Attachment.h"
 #include "engine/skeleton/Skeleton.h"
 #include "engine/skeleton/SkeletonData.h"
@@ -28,6 +29,7 @@ AnimatedSkeleton::AnimatedSkeleton() = default;
 AnimatedSkeleton::~AnimatedSkeleton() = default;
 
 void AnimatedSkeleton::SetSkeletonData(std::shared_ptr<const SkeletonData> data, const std::string& skin) {
+    machine_.reset();
     if (!data) {
         data_.reset();
         state_.reset();
@@ -42,7 +44,17 @@ void AnimatedSkeleton::SetSkeletonData(std::shared_ptr<const SkeletonData> data,
     state_ = std::make_unique<AnimationState>(data);
     skeleton_ = std::move(skeleton);
     data_ = std::move(data);
+    if (runMachine_) StartStateMachine();
     Rebuilt.Raise(*this);
+}
+
+AnimationStateMachine* AnimatedSkeleton::StartStateMachine() {
+    runMachine_ = true;
+    machine_.reset();
+    if (!state_ || !data_ || !data_->StateMachine()) return nullptr;
+    machine_ = std::make_unique<AnimationStateMachine>(data_->StateMachine(), *state_);
+    machine_->Start();
+    return machine_.get();
 }
 
 float AnimatedSkeleton::FrameDelta() const {
@@ -58,6 +70,7 @@ void AnimatedSkeleton::UpdateAnimation(float delta) {
     state_->Update(scaled);
     // A handler may have replaced the data; pose whatever is current.
     if (!skeleton_) return;
+    if (machine_) machine_->Update();
     state_->Apply(*skeleton_);
     skeleton_->UpdateWorldTransform();
     AfterWorldPose.Raise(*this);

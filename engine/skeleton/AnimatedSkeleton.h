@@ -15,6 +15,7 @@
 namespace engine::skeleton {
 
 class AnimationState;
+class AnimationStateMachine;
 class Bone;
 class Skeleton;
 class SkeletonData;
@@ -23,6 +24,8 @@ class SkeletonData;
 // from skeleton data, its animation state, a tint, texture and material
 // overrides, and the per-frame update:
 //   animation state update -> apply -> world transforms -> AfterWorldPose.
+// With a running state machine:
+//   animation state update -> state machine transitions -> apply -> ...
 // AfterWorldPose lets others (bone inertia) adjust bones after the animation;
 // Rebuilt is raised whenever the skeleton is made anew from its data.
 class AnimatedSkeleton {
@@ -39,6 +42,13 @@ public:
     bool IsValid() const { return skeleton_ != nullptr; }
     Skeleton* GetSkeleton() const { return skeleton_.get(); }
     AnimationState* GetAnimationState() const { return state_.get(); }
+
+    // Runs the data's animation state machine on track 0 from its entry
+    // state, from now on and again whenever the skeleton is made anew; null
+    // (and nothing runs) when the data has none.
+    AnimationStateMachine* StartStateMachine();
+    // The running state machine, or null.
+    AnimationStateMachine* GetStateMachine() const { return machine_.get(); }
 
     // Multiplies the animation speed; 0 freezes the skeleton (its time stops too).
     float TimeScale() const { return timeScale_; }
@@ -69,6 +79,9 @@ public:
 
     // A point of skeleton space in the component's world (scene or UI).
     virtual Vec2 SkeletonToWorld(Vec2 point) const = 0;
+    // How long one skeleton unit (a pixel of the art) is in the component's
+    // own space, before the node's scale: 1 / PixelsPerUnit in the scene, 1 in the UI.
+    virtual float WorldUnitsPerSkeletonUnit() const { return 1; }
     Vec2 BoneWorldPosition(const Bone& bone) const;
     // The attachments to draw, in slot order.
     std::vector<SkeletonDrawItem> DrawItems() const;
@@ -83,6 +96,8 @@ private:
     std::shared_ptr<const SkeletonData> data_;
     std::unique_ptr<Skeleton> skeleton_;
     std::unique_ptr<AnimationState> state_;
+    std::unique_ptr<AnimationStateMachine> machine_; // refers to state_
+    bool runMachine_ = false;
     float timeScale_ = 1;
     bool unscaled_ = false;
     Color tint_ = Color::White();

@@ -1,6 +1,7 @@
 #include "engine/skeleton/SkeletonComponent.h"
 
 #include "engine/core/Node.h"
+#include "engine/skeleton/SkeletonData.h"
 
 #include <cmath>
 #include <numbers>
@@ -9,9 +10,13 @@ namespace engine::skeleton {
 
 void SkeletonComponent::Update() { UpdateAnimation(FrameDelta()); }
 
+float SkeletonComponent::WorldUnitsPerSkeletonUnit() const {
+    return 1 / (Data() ? Data()->PixelsPerUnit() : SkeletonData::DEFAULT_PIXELS_PER_UNIT);
+}
+
 Vec2 SkeletonComponent::SkeletonToWorld(Vec2 point) const {
     const Node& node = GetNode();
-    const Vec3 scale = node.WorldScale();
+    const Vec3 scale = node.WorldScale() * WorldUnitsPerSkeletonUnit();
     const float r = node.WorldRotation() * std::numbers::pi_v<float> / 180.0f;
     const float cs = std::cos(r), sn = std::sin(r);
     const Vec2 scaled{point.x * scale.x, point.y * scale.y};

@@ -3,6 +3,8 @@
 #include "engine/core/Errors.h"
 #include "engine/skeleton/Skin.h"
 
+#include <cmath>
+
 namespace engine::skeleton {
 
 namespace {
@@ -96,6 +98,10 @@ Animation* SkeletonData::FindAnimation(std::string_view name) {
 void SkeletonData::SetMix(const std::string& from, const std::string& to, float seconds) {
     if (!(seconds >= 0)) throw ArgumentOutOfRangeError("seconds", "A mix duration must be 0 or more");
     mixes_[{from, to}] = seconds;
+}
+
+void SkeletonData::SetPixelsPerUnit(float pixels) {
+    pixelsPerUnit_ = pixels > 0 && std::isfinite(pixels) ? pixels : DEFAULT_PIXELS_PER_UNIT;
 }
 
 float SkeletonData::GetMix(const Animation* from, const Animation* to) const {

@@ -16,6 +16,7 @@
 namespace engine::skeleton {
 
 class Skin;
+class StateMachineData;
 
 // Everything a skeleton is made from: bones (parents before children),
 // slots, skins, animations, events and the cross-fade durations between
@@ -51,6 +52,18 @@ public:
     Animation* FindAnimation(std::string_view name);
     int FindEventIndex(std::string_view name) const;
 
+    // Skeleton coordinates are pixels of the art. In the scene, a skeleton
+    // measures this many pixels to a world unit (like sprites, 100 by
+    // default); in the UI one pixel is one canvas unit.
+    float PixelsPerUnit() const { return pixelsPerUnit_; }
+    // Not positive or not finite: the default.
+    void SetPixelsPerUnit(float pixels);
+    static constexpr float DEFAULT_PIXELS_PER_UNIT = 100;
+
+    // The character's animation state machine, when it has one.
+    const std::shared_ptr<const StateMachineData>& StateMachine() const { return stateMachine_; }
+    void SetStateMachine(std::shared_ptr<const StateMachineData> machine) { stateMachine_ = std::move(machine); }
+
     float DefaultMix() const { return defaultMix_; }
     void SetDefaultMix(float seconds) { defaultMix_ = seconds; }
     void SetMix(const std::string& from, const std::string& to, float seconds);
@@ -65,6 +78,8 @@ private:
     std::deque<Animation> animations_;
     std::deque<EventData> events_;
     float defaultMix_ = 0;
+    float pixelsPerUnit_ = DEFAULT_PIXELS_PER_UNIT;
+    std::shared_ptr<const StateMachineData> stateMachine_;
     std::map<std::pair<std::string, std::string>, float> mixes_;
 };
 

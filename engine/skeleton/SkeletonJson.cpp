@@ -5,6 +5,7 @@
 #include "engine/skeleton/Attachment.h"
 #include "engine/skeleton/SkeletonData.h"
 #include "engine/skeleton/Skin.h"
+#include "engine/skeleton/StateMachineData.h"
 
 #include <cmath>
 
@@ -114,6 +115,47 @@ void ReadAnimation(const std::string& name, const JsonNode& node, SkeletonData& 
     }
 }
 
+// The state machine comes after the animations its states play.
+std::shared_ptr<StateMachineData> ReadStateMachine(const JsonNode& node, const SkeletonData& data) {
+    node.AllowOnly({"entry", "triggers", "states", "transitions"});
+    auto machine = std::make_shared<StateMachineData>();
+    if (auto triggers = node.Find("triggers")) {
+        for (auto& trigger : triggers->Items()) {
+            const std::string name = trigger.AsString();
+            if (name.empty()) trigger.Fail("a trigger needs a name");
+            if (machine->HasTrigger(name)) trigger.Fail("a second trigger named \"" + name + "\"");
+            machine->AddTrigger(name);
+        }
+    }
+    const auto states = node["states"].Members();
+    if (states.empty()) node["states"].Fail("a state machine needs at least one state");
+    for (auto& [name, state] : states) {
+        state.AllowOnly({"animation", "loop"});
+        const std::string animation = state.String("animation", name);
+        if (!data.FindAnimation(animation)) (state.Has("animation") ? state["animation"] : state).Fail("unknown animation \"" + animation + "\"");
+        machine->AddState(name, animation, state.Bool("loop", true));
+    }
+    const JsonNode entry = node["entry"];
+    if (machine->FindState(entry.AsString()) < 0) entry.Fail("unknown state \"" + entry.AsString() + "\"");
+    machine->SetEntry(entry.AsString());
+    if (auto transitions = node.Find("transitions")) {
+        for (auto& t : transitions->Items()) {
+            t.AllowOnly({"from", "to", "trigger", "mix"});
+            const std::string from = t.String("from", std::string());
+            if (t.Has("from") && machine->FindState(from) < 0) t["from"].Fail("unknown state \"" + from + "\"");
+            const std::string to = t["to"].AsString();
+            if (machine->FindState(to) < 0) t["to"].Fail("unknown state \"" + to + "\"");
+            const std::string trigger = t.String("trigger", std::string());
+            if (t.Has("trigger") && !machine->HasTrigger(trigger)) t["trigger"].Fail("unknown trigger \"" + trigger + "\" (not in /stateMachine/triggers)");
+            if (trigger.empty() && from.empty()) t.Fail("a transition from any state needs a trigger");
+            const float mix = Float(t, "mix", -1);
+            if (t.Has("mix") && mix < 0) t["mix"].Fail("a mix duration must be 0 or more");
+            machine->AddTransition(from, to, trigger, mix);
+        }
+    }
+    return machine;
+}
+
 } // namespace
 
 std::shared_ptr<SkeletonData> SkeletonJson::Load(const std::filesystem::path& file, const SpriteResolver& resolver) {
@@ -127,8 +169,13 @@ std::shared_ptr<SkeletonData> SkeletonJson::Parse(const std::string& text, const
 }
 
 std::shared_ptr<SkeletonData> SkeletonJson::Read(const JsonNode& root, const SpriteResolver& resolver) {
-    root.AllowOnly({"name", "defaultMix", "bones", "slots", "skins", "events", "animations", "mixes"});
+    root.AllowOnly({"name", "pixelsPerUnit", "defaultMix", "bones", "slots", "skins", "events", "animations", "mixes", "stateMachine"});
     auto data = std::make_shared<SkeletonData>(root.String("name", std::string()));
+    if (root.Has("pixelsPerUnit")) {
+        const float pixels = Float(root, "pixelsPerUnit", SkeletonData::DEFAULT_PIXELS_PER_UNIT);
+        if (!(pixels > 0)) root["pixelsPerUnit"].Fail("pixels per world unit must be more than 0");
+        data->SetPixelsPerUnit(pixels);
+    }
     if (root.Has("defaultMix")) {
         const float mix = Float(root, "defaultMix", 0);
         if (mix < 0) root["defaultMix"].Fail("a mix duration must be 0 or more");
@@ -219,6 +266,7 @@ std::shared_ptr<SkeletonData> SkeletonJson::Read(const JsonNode& root, const Spr
             data->SetMix(from, to, duration);
         }
     }
+    if (auto machine = root.Find("stateMachine")) data->SetStateMachine(ReadStateMachine(*machine, *data));
     return data;
 }
 

@@ -327,7 +327,10 @@ void TimelinePlayer::ApplySkeletonTrack(const SkeletonTrack& track, Object& bind
     if (index == applied && current && current->GetAnimation() && current->GetAnimation()->Name() == clip.animation) {
         current->SetTrackTime(local);
     } else if (!target->Data()->FindAnimation(clip.animation)) {
-        Log::Host().error("Timeline '{}' track '{}': the skeleton has no animation '{}'", asset_->Name(), track.Name(), clip.animation);
+        if (missingAnimations_.emplace(&track, index).second) {
+            Log::Host().error("Timeline '{}' track '{}': the skeleton has no animation '{}'; the clip plays nothing", asset_->Name(), track.Name(),
+                              clip.animation);
+        }
     } else {
         auto entry = state.SetAnimation(clip.trackIndex, clip.animation, clip.loop);
         if (clip.mix >= 0) entry->SetMixDuration(clip.mix);

@@ -228,7 +228,7 @@ TEST_F(StarsFixture, ExtraStarIsShownAgainOnTheNextPlay) {
 }
 
 TEST_F(StarsFixture, ADropLandsExactlyOnTheGroundAndBouncesThreeTimesBeforeItFlies) {
-    levelObjects = [this](engine::Scene& scene) {
+    levelObjects = [](engine::Scene& scene) {
         auto& holder = scene.CreateNode("Holder");
         holder.transform.localPosition = {1, 1, 0};
         auto& star = holder.CreateChild("Star1");

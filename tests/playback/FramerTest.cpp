@@ -185,7 +185,8 @@ TEST_F(FramerFixture, FrameKeptUntilAnotherHoldsAfterItsClipEnds) {
 TEST_F(FramerFixture, BoneFrameFollowsTheBone) {
     auto data = std::make_shared<skeleton::SkeletonData>("hero");
     data->AddBone("root");
-    data->AddBone("head", "root").y = 2;
+    data->AddBone("head", "root").y = 50; // pixels: 2 world units at 25 a unit
+    data->SetPixelsPerUnit(25);
     auto& heroNode = scene.CreateNode("Hero");
     auto& hero = heroNode.AddComponent<skeleton::SkeletonComponent>();
     hero.SetSkeletonData(data);

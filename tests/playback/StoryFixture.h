@@ -4,6 +4,7 @@
 #include "progress/LevelState.h"
 #include "progress/UserProgressTracker.h"
 #include "engine/core/Engine.h"
+#include "engine/assets/JsonDocument.h"
 #include "engine/core/Scene.h"
 #include "engine/di/Container.h"
 #include "engine/store/MemorySettingsStore.h"
@@ -167,6 +168,7 @@ public:
     story::LevelScreen* levelScreen = nullptr;
     LevelDefinition level;
     std::string levelFile; // when set, the level scene is read from this content file instead
+    std::shared_ptr<const engine::JsonDocument> levelDocument; // or from this document, with the content folder as its root
     std::function<void(engine::Scene&)> decorateLevel; // extra objects of the level scene
 
     // Loads the level scene and waits for it.

@@ -280,9 +280,10 @@ TEST_F(FrameRendererTest, SceneSpritesAndSkeletonAttachmentsAreDrawnThroughTheCa
     data->AddSlot("hand", "arm", "hand");
     auto& skin = data->AddSkin("default");
     auto hand = std::make_shared<skeleton::Attachment>("hand", MakeSprite("hand", TextureRef::Of(Solid(4, 4, RED), 4, 4)));
-    hand->x = 3;
-    hand->width = 1;
-    hand->height = 1;
+    // Skeletons are drawn in pixels, 100 to a world unit like sprites.
+    hand->x = 300;
+    hand->width = 100;
+    hand->height = 100;
     skin.SetAttachment(0, "hand", hand);
     auto& hero = engine.Scenes().PersistentScene().CreateNode("Hero");
     hero.transform.localPosition = {1, 0, 0};

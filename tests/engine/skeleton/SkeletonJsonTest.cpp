@@ -93,6 +93,7 @@ TEST(SkeletonJsonTest, BadFilesAreReportedWithThePlaceAndTheProblem) {
          "/animations/walk/events/0/name", "unknown event \"clap\""},
         {R"({"bones": [{"name": "a"}], "mixes": [{"from": "walk", "to": "run"}]})", "/mixes/0/from", "unknown animation \"walk\""},
         {R"({"bones": [{"name": "a", "x": "left"}]})", "/bones/0/x", "expected a number, found string"},
+        {R"({"pixelsPerUnit": 0, "bones": [{"name": "a"}]})", "/pixelsPerUnit", "pixels per world unit must be more than 0"},
     };
     for (const auto& c : cases) {
         try {

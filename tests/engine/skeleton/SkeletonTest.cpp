@@ -223,7 +223,9 @@ TEST_F(SkeletonComponentTest, TheSceneSkeletonAnimatesEachFrameAndLetsOthersAdju
     auto& component = hero.AddComponent<SkeletonComponent>();
     int rebuilt = 0;
     auto r = component.Rebuilt.Subscribe([&](AnimatedSkeleton&) { ++rebuilt; });
-    component.SetSkeletonData(Rig());
+    auto rig = Rig();
+    rig->SetPixelsPerUnit(10); // ten of the rig's pixels to a world unit
+    component.SetSkeletonData(rig);
     EXPECT_EQ(rebuilt, 1);
     component.GetAnimationState()->SetAnimation(0, "raise", true);
     // Like bone inertia: add to a bone after the animation and recompute it.
@@ -238,8 +240,9 @@ TEST_F(SkeletonComponentTest, TheSceneSkeletonAnimatesEachFrameAndLetsOthersAdju
     EXPECT_FLOAT_EQ(skeleton.Time(), 0.5f);
     EXPECT_FLOAT_EQ(skeleton.FindBone("hand")->rotation, 20.0f) << "unkeyed bones carry what was added on every update";
     const Vec2 hand = component.BoneWorldPosition(*skeleton.FindBone("hand"));
-    EXPECT_NEAR(hand.x, 120, 1e-4f);
-    EXPECT_NEAR(hand.y, 60, 1e-4f);
+    // The hand at (10, 5) pixels is (1, 0.5) units, twice that by the node's scale.
+    EXPECT_NEAR(hand.x, 102, 1e-4f);
+    EXPECT_NEAR(hand.y, 51, 1e-4f);
     component.SetTimeScale(0);
     engine.Step(0.25);
     EXPECT_FLOAT_EQ(skeleton.Time(), 0.5f) << "a frozen skeleton's time stands still";
@@ -249,7 +252,9 @@ TEST_F(SkeletonComponentTest, ABoneFollowerStaysOnItsBoneLateInEveryFrame) {
     Node& hero = scene.CreateNode("Hero");
     hero.transform.localPosition = {100, 0, 0};
     auto& skeleton = hero.AddComponent<SkeletonComponent>();
-    skeleton.SetSkeletonData(Rig());
+    auto rig = Rig();
+    rig->SetPixelsPerUnit(5);
+    skeleton.SetSkeletonData(rig);
     skeleton.GetAnimationState()->SetAnimation(0, "raise", true);
     Node& bubble = scene.CreateNode("Bubble");
     bubble.transform.localPosition = {0, 0, -1};
@@ -257,14 +262,14 @@ TEST_F(SkeletonComponentTest, ABoneFollowerStaysOnItsBoneLateInEveryFrame) {
     EXPECT_FALSE(follower.SetBone(Ref<AnimatedSkeleton>(&skeleton), "bone_Tail"));
     ASSERT_TRUE(follower.SetBone(Ref<AnimatedSkeleton>(&skeleton), "hand"));
     follower.SetOffset({0, 2});
-    EXPECT_EQ(bubble.WorldPosition(), Vec3(115, 0, -1)) << "placed at once, in the setup pose";
+    EXPECT_EQ(bubble.WorldPosition(), Vec3(103, 0, -1)) << "placed at once, in the setup pose: 15 pixels are 3 units";
     engine.Step(0.25);
-    EXPECT_NEAR(bubble.WorldPosition().x, 110, 1e-4f);
-    EXPECT_NEAR(bubble.WorldPosition().y, 7, 1e-4f);
+    EXPECT_NEAR(bubble.WorldPosition().x, 102, 1e-4f);
+    EXPECT_NEAR(bubble.WorldPosition().y, 3, 1e-4f);
     EXPECT_EQ(bubble.WorldPosition().z, -1.0f);
     engine.DestroyImmediate(hero);
     engine.Step(0.25); // the skeleton is gone: the bubble stays where it was
-    EXPECT_NEAR(bubble.WorldPosition().y, 7, 1e-4f);
+    EXPECT_NEAR(bubble.WorldPosition().y, 3, 1e-4f);
 }
 
 TEST_F(SkeletonComponentTest, TheUiGraphicDrawsAttachmentsWithTextureAndMaterialOverrides) {
@@ -289,6 +294,7 @@ TEST_F(SkeletonComponentTest, TheUiGraphicDrawsAttachmentsWithTextureAndMaterial
     auto& graphic = node.AddComponent<SkeletonGraphic>();
     graphic.GetRectTransform().SetAnchoredPosition({300, 400});
     graphic.SetColor({1, 1, 1, 0.5f});
+    data->SetPixelsPerUnit(50); // the scene's rule; the UI draws a pixel per canvas unit
     graphic.SetSkeletonData(data);
 
     auto items = graphic.DrawItems();

@@ -1,0 +1,140 @@
+#include "GameFixture.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/Node.h"
+#include "engine/core/Scene.h"
+#include "engine/render/Camera2D.h"
+#include "engine/skeleton/Bone.h"
+#include "engine/skeleton/Skeleton.h"
+#include "engine/skeleton/SkeletonComponent.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <limits>
+
+using namespace game_test;
+
+namespace {
+
+// Where the hero is drawn, as a rectangle of the level camera's viewport (0..1 shows).
+struct ViewBounds {
+    float left = std::numeric_limits<float>::max(), bottom = std::numeric_limits<float>::max();
+    float right = std::numeric_limits<float>::lowest(), top = std::numeric_limits<float>::lowest();
+    int corners = 0;
+};
+
+ViewBounds HeroInView(app::Game& game) {
+    ViewBounds bounds;
+    auto* camera = engine::render::Camera2D::Main();
+    if (!camera) return bounds;
+    auto& scenes = game.GetEngine().Scenes();
+    for (int i = 0; i < scenes.SceneCount(); ++i) {
+        auto* hero = scenes.GetSceneAt(i).FindNode("Stage/Hero");
+        auto* skeleton = hero ? hero->GetComponent<engine::skeleton::SkeletonComponent>() : nullptr;
+        if (!skeleton) continue;
+        for (const auto& item : skeleton->DrawItems()) {
+            for (const auto corner : item.corners) {
+                const engine::Vec2 p = camera->WorldToViewportPoint(corner);
+                bounds.left = std::min(bounds.left, p.x);
+                bounds.right = std::max(bounds.right, p.x);
+                bounds.bottom = std::min(bounds.bottom, p.y);
+                bounds.top = std::max(bounds.top, p.y);
+                ++bounds.corners;
+            }
+        }
+    }
+    return bounds;
+}
+
+// The hero stands whole in the camera's view, large enough to be seen; at a
+// choice its feet are above the choice buttons (whose tops are 30 % up the screen).
+void ExpectHeroFramed(app::Game& game, const std::string& where, bool atChoice = true) {
+    const ViewBounds b = HeroInView(game);
+    ASSERT_GT(b.corners, 0) << where << ": no hero drawn";
+    EXPECT_GE(b.left, 0.0f) << where;
+    EXPECT_LE(b.right, 1.0f) << where;
+    EXPECT_GE(b.bottom, 0.0f) << where;
+    EXPECT_LE(b.top, 1.0f) << where;
+    EXPECT_GE(b.top - b.bottom, 0.15f) << where << ": the hero is drawn too small to see";
+    if (atChoice) {
+        EXPECT_GE(b.bottom, 0.28f) << where << ": the hero stands behind the choice buttons";
+    }
+}
+
+engine::skeleton::SkeletonComponent* Hero(app::Game& game) {
+    auto& scenes = game.GetEngine().Scenes();
+    for (int i = 0; i < scenes.SceneCount(); ++i) {
+        auto* hero = scenes.GetSceneAt(i).FindNode("Stage/Hero");
+        if (auto* skeleton = hero ? hero->GetComponent<engine::skeleton::SkeletonComponent>() : nullptr) return skeleton;
+    }
+    return nullptr;
+}
+
+bool ChoiceWaits(const GameFixture& f) {
+    const auto buttons = f.Screen().buttons;
+    return std::any_of(buttons.begin(), buttons.end(), [](const auto& b) { return b.key != engine::Key::None; });
+}
+
+struct ShippedLevel {
+    story::Story story;
+    int index;
+    const char* scene;
+};
+
+class LevelFraming : public ::testing::TestWithParam<ShippedLevel> {};
+
+} // namespace
+
+TEST_P(LevelFraming, TheHeroStandsInTheCamerasViewAtTheFirstChoice) {
+    const ShippedLevel level = GetParam();
+    GameFixture f;
+    f.store->SetInt("LastPlayedStory", static_cast<int>(level.story));
+    f.store->SetInt("LastUnlocked", level.index);
+    f.Boot();
+    ASSERT_TRUE(f.RunUntil([&] { return f.TopScreen() == "StartScreen" && f.Button("Start"); }, 10)) << f.TopScreen();
+    f.Click("Start");
+    ASSERT_TRUE(f.RunUntil([&] { return ChoiceWaits(f); }, 30)) << level.scene << ": no choice came";
+    ExpectHeroFramed(*f.game, std::string(level.scene) + " at its first choice");
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryShippedScene, LevelFraming,
+                         ::testing::Values(ShippedLevel{story::Story::ZubStory, 0, "Zub_01"}, ShippedLevel{story::Story::ZubStory, 1, "Zub_02"},
+                                           ShippedLevel{story::Story::ZubStory, 2, "Zub_03"}, ShippedLevel{story::Story::ZubStory, 3, "Zub_04"},
+                                           ShippedLevel{story::Story::GirlStory, 0, "Girl_01"}, ShippedLevel{story::Story::GirlStory, 1, "Girl_02"},
+                                           ShippedLevel{story::Story::GirlStory, 2, "Girl_03"},
+                                           ShippedLevel{story::Story::ManiacLateSpaceEarly, 0, "Maniac_Late_1"},
+                                           ShippedLevel{story::Story::ManiacLateSpaceEarly, 1, "Maniac_Late_2"},
+                                           ShippedLevel{story::Story::ManiacLateSpaceEarly, 2, "Maniac_Space_1"},
+                                           ShippedLevel{story::Story::ManiacLateSpaceEarly, 3, "Maniac_Space_2"},
+                                           ShippedLevel{story::Story::ManiacLateSpaceEarly, 4, "Maniac_Early_1"},
+                                           ShippedLevel{story::Story::ManiacLateSpaceEarly, 5, "Maniac_Early_2"}),
+                         [](const auto& info) { return std::string(info.param.scene); });
+
+TEST(LevelFraming, TheCameraFollowingZubsHeadKeepsHimInViewToTheWin) {
+    GameFixture f;
+    f.store->SetInt("LastPlayedStory", static_cast<int>(story::Story::ZubStory));
+    f.store->SetInt("LastUnlocked", 0);
+    f.Boot();
+    ASSERT_TRUE(f.RunUntil([&] { return f.Button("Start").has_value(); }, 10));
+    f.Click("Start");
+    ASSERT_TRUE(f.RunUntil([&] { return f.Button("Hide").has_value(); }, 30));
+    f.Click("Hide");
+    ASSERT_TRUE(f.RunUntil([&] { return f.Button("Run away").has_value(); }, 30));
+    ExpectHeroFramed(*f.game, "Zub_01 at its second choice");
+    f.Click("Run away");
+    // The story goes on from 9 s; from 11 s the camera follows Zub's head (size 7), fully from 11.5 s.
+    // Meanwhile Zub runs, and his tail, a loose bone, swings to the bobbing of his run.
+    auto* hero = Hero(*f.game);
+    ASSERT_TRUE(hero);
+    float lowest = 360, highest = -360;
+    for (int frame = 0; frame < 179; ++frame) {
+        f.game->Step();
+        const float tail = hero->GetSkeleton()->FindBone("bone_Tail")->rotation;
+        lowest = std::min(lowest, tail);
+        highest = std::max(highest, tail);
+    }
+    EXPECT_GT(highest - lowest, 3.0f) << "the tail swings visibly while Zub runs";
+    ASSERT_EQ(f.TopScreen(), "LevelScreen");
+    ExpectHeroFramed(*f.game, "Zub_01 with the camera on his head", false);
+}
