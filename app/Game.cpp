@@ -52,11 +52,14 @@ Game::Game(GameOptions options) : options_(std::move(options)) {
     texts_ = std::make_shared<const engine::ui::TextTable>(GameTexts::Load(content_.root, language));
     engine_ = std::make_unique<engine::Engine>();
     if (options_.wallClock) engine_->SetWallClock(options_.wallClock);
+    placeholders_ = std::make_shared<platform::PlaceholderAdverts>(*engine_);
     if (!options_.advertising || !options_.regional || !options_.haptics) {
         const auto file = options_.servicesFile.empty() ? content_.root / "config" / "services.json" : options_.servicesFile;
-        const auto services = platform::ServicesConfig::Load(file);
-        if (!options_.advertising) options_.advertising = std::make_shared<platform::LocalAdvertisingPackage>(*engine_, services.advertising, *data_);
-        if (!options_.regional) options_.regional = std::make_shared<platform::LocalRegionalSdk>(*engine_, services.regional, *data_);
+        const auto services = options_.services ? *options_.services : platform::ServicesConfig::Load(file);
+        if (!options_.advertising) {
+            options_.advertising = std::make_shared<platform::LocalAdvertisingPackage>(*engine_, services.advertising, *data_, placeholders_);
+        }
+        if (!options_.regional) options_.regional = std::make_shared<platform::LocalRegionalSdk>(*engine_, services.regional, *data_, placeholders_);
         if (!options_.haptics) options_.haptics = std::make_shared<platform::LocalHaptics>(services.haptics);
     }
     assets_ = std::make_shared<engine::AssetLoader>(*engine_);
@@ -93,6 +96,7 @@ Game::~Game() {
     options_.advertising.reset();
     options_.regional.reset();
     options_.haptics.reset();
+    placeholders_.reset();
     book_.reset();
     assets_.reset();
     application_.reset();

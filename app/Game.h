@@ -13,12 +13,15 @@
 #include "platform/IAdvertisingPackage.h"
 #include "platform/IHaptics.h"
 #include "platform/IRegionalSdk.h"
+#include "platform/PlaceholderAdverts.h"
+#include "platform/ServicesConfig.h"
 #include "progress/ApplicationManager.h"
 #include "regional/TextResources.h"
 #include "screens/ScreenManager.h"
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 
 namespace coloring {
 class Book;
@@ -41,6 +44,9 @@ struct GameOptions {
     std::shared_ptr<platform::IRegionalSdk> regional;
     std::shared_ptr<platform::IHaptics> haptics;
     std::filesystem::path servicesFile; // default: config/services.json of the content
+    // The services file already read (a checker reports its problems itself); when empty,
+    // `servicesFile` is read and its problems go to the host log.
+    std::optional<platform::ServicesConfig> services;
     // The language of this run ("zh", "en"); empty: the stored setting "Language", else the
     // language of `systemLocale` (the LANG of the system), else Chinese.
     std::string language;
@@ -75,6 +81,9 @@ public:
     std::shared_ptr<platform::IAdvertisingPackage> Advertising() const { return options_.advertising; }
     std::shared_ptr<platform::IRegionalSdk> Regional() const { return options_.regional; }
     std::shared_ptr<platform::IHaptics> Haptics() const { return options_.haptics; }
+    // The adverts the offline services put up in place of real ones (it stays empty
+    // while tests run the game on recording services).
+    std::shared_ptr<platform::PlaceholderAdverts> Placeholders() const { return placeholders_; }
     std::shared_ptr<engine::AssetLoader> Assets() const { return assets_; }
     std::shared_ptr<coloring::Book> ColoringBook() const { return book_; }
     // The game's words in the language of this run.
@@ -97,6 +106,7 @@ private:
     // Before the store, so the folder stays locked until the store is closed.
     std::unique_ptr<engine::DataFolderLock> folderLock_;
     std::shared_ptr<engine::StoreHealth> storeHealth_;
+    std::shared_ptr<platform::PlaceholderAdverts> placeholders_;
     std::shared_ptr<engine::ISettingsStore> settings_;
     std::shared_ptr<engine::DataDirectory> data_;
     std::shared_ptr<engine::TaskPool> tasks_;

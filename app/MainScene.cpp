@@ -369,6 +369,8 @@ void BuildMainScene(engine::Scene& scene, Game& game) {
     auto& panelCanvas = MakeCanvas(scene, "PanelCanvas", 40, game.Texts());
     auto& loadingCanvas = MakeCanvas(scene, "LoadingCanvas", 50, game.Texts());
     auto& curtainCanvas = MakeCanvas(scene, "CurtainCanvas", 100, game.Texts());
+    // An advert lies over the whole game, curtain included, as the publisher's own screen would.
+    auto& advertCanvas = MakeCanvas(scene, "AdvertCanvas", 110, game.Texts());
 
     // Full screens.
     menus::StartScreenLinks links;
@@ -450,6 +452,7 @@ void BuildMainScene(engine::Scene& scene, Game& game) {
     ads.m_errorScreen = std::make_shared<screens::ScreenReferenceNotLoadable>(AD_ERROR_SCREEN, false);
     ads.m_inputBlocker = engine::Ref<engine::Node>(&blocker.GetNode());
     installer.m_adsSupplier = engine::Ref<monetisation::TorvaneAds>(&ads);
+    monetisation::BuildAdvertScreen(advertCanvas);
 
     context.AddSceneBinding([&game, &tracker, &dimmer, &music, &choices, &winCaller, stars](engine::Container& c) {
         c.Bind<engine::ISettingsStore>().FromInstance(game.Settings());
@@ -464,6 +467,7 @@ void BuildMainScene(engine::Scene& scene, Game& game) {
         c.Bind<platform::IAdvertisingPackage>().FromInstance(game.Advertising());
         c.Bind<platform::IRegionalSdk>().FromInstance(game.Regional());
         c.Bind<platform::IHaptics>().FromInstance(game.Haptics());
+        c.Bind<platform::PlaceholderAdverts>().FromInstance(game.Placeholders());
         c.Bind<menus::IPageBook>().FromInstance(std::make_shared<BookPageCount>(game.ColoringBook()));
         c.BindInterfacesAndSelfTo<UserProgressTracker, IStoreUserProgress>().FromExisting(tracker);
         c.BindInterfacesAndSelfTo<screens::DimController, screens::IDimScreen>().FromExisting(dimmer);

@@ -7,6 +7,7 @@
 #include "engine/input/Input.h"
 #include "engine/timeline/TimelinePlayer.h"
 #include "engine/tween/Tweens.h"
+#include "platform/PlaceholderAdverts.h"
 
 #include <algorithm>
 #include <cctype>
@@ -62,7 +63,10 @@ bool AutoPlayer::Look() {
     const bool star = std::any_of(screen.buttons.begin(), screen.buttons.end(), IsStar);
     // Looping animations (a pulsing button) never end: three quarters of a second
     // of an unchanged screen is waiting too.
-    waiting = !screen.buttons.empty() && (star || (stable >= 4 && Quiet()) || stable >= 12);
+    // An advert is watched to its end, so a rewarded one always pays.
+    const auto adverts = game.Placeholders();
+    const bool advert = adverts && adverts->Top();
+    waiting = !advert && !screen.buttons.empty() && (star || (stable >= 4 && Quiet()) || stable >= 12);
     return true;
 }
 

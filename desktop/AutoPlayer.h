@@ -16,7 +16,7 @@ namespace desktop {
 // Plays the game by itself, one frame at a time, so that a window can show
 // every frame of it: once the screen has stood still for a quarter of a
 // second with nothing animating (or for longer while something loops), it picks a choice option at random, a star
-// when one is offered, else the button that moves the game on.
+// when one is offered, else the button that moves the game on. It watches every advert to its end.
 class AutoPlayer {
 public:
     AutoPlayer(app::Game& game, unsigned seed);

@@ -4,6 +4,8 @@
 #include "desktop/AutoPlayer.h"
 #include "desktop/GameView.h"
 #include "engine/gfx/Png.h"
+#include "engine/input/Input.h"
+#include "frontend/UiSnapshot.h"
 
 #include <ostream>
 
@@ -30,6 +32,23 @@ int TakeScreenshot(app::Game& game, const ScreenshotOptions& options, const std:
     if (!ready && options.atSeconds < 0) {
         log << "The moment for the screenshot never came in ten minutes of play." << std::endl;
         return 1;
+    }
+    if (!options.press.empty()) {
+        const auto screen = frontend::UiSnapshot::Read(game.GetEngine(), *game.Texts());
+        const frontend::UiButton* target = nullptr;
+        for (const auto& b : screen.buttons) {
+            // A button may say more after its caption ("Use tip · Video").
+            for (const auto* said : {&b.caption, &b.source}) {
+                if (*said == options.press || said->rfind(options.press + " · ", 0) == 0) target = &b;
+            }
+            if (target) break;
+        }
+        if (!target) {
+            log << "No button \"" << options.press << "\" to press on the screen." << std::endl;
+            return 1;
+        }
+        engine::Input::Click(target->center);
+        for (int frame = 0; frame < 64; ++frame) game.Step();
     }
     GameView view(spritesFolder, options.width, options.height);
     view.Renderer().Render();

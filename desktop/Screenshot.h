@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <iosfwd>
+#include <string>
 
 namespace app {
 class Game;
@@ -20,6 +21,9 @@ struct ScreenshotOptions {
     // The game plays by itself (always so for levels and choices).
     bool autoPlay = false;
     unsigned seed = 1;
+    // Once the moment has come, press the button with this caption (in the run's
+    // language or as the game writes it) and take the frame a second later.
+    std::string press;
     int width = 1080;
     int height = 1920;
 };

@@ -9,6 +9,7 @@
 #include "engine/timeline/TimelinePlayer.h"
 #include "engine/tween/Tweens.h"
 #include "platform/LocalHaptics.h"
+#include "platform/PlaceholderAdverts.h"
 #include "playback/SpeechBubbleAnimation.h"
 
 #include <algorithm>
@@ -38,7 +39,7 @@ bool AnyTimelinePlaying(engine::Engine& engine) {
 
 } // namespace
 
-TextFrontEnd::TextFrontEnd(app::Game& g, std::ostream& o) : game(g), out(o), words(g.Texts()) {
+TextFrontEnd::TextFrontEnd(app::Game& g, std::ostream& o) : game(g), out(o), words(g.Texts()), adverts(g.Placeholders()) {
     auto container = game.GetContainer();
     levelState = container ? container->TryResolve<app::ILevelState>() : nullptr;
     if (levelState) {
@@ -89,7 +90,12 @@ bool TextFrontEnd::Waiting() const {
     // going: no scene load, tween, timeline or routine that time alone moves on.
     // Endless decoration (pulses, looping timelines) does not count.
     return !engine.Scenes().HasPendingOperations() && engine::tween::Tweens::EndingCount() == 0 && !AnyTimelinePlaying(engine) &&
-           engine.Routines().TimedWaitCount() == 0 && !screen.buttons.empty();
+           engine.Routines().TimedWaitCount() == 0 && !screen.buttons.empty() && !WatchingAdvert();
+}
+
+bool TextFrontEnd::WatchingAdvert() const {
+    const auto* top = adverts ? adverts->Top() : nullptr;
+    return top && top->id == watchedAdvert;
 }
 
 bool TextFrontEnd::StarOffered() const {
@@ -125,6 +131,7 @@ void TextFrontEnd::PrintScreen(bool force) {
     out << "----------------------------------------\n";
     for (const auto& text : screen.texts) out << "  " << text << '\n';
     for (std::size_t i = 0; i < screen.buttons.size(); ++i) out << "  [" << (i + 1) << "] " << screen.buttons[i].caption << '\n';
+    if (adverts && adverts->Top()) out << "  " << Words().Text("(Enter watches the advert to its end)") << '\n';
     out << "  " << Words().Text("(a number presses that button, Enter goes on, \"back\" is the back key, \"quit\" ends)") << '\n';
     out.flush();
 }
@@ -132,6 +139,8 @@ void TextFrontEnd::PrintScreen(bool force) {
 bool TextFrontEnd::Apply(const std::string& answer) {
     const std::string a = Lower(answer);
     if (a.empty()) {
+        // Going on with an advert up watches it to its end.
+        if (const auto* top = adverts ? adverts->Top() : nullptr) watchedAdvert = top->id;
         // Going on lets the stars on the screen pass.
         for (const auto& b : screen.buttons) {
             if (b.star > 0) passedStars.push_back(b.star);
@@ -192,6 +201,8 @@ int TextFrontEnd::Play(std::istream& in, std::optional<AutoPlay> autoPlay) {
 }
 
 std::string TextFrontEnd::AutoAnswer(std::mt19937& random) const {
+    // Scripted play watches every advert to its end, so a rewarded one always pays.
+    if (adverts && adverts->Top()) return "";
     std::vector<int> keyed;
     for (std::size_t i = 0; i < screen.buttons.size(); ++i) {
         if (screen.buttons[i].key != engine::Key::None) keyed.push_back(static_cast<int>(i) + 1);

@@ -4,6 +4,7 @@
 #include "engine/ui/TextTable.h"
 #include "frontend/UiSnapshot.h"
 
+#include <cstdint>
 #include <iosfwd>
 #include <memory>
 #include <optional>
@@ -15,6 +16,9 @@ namespace app {
 class Game;
 class ILevelState;
 } // namespace app
+namespace platform {
+class PlaceholderAdverts;
+}
 
 namespace frontend {
 
@@ -22,7 +26,8 @@ namespace frontend {
 // buttons, the story's bubbles, music and vibration as short lines) and turns
 // the player's answers into input: a number presses that button with a click
 // at its place, or with its key when it has one (the choice buttons' digits);
-// "back" is the back key.
+// "back" is the back key. While an advert runs, its screen offers its skip or
+// close button, and Enter watches it to its end; scripted play always does.
 class TextFrontEnd {
 public:
     // Scripted play: random picks from this seed, up to this many level ends.
@@ -56,6 +61,8 @@ private:
     void Line(const std::string& text);
     bool Waiting() const;
     bool StarOffered() const;
+    // The advert the player is watching to its end, if it is still on top.
+    bool WatchingAdvert() const;
     // The game's words in the language of this run.
     const engine::ui::TextTable& Words() const;
 
@@ -69,6 +76,8 @@ private:
     int levelsWon = 0;
     std::vector<int> passedStars; // stars the player let go by
     std::shared_ptr<const engine::ui::TextTable> words;
+    std::shared_ptr<platform::PlaceholderAdverts> adverts;
+    std::uint64_t watchedAdvert = 0;
     engine::SubscriptionBag subscriptions;
 };
 

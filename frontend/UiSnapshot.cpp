@@ -12,6 +12,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
+#include "engine/input/Input.h"
 #include "engine/ui/UIGroup.h"
 #include "meta/StarComponent.h"
 
@@ -61,6 +62,17 @@ std::pair<std::string, std::string> CaptionOf(const engine::Node& node, const en
 }
 
 
+// A plain picture over the whole screen that nothing shows through (an advert's backdrop):
+// what was drawn before it cannot be read.
+bool CoversTheScreen(const engine::ui::Graphic& graphic) {
+    const auto* image = dynamic_cast<const engine::ui::Image*>(&graphic);
+    if (!image || image->GetSprite() || image->GetType() == engine::ui::Image::Type::Filled) return false;
+    if (graphic.GetColor().a * engine::ui::UIGroup::EffectiveAlpha(graphic.GetNode()) < 0.95f) return false;
+    const auto corners = graphic.GetRectTransform().GetWorldCorners();
+    const engine::Vec2 screen = engine::Input::ScreenSize();
+    return corners[0].x <= 0.5f && corners[0].y <= 0.5f && corners[2].x >= screen.x - 0.5f && corners[2].y >= screen.y - 0.5f;
+}
+
 // The control (a button or a toggle) a graphic belongs to, if any.
 engine::ui::Selectable* OwningButton(const engine::Node& node) { return node.GetComponentInParent<engine::ui::Selectable>(); }
 
@@ -73,6 +85,7 @@ UiSnapshot UiSnapshot::Read(engine::Engine& engine, const engine::ui::TextTable&
     std::set<const engine::ui::Selectable*> listed;
     for (auto* graphic : events->GraphicsInDrawOrder()) {
         if (!Visible(*graphic)) continue;
+        if (CoversTheScreen(*graphic)) snapshot.texts.clear();
         auto* button = OwningButton(graphic->GetNode());
         if (button) {
             if (!listed.insert(button).second || !button->IsInteractable()) continue;

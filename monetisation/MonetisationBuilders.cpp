@@ -4,8 +4,10 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Layout.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIGroup.h"
+#include "monetisation/AdvertScreen.h"
 #include "monetisation/DiaPanel.h"
 #include "monetisation/GameController.h"
 #include "monetisation/OriginAdsRect.h"
@@ -91,6 +93,47 @@ OriginAdsRect& BuildAdCoordinator(engine::Node& parent) {
     coordinator.realTrans = engine::Ref<engine::ui::RectTransform>(real.GetComponent<engine::ui::RectTransform>());
     coordinator.pushItem = engine::Ref<engine::ui::RectTransform>(push.GetComponent<engine::ui::RectTransform>());
     return coordinator;
+}
+
+AdvertScreen& BuildAdvertScreen(engine::Node& parent) {
+    using engine::ui::Layout;
+    constexpr engine::Color INK{0.16f, 0.14f, 0.2f, 1};
+    auto& root = Layout::Stretch(parent, "AdvertScreen").GetNode();
+    auto& content = Layout::Stretch(root, "Content").GetNode();
+    // The backdrop takes every touch: nothing of the game can be pressed while an advert runs.
+    Layout::Picture(content, "Backdrop", 540, 960, 1080, 1920, {0.05f, 0.05f, 0.09f, 0.96f});
+    auto& panel = Layout::Picture(content, "Panel", 540, 1000, 920, 1180, {0.98f, 0.96f, 0.91f, 1});
+    panel.SetCornerRadius(48);
+    auto& sample = Layout::Text(content, "Sample", 540, 1500, 820, 100, AdvertScreen::SAMPLE_TEXT, 60);
+    sample.SetColor(INK);
+    auto& picture = Layout::Picture(content, "Picture", 540, 1150, 560, 520);
+    picture.SetPreserveAspect(true);
+    picture.SetRaycastTarget(false);
+    auto& countdown = Layout::Text(content, "Countdown", 540, 820, 840, 90, "", 56);
+    countdown.SetColor(INK);
+    auto& track = Layout::Picture(content, "ProgressTrack", 540, 730, 760, 28, {0.82f, 0.8f, 0.76f, 1});
+    track.SetCornerRadius(14);
+    track.SetRaycastTarget(false);
+    auto& progress = Layout::Picture(content, "Progress", 540, 730, 760, 28, Layout::BUTTON_COLOR);
+    progress.SetType(engine::ui::Image::Type::Filled);
+    progress.SetFillMethod(engine::ui::Image::FillMethod::Horizontal);
+    progress.SetFillOrigin(0);
+    progress.SetFillAmount(0);
+    progress.SetRaycastTarget(false);
+    auto& note = Layout::Text(content, "Note", 540, 640, 840, 80, "", 40);
+    note.SetColor({0.35f, 0.32f, 0.38f, 1});
+    auto& close = Layout::LabeledButton(content, "CloseButton", 540, 490, 640, 130, AdvertScreen::SKIP);
+    content.SetActive(false);
+
+    auto& screen = root.AddComponent<AdvertScreen>();
+    screen.m_content = engine::Ref<engine::Node>(&content);
+    screen.m_countdown = engine::Ref<engine::ui::Label>(&countdown);
+    screen.m_note = engine::Ref<engine::ui::Label>(&note);
+    screen.m_picture = engine::Ref<engine::ui::Image>(&picture);
+    screen.m_progress = engine::Ref<engine::ui::Image>(&progress);
+    screen.m_closeButton = engine::Ref<engine::ui::Button>(&close);
+    screen.m_closeCaption = engine::Ref<engine::ui::Label>(Layout::Caption(close));
+    return screen;
 }
 
 } // namespace monetisation

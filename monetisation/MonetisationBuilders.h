@@ -6,6 +6,7 @@ class Node;
 
 namespace monetisation {
 
+class AdvertScreen;
 class DiaPanel;
 class OriginAdsRect;
 class RefreshNum;
@@ -26,5 +27,7 @@ DiaPanel& BuildDiaPanel(engine::Node& parent);
 // The same object holds the GameController of the coins and tips. Its `quitScreen`
 // is set by whoever builds the quit panel.
 OriginAdsRect& BuildAdCoordinator(engine::Node& parent);
+// The screen of the placeholder adverts, filling its parent (a canvas over everything else).
+AdvertScreen& BuildAdvertScreen(engine::Node& parent);
 
 } // namespace monetisation

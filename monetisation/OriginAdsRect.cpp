@@ -10,6 +10,7 @@
 #include "monetisation/AdsIconEnable.h"
 #include "monetisation/AdsName.h"
 #include "platform/IRegionalSdk.h"
+#include "platform/PlaceholderAdverts.h"
 #include "platform/ScreenRect.h"
 
 #include <algorithm>
@@ -45,6 +46,7 @@ bool ParseFloat(const std::string& text, float& out) {
 void OriginAdsRect::Inject(const engine::Container& container) {
     sdk = container.Resolve<platform::IRegionalSdk>();
     levelState = container.Resolve<app::ILevelState>();
+    placeholders = container.TryResolve<platform::PlaceholderAdverts>();
 }
 
 void OriginAdsRect::Awake() {
@@ -105,6 +107,7 @@ engine::Routine OriginAdsRect::PollIconSwitch() {
 
 void OriginAdsRect::Update() {
     if (instance.Get() != this || !engine::Input::GetKeyDown(engine::Key::Escape)) return;
+    if (placeholders && placeholders->Top()) return;
     if (sdk->HasExitDialog()) {
         sdk->ShowExitDialog();
     } else if (auto* quit = quitScreen.Get()) {

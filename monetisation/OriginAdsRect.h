@@ -22,6 +22,7 @@ class RectTransform;
 }
 namespace platform {
 class IRegionalSdk;
+class PlaceholderAdverts;
 struct ScreenRect;
 }
 
@@ -96,6 +97,8 @@ private:
 
     std::shared_ptr<app::ILevelState> levelState;
     std::shared_ptr<platform::IRegionalSdk> sdk;
+    // While one of them is up, the back key belongs to the advert.
+    std::shared_ptr<platform::PlaceholderAdverts> placeholders;
     engine::SubscriptionBag subscriptions;
 };
 

@@ -8,12 +8,14 @@ namespace platform {
 
 using Fields = nlohmann::ordered_json;
 
-LocalAdvertisingPackage::LocalAdvertisingPackage(engine::Engine& engine, AdvertisingConfig config, engine::DataDirectory directory)
+LocalAdvertisingPackage::LocalAdvertisingPackage(engine::Engine& engine, AdvertisingConfig config, engine::DataDirectory directory,
+                                                 std::shared_ptr<PlaceholderAdverts> adverts)
     : engine_(engine),
       config_(std::move(config)),
       log_(std::move(directory), FILE_NAME, [&engine] { return engine.WallClock().UtcNow(); }),
       queue_(engine),
-      startTime_(engine.Time().realTime) {}
+      startTime_(engine.Time().realTime),
+      adverts_(adverts ? std::move(adverts) : std::make_shared<PlaceholderAdverts>(engine)) {}
 
 void LocalAdvertisingPackage::LevelStarted(int levelNumber) { log_.Write("level_started", Fields{{"level", levelNumber}}); }
 
@@ -76,20 +78,27 @@ void LocalAdvertisingPackage::ShowRewardedVideo(const std::string& placement, st
         return;
     }
     ++showing_;
-    queue_.Post(settings.seconds, [this, granted = settings.grantsReward, onFinished = std::move(onFinished)] {
-        --showing_;
-        if (onFinished) onFinished(granted);
-    });
+    adverts_->Show(placement, PlaceholderAdverts::Kind::Rewarded, settings.seconds,
+                   engine::BindTo(lifetime_, [this, granted = settings.grantsReward, onFinished = std::move(onFinished)](bool watched) {
+                       --showing_;
+                       if (onFinished) onFinished(granted && watched);
+                   }));
 }
 
 void LocalAdvertisingPackage::ShowInterstitial(const std::string& placement, std::function<void()> onClosed) {
     const auto& settings = config_.PlacementFor(placement);
-    const double seconds = settings.interstitial ? settings.seconds : 0.0;
-    if (settings.interstitial) ++showing_;
-    queue_.Post(seconds, [this, shown = settings.interstitial, onClosed = std::move(onClosed)] {
-        if (shown) --showing_;
-        if (onClosed) onClosed();
-    });
+    if (!settings.interstitial) {
+        queue_.Post(0, [onClosed = std::move(onClosed)] {
+            if (onClosed) onClosed();
+        });
+        return;
+    }
+    ++showing_;
+    adverts_->Show(placement, PlaceholderAdverts::Kind::Interstitial, settings.seconds,
+                   engine::BindTo(lifetime_, [this, onClosed = std::move(onClosed)](bool) {
+                       --showing_;
+                       if (onClosed) onClosed();
+                   }));
 }
 
 } // namespace platform

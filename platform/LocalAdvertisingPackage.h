@@ -4,8 +4,12 @@
 #include "platform/FrameCallbackQueue.h"
 #include "platform/IAdvertisingPackage.h"
 #include "platform/JsonLineLog.h"
+#include "platform/PlaceholderAdverts.h"
 
+#include "engine/core/Lifetime.h"
 #include "engine/store/DataDirectory.h"
+
+#include <memory>
 
 namespace engine {
 class Engine;
@@ -15,14 +19,16 @@ namespace platform {
 
 // The advertising package for offline runs. Every analytics call becomes one
 // JSON line in "analytics.jsonl" of the data directory; adverts are a
-// placeholder that stays up for the placement's seconds of real time; the
-// remote configuration and availability come from the services file. The
-// engine must outlive the package.
+// placeholder that stays up for the placement's seconds of real time (a
+// rewarded video closed sooner pays nothing); the remote configuration and
+// availability come from the services file. The engine must outlive the package.
 class LocalAdvertisingPackage final : public IAdvertisingPackage {
 public:
     static constexpr const char* FILE_NAME = "analytics.jsonl";
 
-    LocalAdvertisingPackage(engine::Engine& engine, AdvertisingConfig config, engine::DataDirectory directory);
+    // The placeholders are shared with the other offline services; without them the package keeps its own.
+    LocalAdvertisingPackage(engine::Engine& engine, AdvertisingConfig config, engine::DataDirectory directory,
+                            std::shared_ptr<PlaceholderAdverts> adverts = nullptr);
 
     void LevelStarted(int levelNumber) override;
     void LevelCompleted(int levelNumber, int score) override;
@@ -49,6 +55,7 @@ public:
     const AdvertisingConfig& Config() const { return config_; }
     // Adverts shown and not yet over.
     std::size_t AdvertsShowing() const { return showing_; }
+    const std::shared_ptr<PlaceholderAdverts>& Placeholders() const { return adverts_; }
 
 private:
     engine::Engine& engine_;
@@ -57,6 +64,9 @@ private:
     FrameCallbackQueue queue_;
     engine::Ticks startTime_;
     std::size_t showing_ = 0;
+    std::shared_ptr<PlaceholderAdverts> adverts_;
+    // Ends the placeholders' answers to this package when it goes first.
+    engine::Lifetime lifetime_;
 };
 
 } // namespace platform

@@ -7,13 +7,15 @@ namespace platform {
 
 using Fields = nlohmann::ordered_json;
 
-LocalRegionalSdk::LocalRegionalSdk(engine::Engine& engine, RegionalConfig config, engine::DataDirectory directory)
+LocalRegionalSdk::LocalRegionalSdk(engine::Engine& engine, RegionalConfig config, engine::DataDirectory directory,
+                                   std::shared_ptr<PlaceholderAdverts> adverts)
     : engine_(engine),
       config_(std::move(config)),
       log_(std::move(directory), FILE_NAME, [&engine] { return engine.WallClock().UtcNow(); }),
       queue_(engine),
       startTime_(engine.Time().realTime),
-      noAds_(config_.noAds) {}
+      noAds_(config_.noAds),
+      adverts_(adverts ? std::move(adverts) : std::make_shared<PlaceholderAdverts>(engine)) {}
 
 bool LocalRegionalSdk::IsAdReady(const std::string& placement) { return config_.PlacementFor(placement).ready; }
 
@@ -28,10 +30,19 @@ void LocalRegionalSdk::OpenAd(const std::string& placement, AdResultCallback onR
     engine::Log::Game().debug("Regional advert \"{}\" shown for {} s", placement, settings.seconds);
     ++showing_;
     if (onStart) queue_.Post(0, std::move(onStart));
-    queue_.Post(settings.seconds, [this, result = settings.result, onResult = std::move(onResult)] {
+    using Kind = RegionalConfig::Placement::Kind;
+    const bool rewarded = settings.kind == Kind::Rewarded;
+    auto finish = engine::BindTo(lifetime_, [this, rewarded, result = settings.result, onResult = std::move(onResult)](bool watched) {
         --showing_;
-        if (onResult) onResult(result, {});
+        // Only a video watched to its end pays; a skipped interstitial ends as it would have.
+        if (onResult) onResult(watched || !rewarded ? result : AdResult::Failure, {});
     });
+    if (settings.kind == Kind::Banner) {
+        queue_.Post(settings.seconds, [finish]() mutable { finish(true); });
+        return;
+    }
+    adverts_->Show(placement, rewarded ? PlaceholderAdverts::Kind::Rewarded : PlaceholderAdverts::Kind::Interstitial, settings.seconds,
+                   std::move(finish));
 }
 
 void LocalRegionalSdk::CloseAd(const std::string& placement) { nativeAds_.erase(placement); }

@@ -3,11 +3,14 @@
 #include "platform/FrameCallbackQueue.h"
 #include "platform/IRegionalSdk.h"
 #include "platform/JsonLineLog.h"
+#include "platform/PlaceholderAdverts.h"
 #include "platform/RegionalConfig.h"
 
+#include "engine/core/Lifetime.h"
 #include "engine/store/DataDirectory.h"
 
 #include <map>
+#include <memory>
 
 namespace engine {
 class Engine;
@@ -16,15 +19,19 @@ class Engine;
 namespace platform {
 
 // The regional SDK for offline runs. Statistics become JSON lines in
-// "statistics.jsonl" of the data directory; an opened advert answers with the
-// placement's configured result after its seconds of real time (at once, on
-// the next frame, when it is not ready); identity, configuration values and
-// switches come from the services file. The engine must outlive the SDK.
+// "statistics.jsonl" of the data directory; an opened advert shows as a
+// placeholder (a banner shows nothing) and answers with the placement's
+// configured result after its seconds of real time (at once, on the next
+// frame, when it is not ready); a rewarded video the player closes before its
+// end answers failure. Identity, configuration values and switches come from
+// the services file. The engine must outlive the SDK.
 class LocalRegionalSdk final : public IRegionalSdk {
 public:
     static constexpr const char* FILE_NAME = "statistics.jsonl";
 
-    LocalRegionalSdk(engine::Engine& engine, RegionalConfig config, engine::DataDirectory directory);
+    // The placeholders are shared with the other offline services; without them the SDK keeps its own.
+    LocalRegionalSdk(engine::Engine& engine, RegionalConfig config, engine::DataDirectory directory,
+                     std::shared_ptr<PlaceholderAdverts> adverts = nullptr);
 
     bool IsAdReady(const std::string& placement) override;
     void OpenAd(const std::string& placement, AdResultCallback onResult, AdStartCallback onStart) override;
@@ -59,8 +66,10 @@ public:
 
     const RegionalConfig& Config() const { return config_; }
     bool DesktopAdsAllowed() const { return desktopAdsAllowed_; }
-    // Full-screen adverts opened and not yet over.
+    // Adverts opened and not yet over (banners included).
     std::size_t AdvertsShowing() const { return showing_; }
+    // The placeholders of the full-screen adverts.
+    const std::shared_ptr<PlaceholderAdverts>& Placeholders() const { return adverts_; }
     // Native adverts up, by placement, with their screen rectangles.
     const std::map<std::string, ScreenRect>& NativeAdverts() const { return nativeAds_; }
 
@@ -74,6 +83,9 @@ private:
     bool desktopAdsAllowed_ = false;
     std::size_t showing_ = 0;
     std::map<std::string, ScreenRect> nativeAds_;
+    std::shared_ptr<PlaceholderAdverts> adverts_;
+    // Ends the placeholders' answers to this SDK when it goes first.
+    engine::Lifetime lifetime_;
 };
 
 } // namespace platform

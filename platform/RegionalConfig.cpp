@@ -8,7 +8,7 @@ namespace {
 
 RegionalConfig::Placement ReadPlacement(const nlohmann::json& object, const std::string& pointer, ConfigReader& reader,
                                         RegionalConfig::Placement placement) {
-    reader.CheckKeys(object, pointer, {"ready", "result", "seconds", "minLevel"});
+    reader.CheckKeys(object, pointer, {"ready", "result", "seconds", "minLevel", "kind"});
     reader.ReadBool(object, pointer, "ready", placement.ready);
     if (auto it = object.find("result"); it != object.end()) {
         auto parsed = it->is_string() ? ParseAdResult(it->get<std::string>()) : std::nullopt;
@@ -17,6 +17,14 @@ RegionalConfig::Placement ReadPlacement(const nlohmann::json& object, const std:
     }
     reader.ReadSeconds(object, pointer, "seconds", placement.seconds);
     reader.ReadInt(object, pointer, "minLevel", placement.minLevel, 1);
+    if (auto it = object.find("kind"); it != object.end()) {
+        using Kind = RegionalConfig::Placement::Kind;
+        const std::string kind = it->is_string() ? it->get<std::string>() : std::string();
+        if (kind == "rewarded") placement.kind = Kind::Rewarded;
+        else if (kind == "interstitial") placement.kind = Kind::Interstitial;
+        else if (kind == "banner") placement.kind = Kind::Banner;
+        else reader.Problem(ConfigReader::Child(pointer, "kind"), "expected \"rewarded\", \"interstitial\" or \"banner\"");
+    }
     return placement;
 }
 
@@ -52,20 +60,8 @@ RegionalConfig RegionalConfig::FromJson(const nlohmann::json& section, const std
     reader.ReadSeconds(section, pointer, "gameConfigSeconds", config.gameConfigSeconds);
     reader.ReadBool(section, pointer, "exitDialog", config.exitDialog);
     reader.ReadBool(section, pointer, "noAds", config.noAds);
-    if (const auto* d = reader.ReadObject(section, pointer, "defaultPlacement")) {
-        config.defaultPlacement = ReadPlacement(*d, ConfigReader::Child(pointer, "defaultPlacement"), reader, config.defaultPlacement);
-    }
-    if (const auto* list = reader.ReadObject(section, pointer, "placements")) {
-        const auto listPointer = ConfigReader::Child(pointer, "placements");
-        for (const auto& [name, value] : list->items()) {
-            const auto where = ConfigReader::Child(listPointer, name);
-            if (!value.is_object()) {
-                reader.Problem(where, "expected an object");
-                continue;
-            }
-            config.placements[name] = ReadPlacement(value, where, reader, config.defaultPlacement);
-        }
-    }
+    reader.ReadPlacements(section, pointer, config.defaultPlacement, config.placements,
+                          [&reader](const nlohmann::json& object, const std::string& where, auto start) { return ReadPlacement(object, where, reader, start); });
     return config;
 }
 

@@ -15,10 +15,16 @@ class ConfigReader;
 struct RegionalConfig {
     // Readiness and outcome of the adverts of one placement.
     struct Placement {
+        // What an opened advert of the placement shows: a rewarded video that pays only
+        // when watched to its end, a skippable full-screen interstitial, or a banner
+        // (or an advert inside the game's own panel) that covers nothing.
+        enum class Kind { Rewarded, Interstitial, Banner };
+
         bool ready = true;
         AdResult result = AdResult::Success; // how an opened advert ends when the placement is ready
         double seconds = 0.5;                // how long an opened full-screen advert stays up
         int minLevel = 1;                    // the first level number it may open at
+        Kind kind = Kind::Rewarded;
     };
 
     std::string projectId = "local";

@@ -26,7 +26,9 @@ public:
 
     // `file` names the text in the problems.
     static ServicesConfig Parse(std::string_view text, const std::string& file);
-    // Reads and parses the file and reports each problem on the host log.
+    // Reads and parses the file; an unreadable file is a problem too.
+    static ServicesConfig Read(const std::filesystem::path& file);
+    // Reads the file and reports each problem on the host log.
     static ServicesConfig Load(const std::filesystem::path& file);
 };
 

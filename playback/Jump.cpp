@@ -1,9 +1,12 @@
 #include "playback/Jump.h"
 
 #include "engine/core/Errors.h"
+#include "engine/core/Log.h"
 #include "engine/timeline/MarkerTrack.h"
 #include "engine/timeline/TimelineAsset.h"
 #include "playback/StoryMarkers.h"
+
+#include <utility>
 
 namespace story {
 
@@ -14,11 +17,14 @@ float Jump::GetTime() const {
     case LandingType::Bookmark: {
         const auto timeline = m_timeline.lock();
         if (!timeline) return 0.0f;
-        auto* track = timeline->GetMarkerTrack();
-        if (!track) return 0.0f;
-        for (const auto& marker : track->Markers()) {
-            auto* bookmark = dynamic_cast<const Bookmark*>(marker.get());
-            if (bookmark && bookmark->Tag() == m_bookmark) return static_cast<float>(bookmark->Time());
+        if (auto* track = timeline->GetMarkerTrack()) {
+            for (const auto& marker : track->Markers()) {
+                auto* bookmark = dynamic_cast<const Bookmark*>(marker.get());
+                if (bookmark && bookmark->Tag() == m_bookmark) return static_cast<float>(bookmark->Time());
+            }
+        }
+        if (!std::exchange(missingReported_, true)) {
+            engine::Log::Host().error("Jump to timeline '{}': it has no bookmark '{}' on its marker track; landing at 0", timeline->Name(), m_bookmark);
         }
         return 0.0f;
     }

@@ -27,10 +27,14 @@ public:
     std::shared_ptr<engine::timeline::TimelineAsset> Timeline() const { return m_timeline.lock(); }
     LandingType Landing() const { return m_landing; }
     bool CanJump() const { return !m_timeline.expired(); }
-    // The landing time in the target timeline; a bookmark the timeline lacks lands at 0.
+    // The landing time in the target timeline; a bookmark the timeline lacks lands
+    // at 0, reported once on the host log.
     float GetTime() const;
 
     static std::shared_ptr<Jump> ToTime(std::shared_ptr<engine::timeline::TimelineAsset> timeline, float time);
+
+private:
+    mutable bool missingReported_ = false;
 };
 
 } // namespace story

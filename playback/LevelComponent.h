@@ -31,6 +31,7 @@ namespace story {
 class ILevelOwner;
 class IMakeChoices;
 class Level;
+class LevelPlaces;
 class LevelContext;
 
 // The level component of a page-based level: reads its pages one after the
@@ -44,6 +45,8 @@ public:
     std::shared_ptr<const engine::AudioClip> m_music;
     std::shared_ptr<screens::ScreenReference> m_reviveScreen;
     std::shared_ptr<screens::ScreenReference> m_gameOverScreen;
+    // Where the level's parts were read from, for checks; empty for a level built in code.
+    std::shared_ptr<const LevelPlaces> m_places;
 
     void Inject(const engine::Container& container) override;
 
@@ -70,10 +73,10 @@ private:
 
     std::shared_ptr<ILevelOwner> owner;
     std::shared_ptr<app::ILevelListener> listener;
-    std::shared_ptr<IMakeChoices> choiceMaker;
-    std::shared_ptr<screens::IDimScreen> screenDimmer;
-    std::shared_ptr<monetisation::IAdsSupplier> adsSupplier;
-    std::shared_ptr<app::IStoreUserProgress> userProgress;
+    engine::Ref<IMakeChoices> choiceMaker;
+    engine::Ref<screens::IDimScreen> screenDimmer;
+    engine::Ref<monetisation::IAdsSupplier> adsSupplier;
+    engine::Ref<app::IStoreUserProgress> userProgress;
     std::shared_ptr<platform::IAdvertisingPackage> configuration;
     std::shared_ptr<screens::ScreenManager> screenManager;
 

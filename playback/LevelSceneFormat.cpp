@@ -21,6 +21,7 @@
 #include "playback/ChoicePage.h"
 #include "playback/Level.h"
 #include "playback/LevelComponent.h"
+#include "playback/LevelPlaces.h"
 #include "playback/LevelPlayer.h"
 #include "playback/TransitionPage.h"
 #include "playback/SpeechBubbleAnimation.h"
@@ -69,6 +70,14 @@ struct TrackBinding {
 };
 using Bindings = std::vector<TrackBinding>;
 
+// Where the timelines, markers, pages and level component of the file stand in it.
+std::shared_ptr<LevelPlaces> PlacesOf(SceneFileContext& context) {
+    if (auto existing = context.FindAsset<LevelPlaces>("places", "parts")) return existing;
+    auto places = std::make_shared<LevelPlaces>();
+    context.AddAsset("places", JsonNode(nullptr, nullptr, nlohmann::json::json_pointer()), "parts", places);
+    return places;
+}
+
 std::shared_ptr<Bindings> BindingsOf(SceneFileContext& context) {
     if (auto existing = context.FindAsset<Bindings>("bindings", "tracks")) return existing;
     auto bindings = std::make_shared<Bindings>();
@@ -115,22 +124,9 @@ OutcomeType ReadOutcome(const JsonNode& node) {
                                         {"OneTimeSpecial", OutcomeType::OneTimeSpecial}});
 }
 
-engine::Vec3 ReadVec3(const JsonNode& node) {
-    auto items = node.Items();
-    if (items.size() < 2 || items.size() > 3) node.Fail("expected [x, y] or [x, y, z]");
-    return {static_cast<float>(items[0].AsNumber()), static_cast<float>(items[1].AsNumber()),
-            items.size() > 2 ? static_cast<float>(items[2].AsNumber()) : 0.0f};
-}
-
-engine::Vec2 ReadVec2(const JsonNode& node) {
-    auto items = node.Items();
-    if (items.size() != 2) node.Fail("expected [x, y]");
-    return {static_cast<float>(items[0].AsNumber()), static_cast<float>(items[1].AsNumber())};
-}
-
 engine::Vec2 ReadVec2(const JsonNode& parent, const char* key, engine::Vec2 fallback) {
     auto node = parent.Find(key);
-    return node ? ReadVec2(*node) : fallback;
+    return node ? node->AsVec2() : fallback;
 }
 
 // A number that the maths divides by or sizes with: it must be above 0.
@@ -144,13 +140,6 @@ float NonZero(const JsonNode& parent, const char* key, double fallback) {
     const double value = parent.Number(key, fallback);
     if (value == 0) parent[key].Fail(std::string("\"") + key + "\" must not be 0");
     return static_cast<float>(value);
-}
-
-engine::Color ReadColor(const JsonNode& node) {
-    auto items = node.Items();
-    if (items.size() < 3 || items.size() > 4) node.Fail("expected [r, g, b] or [r, g, b, a]");
-    return {static_cast<float>(items[0].AsNumber()), static_cast<float>(items[1].AsNumber()), static_cast<float>(items[2].AsNumber()),
-            items.size() > 3 ? static_cast<float>(items[3].AsNumber()) : 1.0f};
 }
 
 double ReadTime(const JsonNode& marker) {
@@ -170,6 +159,21 @@ std::shared_ptr<Jump> ReadJump(const JsonNode& node, SceneFileContext& context) 
     jump->m_time = static_cast<float>(node.Number("time", 0.0));
     jump->m_bookmark = node.String("bookmark", "");
     if (jump->m_landing == Jump::LandingType::Bookmark && jump->m_bookmark.empty()) node.Fail("a bookmark landing needs a \"bookmark\"");
+    if (jump->m_landing == Jump::LandingType::Bookmark && jump->CanJump()) {
+        // Once every timeline is filled: a jump finds its bookmark on the target's marker track, or lands at 0.
+        context.Defer([jump, node] {
+            const auto target = jump->Timeline();
+            const auto* track = target ? target->GetMarkerTrack() : nullptr;
+            if (track) {
+                for (const auto& marker : track->Markers()) {
+                    auto* bookmark = dynamic_cast<const Bookmark*>(marker.get());
+                    if (bookmark && bookmark->Tag() == jump->m_bookmark) return;
+                }
+            }
+            node["bookmark"].Fail("timeline \"" + (target ? target->Name() : std::string()) + "\" has no bookmark \"" + jump->m_bookmark +
+                                  "\" on its marker track: the jump would land at 0 s");
+        });
+    }
     return jump;
 }
 
@@ -179,7 +183,12 @@ std::shared_ptr<WinDance> ReadWinDance(const JsonNode& d, SceneFileContext& c) {
     if (auto skeleton = d.Find("skeleton")) dance->m_skeleton = c.Asset<const engine::skeleton::SkeletonData>(SKELETONS, *skeleton);
     if (auto skin = d.Find("skin")) dance->m_skin = c.Asset<const meta::SkinStorage>(SKINS, *skin);
     if (auto animations = d.Find("animations")) {
-        for (const auto& a : animations->Items()) dance->m_animations.push_back(a.AsString());
+        for (const auto& a : animations->Items()) {
+            if (dance->m_skeleton && !dance->m_skeleton->FindAnimation(a.AsString())) {
+                a.Fail("skeleton \"" + d["skeleton"].AsString() + "\" has no animation \"" + a.AsString() + "\"");
+            }
+            dance->m_animations.push_back(a.AsString());
+        }
     }
     dance->m_hideHeader = d.Bool("hideHeader", false);
     if (auto header = d.Find("headerText")) {
@@ -294,12 +303,14 @@ const std::map<std::string, MarkerReader>& MarkerReaders() {
 
 void ReadMarkers(const JsonNode& list, Track& track, SceneFileContext& context) {
     std::vector<std::shared_ptr<engine::timeline::Marker>> markers;
+    auto places = PlacesOf(context);
     for (const auto& m : list.Items()) {
         const auto typeNode = m["type"];
         auto it = MarkerReaders().find(typeNode.AsString());
         if (it == MarkerReaders().end()) typeNode.Fail("unknown marker type \"" + typeNode.AsString() + "\"");
         auto marker = it->second(m, context);
         marker->SetTime(ReadTime(m));
+        places->Note(marker.get(), m.Place());
         markers.push_back(std::move(marker));
     }
     track.AddMarkers(std::move(markers));
@@ -316,10 +327,10 @@ void ReadAnimationKeys(const JsonNode& keys, engine::timeline::AnimationTrack& t
             }
         }
     };
-    each("position", [&](double t, const JsonNode& v) { track.KeyPosition(t, ReadVec3(v)); });
+    each("position", [&](double t, const JsonNode& v) { track.KeyPosition(t, v.AsVec3()); });
     each("rotation", [&](double t, const JsonNode& v) { track.KeyRotation(t, static_cast<float>(v.AsNumber())); });
-    each("scale", [&](double t, const JsonNode& v) { track.KeyScale(t, ReadVec3(v)); });
-    each("color", [&](double t, const JsonNode& v) { track.KeyColor(t, ReadColor(v)); });
+    each("scale", [&](double t, const JsonNode& v) { track.KeyScale(t, v.AsVec3()); });
+    each("color", [&](double t, const JsonNode& v) { track.KeyColor(t, v.AsColor()); });
     each("opacity", [&](double t, const JsonNode& v) { track.KeyOpacity(t, static_cast<float>(v.AsNumber())); });
     each("sprite", [&](double t, const JsonNode& v) { track.KeySprite(t, context.Asset<const engine::ui::Sprite>(SPRITES, v)); });
     each("active", [&](double t, const JsonNode& v) { track.KeyActive(t, v.AsBool()); });
@@ -425,6 +436,19 @@ void ReadTrack(const JsonNode& t, TimelineAsset& timeline, SceneFileContext& con
                 skeleton->AddClip(c.Number("start"), c.Number("duration"), c.String("animation"), c.Bool("loop", true), c.Int("track", 0),
                                   static_cast<float>(c.Number("mix", -1.0)));
             }
+            // A name the bound skeleton lacks would play nothing.
+            if (auto bind = t.Find("bind")) {
+                context.Defer([where = *bind, list = *clips, &context] {
+                    auto* target = context.ResolveNode(where).GetComponent<engine::skeleton::SkeletonComponent>();
+                    if (!target || !target->Data()) return;
+                    for (const auto& c : list.Items()) {
+                        const std::string animation = c.String("animation");
+                        if (!target->Data()->FindAnimation(animation)) {
+                            c["animation"].Fail("the skeleton of \"" + where.AsString() + "\" has no animation \"" + animation + "\"");
+                        }
+                    }
+                });
+            }
         }
         track = skeleton;
     } else if (type == "frame") {
@@ -450,6 +474,7 @@ void ReadTimelines(const JsonNode& timelines, SceneFileContext& context) {
         node.AllowOnly({"duration", "tracks"});
         auto timeline = TimelineAsset::Create(name, node.Number("duration", -1.0));
         context.AddAsset(TIMELINES, node, name, timeline);
+        PlacesOf(context)->Note(timeline.get(), node.Place());
         made.push_back(timeline);
     }
     for (std::size_t i = 0; i < members.size(); ++i) {
@@ -554,7 +579,7 @@ void RegisterLevelSceneFormat(engine::ComponentRegistry& registry) {
         const engine::Vec2 size = ReadVec2(p, "size", {0, 0});
         if (!(size.x >= 0) || !(size.y >= 0)) p["size"].Fail("a sprite's size cannot be negative");
         sprite.m_size = size;
-        if (auto color = p.Find("color")) sprite.m_color = ReadColor(*color);
+        if (auto color = p.Find("color")) sprite.m_color = color->AsColor();
         sprite.m_sortingOrder = p.Int("order", 0);
     });
     registry.Register("Parallax", [](engine::Node& node, const JsonNode& p, SceneFileContext& context) {
@@ -562,7 +587,7 @@ void RegisterLevelSceneFormat(engine::ComponentRegistry& registry) {
         auto& parallax = node.AddComponent<motion::Parallax>();
         parallax.m_camera = ComponentAt<engine::render::Camera2D>(p["camera"], context);
         parallax.m_distance = NonZero(p, "distance", 1);
-        if (auto zero = p.Find("zeroPosition")) parallax.m_zeroPosition = ReadVec3(*zero);
+        if (auto zero = p.Find("zeroPosition")) parallax.m_zeroPosition = zero->AsVec3();
         else parallax.m_zeroPosition = node.transform.localPosition;
         parallax.m_constY = p.Bool("constY", false);
     });
@@ -593,7 +618,7 @@ void RegisterLevelSceneFormat(engine::ComponentRegistry& registry) {
         auto& recycle = node.AddComponent<motion::Recycle>();
         recycle.m_targetCamera = ComponentAt<engine::render::Camera2D>(p["camera"], context);
         if (auto positions = p.Find("positions")) {
-            for (const auto& position : positions->Items()) recycle.m_positionsAtZero.push_back(ReadVec3(position));
+            for (const auto& position : positions->Items()) recycle.m_positionsAtZero.push_back(position.AsVec3());
         }
         engine::Node* row = &node;
         context.Defer([row, p] {
@@ -695,6 +720,9 @@ void RegisterLevelSceneFormat(engine::ComponentRegistry& registry) {
     registry.Register("LevelComponent", [](engine::Node& node, const JsonNode& p, SceneFileContext& context) {
         p.AllowOnly({"type", "director", "music", "reviveActor", "winDance", "pages", "gameOverScreen", "reviveScreen"});
         auto& component = node.AddComponent<LevelComponent>();
+        auto places = PlacesOf(context);
+        places->Note(&component, p.Place());
+        component.m_places = places;
         auto level = std::make_shared<Level>();
         if (auto actor = p.Find("reviveActor")) {
             level->m_reviveActor = ReadEnum<ReviveActor>(*actor, {{"Zub", ReviveActor::Zub}, {"ZuvoDizo", ReviveActor::ZuvoDizo}});
@@ -709,6 +737,7 @@ void RegisterLevelSceneFormat(engine::ComponentRegistry& registry) {
                 pageNode.AllowOnly({"type", "cutscene"});
                 auto page = std::make_shared<TransitionPage>();
                 page->Init(*level, cutscene(pageNode["cutscene"]));
+                places->Note(page.get(), pageNode.Place());
                 level->m_pages.push_back(page);
             } else if (type == "Choice") {
                 pageNode.AllowOnly({"type", "intro", "outro", "options"});
@@ -729,6 +758,7 @@ void RegisterLevelSceneFormat(engine::ComponentRegistry& registry) {
                 }
                 // Every page must be passable, or the level could never be won.
                 if (!good) pageNode["options"].Fail("a choice page needs an option that is not Bad");
+                places->Note(page.get(), pageNode.Place());
                 level->m_pages.push_back(page);
             } else {
                 pageNode["type"].Fail("unknown page type \"" + type + "\" (Transition, Choice)");
@@ -747,6 +777,9 @@ void RegisterLevelSceneFormat(engine::ComponentRegistry& registry) {
     registry.Register("LevelPlayer", [](engine::Node& node, const JsonNode& p, SceneFileContext& context) {
         p.AllowOnly({"type", "timelines", "music", "director", "vibrator", "bubble", "gameOverScreen", "reviveScreen"});
         auto& level = node.AddComponent<LevelPlayer>();
+        auto places = PlacesOf(context);
+        places->Note(&level, p.Place());
+        level.m_places = places;
         for (const auto& name : context.AssetNames(TIMELINES)) level.m_sceneTimelines.push_back(context.FindAsset<TimelineAsset>(TIMELINES, name));
         if (auto timelines = p.Find("timelines")) {
             for (const auto& t : timelines->Items()) level.m_timelines.push_back(context.Asset<TimelineAsset>(TIMELINES, t));

@@ -39,8 +39,8 @@ using engine::tween::Tweens;
 void ContinueUIController::Inject(const engine::Container& container) {
     screenManager = container.Resolve<screens::ScreenManager>();
     levelLoader = container.Resolve<story::ILevelLoader>();
-    screenDimmer = container.Resolve<screens::IDimScreen>();
-    adsSupplier = container.TryResolve<monetisation::IAdsSupplier>();
+    screenDimmer = container.ResolveRef<screens::IDimScreen>();
+    adsSupplier = container.TryResolveRef<monetisation::IAdsSupplier>();
     sdk = container.Resolve<platform::IRegionalSdk>();
     configuration = container.Resolve<platform::IAdvertisingPackage>();
     store = container.TryResolve<engine::ISettingsStore>();
@@ -69,7 +69,11 @@ void ContinueUIController::PlayDance() {
         }
     }
     const std::string animation = dance->GetAnimation(random);
-    if (!animation.empty() && dance->m_skeleton->FindAnimation(animation)) graphic->GetAnimationState()->SetAnimation(0, animation, true);
+    if (!animation.empty() && dance->m_skeleton->FindAnimation(animation)) {
+        graphic->GetAnimationState()->SetAnimation(0, animation, true);
+    } else if (!animation.empty() && missingDances.insert(animation).second) {
+        engine::Log::Host().error("Win dance: the skeleton has no animation '{}'; the dancer stands still", animation);
+    }
     graphic->GetSkeleton()->scaleX = dance->Flipped(random) ? -1.0f : 1.0f;
 }
 

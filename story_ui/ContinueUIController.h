@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 #include <random>
+#include <set>
 #include <string>
 
 namespace screens {
@@ -111,13 +112,15 @@ private:
     engine::Routine OpenNextButton();
 
     std::shared_ptr<story::ILevelLoader> levelLoader;
-    std::shared_ptr<screens::IDimScreen> screenDimmer;
-    std::shared_ptr<monetisation::IAdsSupplier> adsSupplier;
+    engine::Ref<screens::IDimScreen> screenDimmer;
+    engine::Ref<monetisation::IAdsSupplier> adsSupplier;
     std::shared_ptr<platform::IRegionalSdk> sdk;
     std::shared_ptr<platform::IAdvertisingPackage> configuration;
     engine::tween::Tween starsAnimation;
     std::string defaultHeaderText;
     std::shared_ptr<const story::WinDance> dance;
+    // Dance animations the dancer's skeleton lacks, reported once each.
+    std::set<std::string> missingDances;
     int starsToAnimate = -1;
     std::shared_ptr<engine::ISettingsStore> store;
     std::mt19937 random{std::random_device{}()};

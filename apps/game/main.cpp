@@ -114,6 +114,8 @@ int main(int argc, char** argv) {
         ->needs(screenshot);
     cli.add_option("--at-choice", shot.atChoice, "With --screenshot: when this choice (1 = the first) waits (the game plays by itself)")
         ->needs(screenshot);
+    cli.add_option("--press", shot.press, "With --screenshot: then press the button with this caption and take the frame a second later")
+        ->needs(screenshot);
     cli.add_option("--open-page", openPage, "Open this page of the coloring book (0 = the first) once the start screen is up");
     cli.add_option("--size", shotSize, "With --screenshot: the frame's size, WIDTHxHEIGHT")->needs(screenshot)->capture_default_str();
     try {

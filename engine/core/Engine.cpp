@@ -116,6 +116,21 @@ void Engine::OnComponentAttached(Component& component) {
     }
 }
 
+std::vector<Component*> Engine::RunBuilder(Scene& scene, const SceneBuilder& builder) {
+    std::vector<Component*> built;
+    struct Target {
+        Engine& engine;
+        ~Target() {
+            engine.buildTarget_ = nullptr;
+            engine.built_ = nullptr;
+        }
+    } target{*this};
+    buildTarget_ = &scene;
+    built_ = &built;
+    if (builder) builder(scene);
+    return built;
+}
+
 void Engine::FinishBuild(Scene& scene, const std::vector<Component*>& built) {
     std::vector<std::weak_ptr<Component>> items;
     items.reserve(built.size());
@@ -203,6 +218,7 @@ void Engine::DestroyImmediate(Object& object) {
 
 void Engine::DestroyNow(Component& component) {
     if (component.IsDestroyed()) return;
+    NoteHierarchyChange();
     auto keep = component.shared_from_this();
     DisableComponent(component);
     component.StopAllRoutines();
@@ -218,6 +234,7 @@ void Engine::DestroyNow(Component& component) {
 
 void Engine::DestroyNow(Node& node) {
     if (node.IsDestroyed()) return;
+    NoteHierarchyChange();
     auto keep = std::static_pointer_cast<Node>(node.shared_from_this());
     // Children first, then this node's own components.
     auto children = node.children_;

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace engine::gfx {
@@ -12,9 +13,18 @@ namespace engine::gfx {
 // PNG encoding and decoding of RGBA8 images.
 class Png {
 public:
-    // Any PNG colour type is expanded to RGBA8. Fails with std::runtime_error on bad data.
-    static std::shared_ptr<Image> Decode(const std::uint8_t* data, std::size_t size);
-    static std::shared_ptr<Image> Decode(const std::vector<std::uint8_t>& bytes) { return Decode(bytes.data(), bytes.size()); }
+    // The widest and tallest image read. A file's header may claim any size up
+    // to 2^31 on each side; an image larger than this is refused before any
+    // memory is taken for it.
+    static constexpr int MAX_SIDE = 8192;
+
+    // Any PNG colour type is expanded to RGBA8. Fails with std::runtime_error
+    // on bad data and on an image larger than MAX_SIDE on either side; `source`
+    // (a file name) is named in the error.
+    static std::shared_ptr<Image> Decode(const std::uint8_t* data, std::size_t size, const std::string& source = {});
+    static std::shared_ptr<Image> Decode(const std::vector<std::uint8_t>& bytes, const std::string& source = {}) {
+        return Decode(bytes.data(), bytes.size(), source);
+    }
     static std::vector<std::uint8_t> Encode(const Texture& image);
 
     static std::shared_ptr<Image> Load(const std::filesystem::path& path);

@@ -220,14 +220,7 @@ void TimelinePlayer::Advance(double seconds) {
     if (!FireRange(from, to, generation)) return AfterAbort();
     MoveTo(to);
     EvaluateAt(to);
-    if (reachesEnd && generation_ == generation && state_ == PlayState::Playing) {
-        Changed();
-        DestroyGraph();
-        state_ = PlayState::Stopped;
-        time_ = 0;
-        firedAtTime_.clear();
-        Stopped.Raise(*this);
-    }
+    if (reachesEnd && generation_ == generation && state_ == PlayState::Playing) Stop();
 }
 
 void TimelinePlayer::MoveTo(double time) {
@@ -334,7 +327,10 @@ void TimelinePlayer::ApplySkeletonTrack(const SkeletonTrack& track, Object& bind
     if (index == applied && current && current->GetAnimation() && current->GetAnimation()->Name() == clip.animation) {
         current->SetTrackTime(local);
     } else if (!target->Data()->FindAnimation(clip.animation)) {
-        Log::Host().error("Timeline '{}' track '{}': the skeleton has no animation '{}'", asset_->Name(), track.Name(), clip.animation);
+        if (missingAnimations_.emplace(&track, index).second) {
+            Log::Host().error("Timeline '{}' track '{}': the skeleton has no animation '{}'; the clip plays nothing", asset_->Name(), track.Name(),
+                              clip.animation);
+        }
     } else {
         auto entry = state.SetAnimation(clip.trackIndex, clip.animation, clip.loop);
         if (clip.mix >= 0) entry->SetMixDuration(clip.mix);

@@ -7,6 +7,8 @@
 
 #include <cstdint>
 #include <map>
+#include <set>
+#include <utility>
 #include <memory>
 #include <vector>
 
@@ -150,6 +152,8 @@ private:
     int evaluating_ = 0;
     bool graphBuilt_ = false;
     std::map<const Track*, int> skeletonApplied_;
+    // Clips (track, index) whose animation the skeleton lacks, reported once each.
+    std::set<std::pair<const Track*, int>> missingAnimations_;
     bool skeletonSync_ = true;
     Subscription phase_;
 };

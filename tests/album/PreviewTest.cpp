@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/gfx/Png.h"
 #include "engine/store/DataDirectory.h"
+#include "tests/support/CraftedPng.h"
 
 #include <gtest/gtest.h>
 #include <spdlog/sinks/ringbuffer_sink.h>
@@ -69,6 +70,12 @@ TEST(PreviewCache, FileErrorsAreReportedAndShowNoPicture) {
     EXPECT_FALSE(read.MainTexture);
     ASSERT_FALSE(f.log->last_formatted().empty());
     EXPECT_NE(f.log->last_formatted().back().find("Main_3.png"), std::string::npos);
+    // A crafted header claiming a huge picture is refused like any broken file, without taking the memory.
+    const auto huge = PngClaimingSize(100000, 100000);
+    std::ofstream(f.File("Line_3.png"), std::ios::binary).write(reinterpret_cast<const char*>(huge.data()), static_cast<std::streamsize>(huge.size()));
+    EXPECT_FALSE(f.cache.GetCachedPreview(app::PageID(3)).LineTexture);
+    EXPECT_NE(f.log->last_formatted().back().find("Line_3.png"), std::string::npos);
+    EXPECT_NE(f.log->last_formatted().back().find("larger than 8192 x 8192"), std::string::npos) << f.log->last_formatted().back();
     // A folder where the file should go makes the write fail; the game goes on.
     std::filesystem::create_directories(f.File("Main_4.png"));
     EXPECT_NO_THROW(f.cache.SetCachedPreview(app::PageID(4), {Filled(256, 512, {1, 1, 1, 1}), nullptr}));

@@ -30,8 +30,11 @@ void GameFixture::Boot() {
     options.contentRoot = GAME_CONTENT_DIR;
     options.dataDirectory = data;
     if (!durableStore) options.settings = store;
-    options.advertising = package;
-    options.regional = sdk;
+    if (!offlineServices) {
+        options.advertising = package;
+        options.regional = sdk;
+    }
+    options.servicesFile = servicesFile;
     options.haptics = haptics;
     options.language = language;
     options.systemLocale = locale;

@@ -31,6 +31,10 @@ public:
     std::string locale;
     // Boots on the game's own settings database in `data` in place of `store`.
     bool durableStore = false;
+    // Boots on the offline advertising package and regional SDK of a real run, set up
+    // from `servicesFile` (empty: the shipped one), in place of the recording ones.
+    bool offlineServices = false;
+    std::filesystem::path servicesFile;
     // The baked pages and their book; empty: the game's book holds no pages.
     std::filesystem::path generatedRoot;
     std::unique_ptr<app::Game> game;

@@ -2,6 +2,7 @@
 #include "engine/core/TaskPool.h"
 #include "engine/gfx/Png.h"
 #include "painting/PageFile.h"
+#include "tests/support/CraftedPng.h"
 
 #include <gtest/gtest.h>
 
@@ -94,6 +95,10 @@ TEST_F(PageFileTest, AMissingOrBrokenImageIsNamed) {
     EXPECT_EQ(ReadError().substr(0, (folder / "lines.png").string().size()), (folder / "lines.png").string());
     std::filesystem::remove(folder / "mask.png");
     EXPECT_EQ(ReadError(), (folder / "mask.png").string() + ": cannot be read");
+    // A header that claims a huge picture is a broken image too, refused before it is read.
+    const auto huge = PngClaimingSize(60000, 60000);
+    std::ofstream(folder / "main.png", std::ios::binary).write(reinterpret_cast<const char*>(huge.data()), static_cast<std::streamsize>(huge.size()));
+    EXPECT_EQ(ReadError(), (folder / "main.png").string() + ": PNG image is 60000 x 60000 pixels, larger than 8192 x 8192: not read");
 }
 
 } // namespace

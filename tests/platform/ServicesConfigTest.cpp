@@ -86,6 +86,11 @@ TEST(ServicesConfig, ExampleFileOfTheGameIsClean) {
     ASSERT_TRUE(config.problems.empty()) << config.problems.front().what();
     EXPECT_EQ(config.regional.values.at("Email"), "feedback@example.com");
     EXPECT_EQ(config.regional.PlacementFor("level_fail").minLevel, 3);
+    // Plaques can be skipped, the banner covers nothing, and every other placement is a video.
+    using Kind = platform::RegionalConfig::Placement::Kind;
+    EXPECT_EQ(config.regional.PlacementFor("level_fail").kind, Kind::Interstitial);
+    EXPECT_EQ(config.regional.PlacementFor("banner").kind, Kind::Banner);
+    EXPECT_EQ(config.regional.PlacementFor("box_mfzs").kind, Kind::Rewarded);
     EXPECT_TRUE(config.advertising.remoteConfig.Has("gameplay_unlock_gifts_after"));
 }
 
@@ -154,6 +159,7 @@ TEST(ServicesConfig, BadRegionalValuesAreReportedAtTheirPlace) {
         {R"({"placements": {"a/b~c": {"ready": "yes"}}})", "/regional/placements/a~1b~0c/ready", "true or false"},
         {R"({"placements": {"x": {"result": "maybe"}}})", "/regional/placements/x/result", "\"not_ready\""},
         {R"({"placements": {"x": {"minLevel": 0}}})", "/regional/placements/x/minLevel", "1 or more"},
+        {R"({"placements": {"x": {"kind": "popup"}}})", "/regional/placements/x/kind", "\"banner\""},
         {R"({"values": {"Email": {"a": 1}}})", "/regional/values/Email", "expected a text"},
         {R"({"chanel": "oppo"})", "/regional/chanel", "unknown key"},
     };
@@ -165,6 +171,7 @@ TEST(ServicesConfig, BadRegionalValuesAreReportedAtTheirPlace) {
         EXPECT_EQ(config.regional.channel, "local") << c.section;
         EXPECT_TRUE(config.regional.PlacementFor("x").ready) << c.section;
         EXPECT_EQ(config.regional.PlacementFor("x").result, AdResult::Success) << c.section;
+        EXPECT_EQ(config.regional.PlacementFor("x").kind, platform::RegionalConfig::Placement::Kind::Rewarded) << c.section;
     }
 }
 

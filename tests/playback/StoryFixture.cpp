@@ -144,14 +144,15 @@ StoryFixture::StoryFixture() {
         meta::BindStarServices(*container, meta::BuildStarServices(scene.CreateNode("StarServices")));
     });
     engine.Scenes().AddToBuild("Level", [this](engine::Scene& scene) {
-        if (!levelFile.empty()) {
+        if (!levelFile.empty() || levelDocument) {
             static const engine::ComponentRegistry registry = [] {
                 engine::ComponentRegistry r;
                 story::RegisterLevelSceneFormat(r);
                 meta::RegisterStarComponents(r);
                 return r;
             }();
-            engine::SceneFile::Build(scene, std::filesystem::path(GAME_CONTENT_DIR) / levelFile, GAME_CONTENT_DIR, registry);
+            if (levelDocument) engine::SceneFile::Build(scene, *levelDocument, GAME_CONTENT_DIR, registry);
+            else engine::SceneFile::Build(scene, std::filesystem::path(GAME_CONTENT_DIR) / levelFile, GAME_CONTENT_DIR, registry);
             return;
         }
         auto& director = scene.CreateNode("Director").AddComponent<engine::timeline::TimelinePlayer>();

@@ -16,6 +16,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 
+#include "tests/support/LogCapture.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -206,6 +208,23 @@ TEST_F(TracksTest, SkeletonTracksStartAnimationsByNameAndComeBackInStepAfterAJum
     EXPECT_FLOAT_EQ(state->GetCurrent(0)->TrackTime(), 0.75f) << "a jump inside the clip moves the animation with it";
     Frames(1);
     EXPECT_FLOAT_EQ(state->GetCurrent(0)->TrackTime(), 1.0f);
+}
+
+TEST_F(TracksTest, AClipNamingAnAnimationTheSkeletonLacksPlaysNothingAndIsReportedOnce) {
+    LogCapture log;
+    Node& hero = scene.CreateNode("Hero");
+    auto& skeleton = hero.AddComponent<skeleton::SkeletonComponent>();
+    skeleton.SetSkeletonData(TwoAnimations());
+    auto track = asset->AddTrack<SkeletonTrack>("Hero");
+    track->AddClip(0, 2, "wavee");
+    player.SetBinding(*track, Ref<Object>(&hero));
+    player.Play(asset);
+    Frames(2);
+    player.SetTime(0.25); // passing the clip again
+    Frames(2);
+    EXPECT_FALSE(skeleton.GetAnimationState()->GetCurrent(0));
+    EXPECT_EQ(log.Count(), 1) << log.Text();
+    EXPECT_NE(log.Text().find("Timeline 'scene' track 'Hero': the skeleton has no animation 'wavee'"), std::string::npos) << log.Text();
 }
 
 } // namespace
