@@ -12,7 +12,7 @@ namespace app {
 namespace {
 
 std::string SafeRelativeFile(const engine::JsonNode& node, const std::filesystem::path& root) {
-    const std::string file = node.AsString();
+    std::string file = node.AsString();
     const std::filesystem::path rel(file);
     if (file.empty() || rel.is_absolute()) node.Fail("expected a path inside the content folder");
     for (const auto& part : rel) {

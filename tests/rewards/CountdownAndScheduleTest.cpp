@@ -25,7 +25,7 @@ TEST(GiftCountdown, ShowsHoursOnlyFromAnHourOn) {
 namespace {
 
 std::filesystem::path WriteSchedule(const std::string& text) {
-    const auto file = std::filesystem::temp_directory_path() / ("gifts-" + std::to_string(std::random_device{}()) + ".json");
+    auto file = std::filesystem::temp_directory_path() / ("gifts-" + std::to_string(std::random_device{}()) + ".json");
     std::ofstream(file) << text;
     return file;
 }
