@@ -3,7 +3,9 @@
 #include "engine/gfx/Png.h"
 
 #include <cmath>
+#include <algorithm>
 #include <map>
+#include <tuple>
 
 using namespace engine;
 using namespace engine::gfx;
@@ -20,12 +22,13 @@ std::uint32_t Hash(std::uint32_t x) {
 }
 
 Pixel MaskPixel(int region) {
-    // Distinct, well separated colours: region number in r and g, fixed b.
-    return PackPixel(static_cast<std::uint32_t>(region % 64) * 4, static_cast<std::uint32_t>(region / 64) * 16 + 8, 200, 255);
+    // Distinct, well separated colours: region number in r, g and b.
+    const auto r = static_cast<std::uint32_t>(region);
+    return PackPixel((r % 64) * 4, ((r / 64) % 16) * 16 + 8, 200 - (r / 1024) * 40, 255);
 }
 
-BenchPage Make(int width, int height) {
-    constexpr int GRID = 20;
+BenchPage Make(int width, int height, int grid) {
+    const int GRID = grid;
     const float cellW = static_cast<float>(width) / GRID, cellH = static_cast<float>(height) / GRID;
     std::vector<float> sx(GRID * GRID), sy(GRID * GRID);
     for (int i = 0; i < GRID * GRID; ++i) {
@@ -77,10 +80,12 @@ BenchPage Make(int width, int height) {
     lines->Apply();
 
     BenchPage out;
-    std::vector<painting::BlobGroup> palette(GRID);
+    // At most 32 regions a number, as page data keeps them.
+    const int groups = std::max(GRID, (disc + 1 + 31) / 32);
+    std::vector<painting::BlobGroup> palette(static_cast<std::size_t>(groups));
     for (int r = 0; r <= disc; ++r) {
         const Color c = ToColor(MaskPixel(r));
-        palette[static_cast<std::size_t>(r % GRID)].Blobs().emplace_back(c, Vec2());
+        palette[static_cast<std::size_t>(r % groups)].Blobs().emplace_back(c, Vec2());
         out.regionColors.push_back(c);
     }
     out.discColor = ToColor(MaskPixel(disc));
@@ -99,9 +104,9 @@ BenchPage Make(int width, int height) {
 
 } // namespace
 
-const BenchPage& BenchPage::Get(int width, int height) {
-    static std::map<std::pair<int, int>, BenchPage> pages;
-    auto it = pages.find({width, height});
-    if (it == pages.end()) it = pages.emplace(std::make_pair(width, height), Make(width, height)).first;
+const BenchPage& BenchPage::Get(int width, int height, int grid) {
+    static std::map<std::tuple<int, int, int>, BenchPage> pages;
+    auto it = pages.find({width, height, grid});
+    if (it == pages.end()) it = pages.emplace(std::make_tuple(width, height, grid), Make(width, height, grid)).first;
     return it->second;
 }

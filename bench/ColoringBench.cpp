@@ -13,6 +13,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Node.h"
 #include "engine/core/Scene.h"
+#include "engine/core/TaskPool.h"
 #include "engine/di/Container.h"
 #include "engine/gfx/ColorSpanIndex.h"
 #include "engine/gfx/Png.h"
@@ -24,6 +25,7 @@
 #include "painting/Painter.h"
 #include "platform/RecordingHaptics.h"
 #include "progress/UserSettings.h"
+#include "screens/ScreenManager.h"
 
 #include <benchmark/benchmark.h>
 #include <pixman.h>
@@ -70,6 +72,7 @@ struct Screen {
     std::shared_ptr<MemorySettingsStore> store = std::make_shared<MemorySettingsStore>();
     std::shared_ptr<painting::Painter> painter = std::make_shared<painting::Painter>(painting::PainterShaders::Default());
     std::shared_ptr<coloring::Book> book = std::make_shared<coloring::Book>(std::vector<coloring::PageMetadata>{coloring::PageMetadata("bench", 0, 0, false)});
+    std::shared_ptr<screens::ScreenManager> screens = std::make_shared<screens::ScreenManager>();
     coloring::ColoringScreenParts parts;
     Node* picture = nullptr;
 
@@ -81,6 +84,7 @@ struct Screen {
         container->Bind<coloring::Book>().FromInstance(book);
         container->BindInstance<platform::IHaptics>(std::make_shared<platform::RecordingHaptics>());
         container->BindInterfacesAndSelfTo<app::UserSettings, app::IUserSettings>().FromInstance(std::make_shared<app::UserSettings>(store));
+        container->Bind<screens::ScreenManager>().FromInstance(screens);
         engine.SetInjector(container);
         engine.Start();
         auto& canvas = engine.Scenes().PersistentScene().CreateNode("Canvas");
@@ -152,7 +156,12 @@ void BM_TapToFirstFloodFrame(benchmark::State& state) {
     state.counters["ratio"] = state.iterations() > 0 ? total / static_cast<double>(state.iterations()) / over : 0;
 }
 
+// Opening reads the page as the game's book does: on the game's pool when
+// range(0) is 1 (the three images decoded side by side), on the caller alone
+// when it is 0.
 void BM_OpenPageWith300Painted(benchmark::State& state) {
+    static engine::TaskPool pool;
+    engine::TaskPool* reader = state.range(0) ? &pool : nullptr;
     const auto& bench = BenchPage::Get(2048, 2048);
     const auto folder = std::filesystem::temp_directory_path() / "coloring-bench-page";
     std::filesystem::create_directories(folder);
@@ -196,7 +205,7 @@ void BM_OpenPageWith300Painted(benchmark::State& state) {
     double total = 0;
     for (auto _ : state) {
         const auto start = Clock::now();
-        auto page = painting::PageFile::Read(folder);
+        auto page = painting::PageFile::Read(folder, reader);
         controller.SetPage(app::PageID(0), page);
         screen.Step(); // the first frame shows it
         const double took = Seconds(Clock::now() - start);
@@ -214,6 +223,6 @@ void BM_OpenPageWith300Painted(benchmark::State& state) {
 } // namespace
 
 BENCHMARK(BM_TapToFirstFloodFrame)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(200);
-BENCHMARK(BM_OpenPageWith300Painted)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_OpenPageWith300Painted)->ArgName("pooled")->Arg(1)->Arg(0)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
 BENCHMARK_MAIN();

@@ -13,7 +13,10 @@
 #include <pixman.h>
 #include <png.h>
 
+#include <chrono>
 #include <cstring>
+#include <functional>
+#include <limits>
 
 using namespace engine;
 using namespace engine::gfx;
@@ -30,7 +33,7 @@ struct Scene {
     std::shared_ptr<Canvas> canvas;
     std::vector<Color> halfColors; // every other region
 
-    Scene(int w, int h) : bench(BenchPage::Get(w, h)) {
+    Scene(int w, int h, int grid = 20) : bench(BenchPage::Get(w, h, grid)) {
         BaseBrush::SetClock([] { return benchNow; });
         canvas = painter.CreateCanvas(CreateCanvasParameters(bench.page, CanvasLayers::PlaySetup));
         canvas->BackgroundColor = Color::White();
@@ -123,10 +126,55 @@ void BM_FloodStep(benchmark::State& state) {
     benchNow = 0;
 }
 
-void BM_PaintBatch300(benchmark::State& state) {
-    Scene scene(W(state), H(state));
-    std::vector<Color> colors(scene.bench.regionColors.begin(), scene.bench.regionColors.begin() + 300);
-    for (auto _ : state) scene.painter.PaintBatch(scene.canvas, colors);
+// One pixman OVER of the page's size, from the paint layer of a half-painted
+// page onto the picture: the peer the batch is measured against.
+struct PixmanOverPeer {
+    Image src, dst;
+    pixman_image_t* s;
+    pixman_image_t* d;
+    explicit PixmanOverPeer(const BenchPage& bench)
+        : src(bench.page->MainTexture()->Width(), bench.page->MainTexture()->Height()),
+          dst(bench.page->MainTexture()->Width(), bench.page->MainTexture()->Height()) {
+        std::memcpy(dst.Data(), bench.page->MainTexture()->Data(), dst.PixelCount() * 4);
+        std::memcpy(src.Data(), bench.page->MainTexture()->Data(), src.PixelCount() * 4);
+        for (int y = 0; y < src.Height() / 2; ++y) std::memset(src.Row(y), 0, static_cast<std::size_t>(src.Width()) * 4);
+        s = Wrap(src);
+        d = Wrap(dst);
+    }
+    ~PixmanOverPeer() {
+        pixman_image_unref(s);
+        pixman_image_unref(d);
+    }
+    void Run() { pixman_image_composite32(PIXMAN_OP_OVER, s, nullptr, d, 0, 0, 0, 0, 0, 0, dst.Width(), dst.Height()); }
+};
+
+double SecondsOf(const std::function<void()>& f) {
+    const auto start = std::chrono::steady_clock::now();
+    f();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// A batch of the first `count` regions of a page of grid x grid regions, each
+// iteration timed beside one pixman OVER of the page. "ratio" compares the
+// fastest of each, "ratio_mean" their means.
+void BM_PaintBatch(benchmark::State& state) {
+    const int grid = static_cast<int>(state.range(2)), count = static_cast<int>(state.range(3));
+    Scene scene(W(state), H(state), grid);
+    std::vector<Color> colors(scene.bench.regionColors.begin(), scene.bench.regionColors.begin() + count);
+    PixmanOverPeer peer(scene.bench);
+    double bestBatch = std::numeric_limits<double>::infinity(), bestOver = bestBatch, sumBatch = 0, sumOver = 0;
+    for (auto _ : state) {
+        const double batch = SecondsOf([&] { scene.painter.PaintBatch(scene.canvas, colors); });
+        const double over = SecondsOf([&] { peer.Run(); });
+        state.SetIterationTime(batch);
+        bestBatch = std::min(bestBatch, batch);
+        bestOver = std::min(bestOver, over);
+        sumBatch += batch;
+        sumOver += over;
+    }
+    state.counters["ratio"] = bestBatch / bestOver;
+    state.counters["ratio_mean"] = sumOver > 0 ? sumBatch / sumOver : 0;
+    state.counters["regions"] = static_cast<double>(scene.bench.regionColors.size());
 }
 
 void BM_HighlightBlob(benchmark::State& state) {
@@ -197,7 +245,7 @@ BENCHMARK(BM_Memcpy)->Apply(Sizes);
 BENCHMARK(BM_PixmanOver)->Apply(Sizes);
 BENCHMARK(BM_PixmanPlayLayers)->Apply(Sizes);
 BENCHMARK(BM_FloodStep)->Apply(Sizes);
-BENCHMARK(BM_PaintBatch300)->Apply(Sizes);
+BENCHMARK(BM_PaintBatch)->ArgNames({"w", "h", "grid", "count"})->Args({1024, 2048, 20, 300})->Args({2048, 2048, 20, 300})->Args({2048, 2048, 55, 3000})->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_HighlightBlob)->Apply(Sizes);
 BENCHMARK(BM_RenderPlay)->Apply(Sizes);
 BENCHMARK(BM_RenderPreview)->Apply(Sizes);

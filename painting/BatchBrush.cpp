@@ -15,6 +15,8 @@ const int BatchBrush::MainTexture = ShaderProperty::ID("_MainTex");
 void BatchBrush::Paint(Canvas& canvas, std::span<const engine::Color> colors) {
     material.SetTexture(MaskTexture, canvas.Page->MaskTexture());
     material.SetTexture(MainTexture, canvas.Page->MainTexture());
+    // Grouped, passes that fuse (the batch shader's do) run as one sweep.
+    device_->BeginPassGroup(*canvas.ColorTexture);
     for (std::size_t start = 0; start < colors.size(); start += BatchSize) {
         const std::size_t count = std::min<std::size_t>(BatchSize, colors.size() - start);
         if (count < BatchSize) batchColors.fill(engine::Color::Clear());
@@ -22,6 +24,7 @@ void BatchBrush::Paint(Canvas& canvas, std::span<const engine::Color> colors) {
         material.SetColorArray(Colors, batchColors);
         device_->Blit(*canvas.Page->MainTexture(), *canvas.ColorTexture, material);
     }
+    device_->EndPassGroup();
     ++canvas.Version;
 }
 

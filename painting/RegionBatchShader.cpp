@@ -14,7 +14,50 @@ using namespace engine::gfx;
 RegionBatchShader::RegionBatchShader(std::string name)
     : Shader(std::move(name)), maskTex_(ShaderProperty::ID("_MaskTex")), maskColors_(ShaderProperty::ID("_MaskColors")) {}
 
-void RegionBatchShader::Run(const PassContext& context, int, int y0, int y1) const {
+const Texture* RegionBatchShader::SpanMask(const PassContext& context) const {
+    const Texture& main = context.source;
+    const Texture* mask = context.material.GetTexture(maskTex_);
+    const int w = context.target.Width(), h = context.target.Height();
+    if (main.Empty() || !mask || mask->Empty()) return nullptr;
+    if (main.Width() != w || main.Height() != h || mask->Width() != w || mask->Height() != h) return nullptr;
+    return mask;
+}
+
+bool RegionBatchShader::FusesWith(const PassContext& previous, const PassContext& next, int) const {
+    // Each pass copies picture pixels of its regions, so passes over one picture
+    // and one map commute and may run as one.
+    const Texture* mask = SpanMask(previous);
+    return mask && mask == SpanMask(next) && &previous.source == &next.source && &previous.target == &next.target;
+}
+
+void RegionBatchShader::RunFused(std::span<const PassContext> passes, int pass, int y0, int y1) const {
+    if (passes.empty()) return;
+    const Texture* mask = SpanMask(passes.front());
+    if (!mask) {
+        for (const auto& context : passes) Run(context, pass, y0, y1);
+        return;
+    }
+    const auto index = ColorSpanIndex::Of(*mask);
+    RegionSelection selection(*index);
+    for (const auto& context : passes) {
+        for (const auto& c : context.material.GetColorArray(maskColors_)) {
+            if (!(c == engine::Color::Clear())) selection.AddNear(c, Utility::ComparisonAccuracy);
+        }
+    }
+    const Texture& main = passes.front().source;
+    RenderTarget& dst = passes.front().target;
+    selection.ForEachRun(y0, y1, [&](int y, int x0, int x1) {
+        StreamPixels(dst.Row(y) + x0, main.Row(y) + x0, x1 - x0);
+        dst.SetCovered(y, x0, x1);
+    });
+    StreamFence();
+}
+
+void RegionBatchShader::Run(const PassContext& context, int pass, int y0, int y1) const {
+    if (SpanMask(context)) {
+        RunFused(std::span<const PassContext>(&context, 1), pass, y0, y1);
+        return;
+    }
     const Texture& main = context.source;
     RenderTarget& dst = context.target;
     const Texture* mask = context.material.GetTexture(maskTex_);
@@ -25,16 +68,6 @@ void RegionBatchShader::Run(const PassContext& context, int, int y0, int y1) con
     }
     if (wanted.empty()) return;
     const int w = dst.Width(), h = dst.Height();
-    if (main.Width() == w && main.Height() == h && mask->Width() == w && mask->Height() == h) {
-        const auto index = ColorSpanIndex::Of(*mask);
-        std::vector<int> regions;
-        for (const auto& c : wanted) index->FindNear(c, Utility::ComparisonAccuracy, regions);
-        ForEachRegionSpan(*index, regions, y0, y1, [&](int y, int x0, int x1) {
-            std::memcpy(dst.Row(y) + x0, main.Row(y) + x0, static_cast<std::size_t>(x1 - x0) * sizeof(Pixel));
-            dst.SetCovered(y, x0, x1);
-        });
-        return;
-    }
     const float limit = Utility::ComparisonAccuracy * 255.0f * Utility::ComparisonAccuracy * 255.0f;
     const NearestMap mainMap(main, w, h), maskMap(*mask, w, h);
     dst.SetRowsCovered(y0, y1);

@@ -6,6 +6,7 @@
 namespace engine {
 
 Component::~Component() {
+    Engine::NoteHierarchyChangeOfCurrent();
     if (updater_) updater_->ForgetUpdates(*this);
     routines_.reset();
 }
@@ -17,6 +18,7 @@ Engine& Component::GetEngine() const { return node_ ? node_->GetEngine() : Engin
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;
+    if (node_) node_->NoteHierarchyChange();
     if (pendingBuild_ || IsDestroyed() || !node_ || !node_->ActiveInHierarchy()) return;
     auto& engine = GetEngine();
     if (enabled) {

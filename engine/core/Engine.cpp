@@ -203,6 +203,7 @@ void Engine::DestroyImmediate(Object& object) {
 
 void Engine::DestroyNow(Component& component) {
     if (component.IsDestroyed()) return;
+    NoteHierarchyChange();
     auto keep = component.shared_from_this();
     DisableComponent(component);
     component.StopAllRoutines();
@@ -218,6 +219,7 @@ void Engine::DestroyNow(Component& component) {
 
 void Engine::DestroyNow(Node& node) {
     if (node.IsDestroyed()) return;
+    NoteHierarchyChange();
     auto keep = std::static_pointer_cast<Node>(node.shared_from_this());
     // Children first, then this node's own components.
     auto children = node.children_;

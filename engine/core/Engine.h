@@ -8,6 +8,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/WallClock.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <typeindex>
@@ -133,6 +134,16 @@ public:
 
     std::size_t LiveComponentCount() const;
 
+    // Counts changes of the node trees (nodes made, moved, activated or gone;
+    // components added, enabled, disabled or gone), so that lists derived from
+    // the trees, such as the UI's hit-test order, are rebuilt only when stale.
+    std::uint64_t HierarchyVersion() const { return hierarchyVersion_; }
+    void NoteHierarchyChange() { ++hierarchyVersion_; }
+    // The change counter of the running engine, when there is one.
+    static void NoteHierarchyChangeOfCurrent() {
+        if (current_) current_->NoteHierarchyChange();
+    }
+
 private:
     friend class Node;
     friend class Component;
@@ -164,6 +175,7 @@ private:
     bool started_ = false;
     bool inFrame_ = false;
     bool quitRequested_ = false;
+    std::uint64_t hierarchyVersion_ = 0;
     std::vector<std::function<void()>> initializers_;
     std::shared_ptr<IWallClock> wallClock_;
     RoutineRunner routines_;

@@ -9,11 +9,12 @@
 
 namespace engine {
 
-Node::~Node() = default;
+Node::~Node() { Engine::NoteHierarchyChangeOfCurrent(); }
 
 Node& Node::CreateChild(std::string name) {
     auto child = std::make_shared<Node>(std::move(name), scene_);
     child->parent_ = this;
+    NoteHierarchyChange();
     Node& ref = *child;
     children_.push_back(std::move(child));
     return ref;
@@ -21,6 +22,7 @@ Node& Node::CreateChild(std::string name) {
 
 void Node::SetParent(Node* parent) {
     if (parent == parent_) return;
+    NoteHierarchyChange();
     for (Node* p = parent; p; p = p->parent_) {
         if (p == this) throw std::logic_error("A node cannot become a child of its own descendant");
     }
@@ -48,6 +50,11 @@ void Node::SetParent(Node* parent) {
         if (nowActive) engine.ActivateTree(*this);
         else engine.DeactivateTree(*this);
     }
+}
+
+void Node::NoteHierarchyChange() const {
+    if (scene_) scene_->GetEngine().NoteHierarchyChange();
+    else Engine::NoteHierarchyChangeOfCurrent();
 }
 
 Engine& Node::GetEngine() const { return scene_ ? scene_->GetEngine() : Engine::Current(); }
@@ -86,6 +93,7 @@ bool Node::ActiveInHierarchy() const {
 
 void Node::SetActive(bool active) {
     if (activeSelf_ == active) return;
+    NoteHierarchyChange();
     const bool wasActive = ActiveInHierarchy();
     activeSelf_ = active;
     const bool nowActive = ActiveInHierarchy();
@@ -154,6 +162,7 @@ void Node::Attach(std::shared_ptr<Component> component) {
     Component& ref = *component;
     components_.push_back(std::move(component));
     ForgetLookups();
+    NoteHierarchyChange();
     GetEngine().OnComponentAttached(ref);
 }
 
@@ -182,6 +191,7 @@ void Node::SetSiblingIndex(int index) {
     if (it == siblings->end()) return;
     std::shared_ptr<Node> self = *it;
     siblings->erase(it);
+    NoteHierarchyChange();
     const int clamped = std::clamp(index, 0, static_cast<int>(siblings->size()));
     siblings->insert(siblings->begin() + clamped, std::move(self));
 }

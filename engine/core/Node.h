@@ -121,6 +121,7 @@ public:
     const std::vector<std::shared_ptr<Component>>& Components() const { return components_; }
 
 private:
+    friend class Component;
     friend class Scene;
     friend class Engine;
 
@@ -147,6 +148,8 @@ private:
     void Remember(const void* type, Component* component, void* typed) const;
     void ForgetLookups() const { lookups_.clear(); }
     void SetSceneRecursive(Scene* scene);
+    // Tells the node's engine that its trees changed.
+    void NoteHierarchyChange() const;
 
     std::string name_;
     Scene* scene_ = nullptr;

@@ -1,5 +1,7 @@
 #include "engine/core/Scene.h"
 
+#include "engine/core/Engine.h"
+
 #include <algorithm>
 
 namespace engine {
@@ -9,6 +11,7 @@ Scene::~Scene() = default;
 Node& Scene::CreateNode(std::string name) {
     auto node = std::make_shared<Node>(std::move(name), this);
     Node& ref = *node;
+    engine_->NoteHierarchyChange();
     roots_.push_back(std::move(node));
     return ref;
 }
@@ -29,12 +32,14 @@ std::shared_ptr<Node> Scene::DetachRoot(Node* node) {
     if (it == roots_.end()) return nullptr;
     auto owned = std::move(*it);
     roots_.erase(it);
+    engine_->NoteHierarchyChange();
     return owned;
 }
 
 void Scene::AdoptRoot(std::shared_ptr<Node> node) {
     node->SetSceneRecursive(this);
     roots_.push_back(std::move(node));
+    engine_->NoteHierarchyChange();
 }
 
 } // namespace engine

@@ -8,6 +8,27 @@
 
 namespace engine::gfx {
 
+namespace {
+std::uint32_t SortKey(Pixel p) { return PixelR(p) << 24 | PixelG(p) << 16 | PixelB(p) << 8 | PixelA(p); }
+
+// The channel values 0..255 whose distance to value alone is below the limit,
+// computed as the colour distance computes it, so no value the distance test
+// keeps is left out (the other channels only add to the sum).
+std::pair<int, int> ChannelRange(float value, float reach, float limit) {
+    const int from = static_cast<int>(std::max(0.0f, std::floor(value - reach) - 1.0f));
+    const int to = static_cast<int>(std::min(255.0f, std::ceil(value + reach) + 1.0f));
+    int lo = to + 1, hi = from - 1;
+    for (int v = from; v <= to; ++v) {
+        const float d = static_cast<float>(v) - value;
+        if (d * d < limit) {
+            lo = std::min(lo, v);
+            hi = v;
+        }
+    }
+    return {lo, hi};
+}
+} // namespace
+
 std::shared_ptr<const ColorSpanIndex> ColorSpanIndex::Of(const Texture& texture) {
     static const int key = 0;
     if (auto cached = texture.Derived(&key)) return std::static_pointer_cast<const ColorSpanIndex>(cached);
@@ -25,7 +46,9 @@ std::shared_ptr<const ColorSpanIndex> ColorSpanIndex::Build(const Texture& textu
     const int w = texture.Width();
     int lastRegion = -1;
     Pixel lastColor = 0;
+    index->rowStart_.reserve(static_cast<std::size_t>(texture.Height()) + 1);
     for (int y = 0; y < texture.Height(); ++y) {
+        index->rowStart_.push_back(index->runs_.size());
         const Pixel* row = texture.Row(y);
         int x = 0;
         while (x < w) {
@@ -47,6 +70,7 @@ std::shared_ptr<const ColorSpanIndex> ColorSpanIndex::Build(const Texture& textu
             }
             Region& r = regions[static_cast<std::size_t>(lastRegion)];
             r.spans.push_back({y, x, end});
+            index->runs_.push_back({end, lastRegion});
             r.minX = std::min(r.minX, x);
             r.maxX = std::max(r.maxX, end - 1);
             r.maxY = y;
@@ -54,20 +78,36 @@ std::shared_ptr<const ColorSpanIndex> ColorSpanIndex::Build(const Texture& textu
             x = end;
         }
     }
-    index->byRed_.reserve(regions.size());
-    for (std::size_t i = 0; i < regions.size(); ++i) index->byRed_.emplace_back(static_cast<std::uint8_t>(PixelR(regions[i].color)), static_cast<int>(i));
-    std::sort(index->byRed_.begin(), index->byRed_.end());
+    index->rowStart_.push_back(index->runs_.size());
+    index->byColor_.reserve(regions.size());
+    for (std::size_t i = 0; i < regions.size(); ++i) index->byColor_.emplace_back(SortKey(regions[i].color), static_cast<int>(i));
+    std::sort(index->byColor_.begin(), index->byColor_.end());
+    std::size_t at = 0;
+    for (std::size_t r = 0; r <= 256; ++r) {
+        while (at < index->byColor_.size() && (index->byColor_[at].first >> 24) < r) ++at;
+        index->redStart_[r] = at;
+    }
     return index;
 }
 
 void ColorSpanIndex::FindNear(const Color& color, float tolerance, std::vector<int>& out) const {
     const float reach = tolerance * 255.0f;
     const float limit = reach * reach;
-    const float red = color.r * 255.0f;
-    const auto lo = static_cast<int>(std::max(0.0f, std::floor(red - reach)));
-    auto it = std::lower_bound(byRed_.begin(), byRed_.end(), std::make_pair(static_cast<std::uint8_t>(std::min(lo, 255)), -1));
-    for (; it != byRed_.end() && static_cast<float>(it->first) <= red + reach; ++it) {
-        if (ColorDistance2(regions_[static_cast<std::size_t>(it->second)].color, color) < limit) out.push_back(it->second);
+    // A colour closer than the tolerance is that close in every channel.
+    const auto [rLo, rHi] = ChannelRange(color.r * 255.0f, reach, limit);
+    const auto [gLo, gHi] = ChannelRange(color.g * 255.0f, reach, limit);
+    if (rLo > rHi || gLo > gHi) return;
+    using Entry = std::pair<std::uint32_t, int>;
+    auto below = [](const Entry& e, std::uint32_t key) { return e.first < key; };
+    for (int r = rLo; r <= rHi; ++r) {
+        // Within the regions of this red, those of the green range lie together.
+        const auto first = byColor_.begin() + static_cast<std::ptrdiff_t>(redStart_[static_cast<std::size_t>(r)]);
+        const auto last = byColor_.begin() + static_cast<std::ptrdiff_t>(redStart_[static_cast<std::size_t>(r) + 1]);
+        if (first == last) continue;
+        const auto red = static_cast<std::uint32_t>(r) << 24;
+        for (auto it = std::lower_bound(first, last, red | static_cast<std::uint32_t>(gLo) << 16, below); it != last && static_cast<int>((it->first >> 16) & 0xFF) <= gHi; ++it) {
+            if (ColorDistance2(regions_[static_cast<std::size_t>(it->second)].color, color) < limit) out.push_back(it->second);
+        }
     }
 }
 

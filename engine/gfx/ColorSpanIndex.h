@@ -3,6 +3,7 @@
 #include "engine/core/Math.h"
 #include "engine/gfx/PixelOps.h"
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <utility>
@@ -38,6 +39,18 @@ public:
     int Height() const { return height_; }
     const std::vector<Region>& Regions() const { return regions_; }
 
+    // The same runs row by row, left to right. A row's runs tile it: each run
+    // starts where the one before it ends (the first at 0), so a run keeps only
+    // its end and its region.
+    struct Run {
+        int x1;     // one past the last pixel
+        int region; // index into Regions()
+    };
+    const Run* RowBegin(int y) const { return runs_.data() + rowStart_[static_cast<std::size_t>(y)]; }
+    const Run* RowEnd(int y) const { return runs_.data() + rowStart_[static_cast<std::size_t>(y) + 1]; }
+    // How many runs rows [y0, y1) hold together.
+    std::size_t RunCount(int y0, int y1) const { return rowStart_[static_cast<std::size_t>(y1)] - rowStart_[static_cast<std::size_t>(y0)]; }
+
     // Appends the regions whose colour lies closer than `tolerance` (Euclidean
     // over r, g, b, a in 0..1) to `color`.
     void FindNear(const Color& color, float tolerance, std::vector<int>& out) const;
@@ -46,9 +59,13 @@ private:
     int width_ = 0;
     int height_ = 0;
     std::vector<Region> regions_;
-    // Region indices sorted by their red channel, so a lookup checks only the
-    // regions whose red lies within the tolerance.
-    std::vector<std::pair<std::uint8_t, int>> byRed_;
+    std::vector<Run> runs_;
+    std::vector<std::size_t> rowStart_; // Height() + 1 offsets into runs_
+    // Region indices sorted by their colour read as r, g, b, a from the most
+    // significant byte down, so a lookup visits, for each red within the
+    // tolerance, only the regions whose green lies within it too.
+    std::vector<std::pair<std::uint32_t, int>> byColor_;
+    std::array<std::size_t, 257> redStart_{}; // where each red begins in byColor_
 };
 
 } // namespace engine::gfx

@@ -100,10 +100,56 @@ void Device::FlushGroup() {
         }
     }
     queue_.erase(queue_.begin(), queue_.begin() + static_cast<std::ptrdiff_t>(first));
+    // The queue runs in order: fused runs as one sweep each, the passes between
+    // them band by band.
+    std::size_t begin = 0;
+    while (begin < queue_.size()) {
+        const std::size_t fusedEnd = FusedRunEnd(target, begin);
+        if (fusedEnd > begin + 1) {
+            const auto& head = queue_[begin];
+            const Shader& shader = *head.material.GetShader();
+            const int pass = head.pass < 0 ? 0 : head.pass;
+            std::vector<PassContext> contexts;
+            contexts.reserve(fusedEnd - begin);
+            for (std::size_t i = begin; i < fusedEnd; ++i) contexts.push_back({*queue_[i].source, target, queue_[i].material});
+            shader.RunFused(contexts, pass, 0, target.Height());
+            if (!shader.KeepsCoverage(pass)) target.SetRowsCovered(0, target.Height());
+            begin = fusedEnd;
+            continue;
+        }
+        std::size_t end = begin + 1;
+        while (end < queue_.size() && FusedRunEnd(target, end) == end + 1) ++end;
+        RunBanded(target, begin, end);
+        begin = end;
+    }
+    for (const auto& q : queue_) stats_.passes += q.pass < 0 ? q.material.GetShader()->PassCount() : 1;
+    queue_.clear();
+    target.MarkChanged();
+}
+
+std::size_t Device::FusedRunEnd(RenderTarget& target, std::size_t begin) const {
+    const auto& head = queue_[begin];
+    const Shader* shader = head.material.GetShader().get();
+    const int pass = head.pass >= 0 ? head.pass : (shader->PassCount() == 1 ? 0 : -1);
+    std::size_t end = begin + 1;
+    if (pass < 0) return end;
+    for (; end < queue_.size(); ++end) {
+        const auto& q = queue_[end];
+        if (q.material.GetShader().get() != shader) break;
+        const int next = q.pass >= 0 ? q.pass : (shader->PassCount() == 1 ? 0 : -1);
+        if (next != pass) break;
+        const auto& before = queue_[end - 1];
+        if (!shader->FusesWith({*before.source, target, before.material}, {*q.source, target, q.material}, pass)) break;
+    }
+    return end;
+}
+
+void Device::RunBanded(RenderTarget& target, std::size_t begin, std::size_t end) {
     const int band = BandRows(target.Width());
     for (int y0 = 0; y0 < target.Height(); y0 += band) {
         const int y1 = std::min(target.Height(), y0 + band);
-        for (const auto& q : queue_) {
+        for (std::size_t i = begin; i < end; ++i) {
+            const auto& q = queue_[i];
             const Shader& shader = *q.material.GetShader();
             const PassContext context{*q.source, target, q.material};
             const int first = q.pass < 0 ? 0 : q.pass;
@@ -114,9 +160,6 @@ void Device::FlushGroup() {
             }
         }
     }
-    for (const auto& q : queue_) stats_.passes += q.pass < 0 ? q.material.GetShader()->PassCount() : 1;
-    queue_.clear();
-    target.MarkChanged();
 }
 
 void Device::CopyTexture(const Texture& source, Texture& destination) {

@@ -60,8 +60,9 @@ public:
 
     // Between these calls, shader blits into `target` are queued and then run
     // band by band of rows, so the target's rows stay in cache across passes, as
-    // a tiled GPU does. Blits that read the target or draw elsewhere run the
-    // queue first.
+    // a tiled GPU does. Consecutive passes of a shader that fuses them run as
+    // one sweep over all rows instead. Blits that read the target or draw
+    // elsewhere run the queue first.
     void BeginPassGroup(RenderTarget& target);
     void EndPassGroup();
 
@@ -76,6 +77,9 @@ private:
     };
     void RunPasses(const Texture& source, RenderTarget& target, const Material& material, int pass);
     void FlushGroup();
+    void RunBanded(RenderTarget& target, std::size_t begin, std::size_t end);
+    // One past the last queued pass that fuses with the run starting at `begin`.
+    std::size_t FusedRunEnd(RenderTarget& target, std::size_t begin) const;
 
     DeviceCapabilities capabilities_;
     DeviceStats stats_;

@@ -158,6 +158,39 @@ inline int ClearRun(const Pixel* a, const Pixel* b, int start, int n) {
 
 inline void FillRow(Pixel* dst, Pixel value, int n) { std::fill(dst, dst + n, value); }
 
+// Copies n pixels. Long stretches are written with streaming stores, which do
+// not first read the destination into the cache: a repaint of much of a
+// page-sized target, larger than the caches, moves a third less memory. Call
+// StreamFence after the last copy, before other threads read the pixels.
+inline void StreamPixels(Pixel* dst, const Pixel* src, int n) {
+#if defined(__SSE2__)
+    constexpr int STREAM_FROM = 512; // shorter stretches may still sit in the cache
+    if (n >= STREAM_FROM) {
+        int i = 0;
+        for (; (reinterpret_cast<std::uintptr_t>(dst + i) & 15) != 0; ++i) dst[i] = src[i];
+        for (; i + 16 <= n; i += 16) {
+            const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
+            const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i + 4));
+            const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i + 8));
+            const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i + 12));
+            _mm_stream_si128(reinterpret_cast<__m128i*>(dst + i), a);
+            _mm_stream_si128(reinterpret_cast<__m128i*>(dst + i + 4), b);
+            _mm_stream_si128(reinterpret_cast<__m128i*>(dst + i + 8), c);
+            _mm_stream_si128(reinterpret_cast<__m128i*>(dst + i + 12), d);
+        }
+        for (; i < n; ++i) dst[i] = src[i];
+        return;
+    }
+#endif
+    std::memcpy(dst, src, static_cast<std::size_t>(n) * sizeof(Pixel));
+}
+
+inline void StreamFence() {
+#if defined(__SSE2__)
+    _mm_sfence();
+#endif
+}
+
 // Squared distance of two colours in 8-bit units against a colour in 0..1 units.
 inline float ColorDistance2(Pixel p, const Color& c) {
     const float dr = static_cast<float>(PixelR(p)) - c.r * 255.0f;

@@ -3,6 +3,7 @@
 #include "engine/gfx/Material.h"
 #include "engine/gfx/RenderTarget.h"
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,22 @@ public:
         (void)context;
         (void)pass;
         return false;
+    }
+
+    // Whether a grouped pass of this shader may run fused with the grouped pass
+    // of this shader queued right before it (same pass number, same target):
+    // true when running them in one sweep gives what running them in turn gives.
+    virtual bool FusesWith(const PassContext& previous, const PassContext& next, int pass) const {
+        (void)previous;
+        (void)next;
+        (void)pass;
+        return false;
+    }
+
+    // Runs consecutive passes that fuse, as one sweep over rows [y0, y1). The
+    // device counts each as a pass of its own.
+    virtual void RunFused(std::span<const PassContext> passes, int pass, int y0, int y1) const {
+        for (const auto& context : passes) Run(context, pass, y0, y1);
     }
 
     // Whether the pass updates the target's coverage tiles itself; if not, the

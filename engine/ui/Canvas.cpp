@@ -1,5 +1,6 @@
 #include "engine/ui/Canvas.h"
 
+#include "engine/core/Engine.h"
 #include "engine/core/Errors.h"
 #include "engine/input/InputSystem.h"
 #include "engine/ui/EventSystem.h"
@@ -23,6 +24,13 @@ float Canvas::ScaleFactor() const {
 }
 
 Vec2 Canvas::Size() const { return ScreenSize() / ScaleFactor(); }
+
+void Canvas::SetSortOrder(int order) {
+    if (order == sortOrder_) return;
+    sortOrder_ = order;
+    // The draw order of the canvases changed.
+    GetEngine().NoteHierarchyChange();
+}
 
 void Canvas::OnEnable() { EventSystem::Of(GetEngine()).AddCanvas(*this); }
 

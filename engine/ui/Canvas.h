@@ -19,7 +19,7 @@ public:
     float MatchWidthOrHeight() const { return match_; }
     void SetMatchWidthOrHeight(float match) { match_ = Clamp01(match); }
     int SortOrder() const { return sortOrder_; }
-    void SetSortOrder(int order) { sortOrder_ = order; }
+    void SetSortOrder(int order);
 
     // The screen in pixels (from the input layer) and the factor from canvas units to pixels.
     Vec2 ScreenSize() const;

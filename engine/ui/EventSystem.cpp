@@ -75,27 +75,38 @@ void EventSystem::OnDestroy() {
 void EventSystem::AddCanvas(Canvas& canvas) {
     Ref<Canvas> ref(&canvas);
     if (std::find(canvases_.begin(), canvases_.end(), ref) == canvases_.end()) canvases_.push_back(ref);
+    drawOrderFrame_ = -1;
 }
 
 void EventSystem::RemoveCanvas(Canvas& canvas) {
     Ref<Canvas> ref(&canvas);
     canvases_.erase(std::remove(canvases_.begin(), canvases_.end(), ref), canvases_.end());
+    drawOrderFrame_ = -1;
 }
 
-std::vector<Graphic*> EventSystem::GraphicsInDrawOrder() const {
+std::vector<Graphic*> EventSystem::GraphicsInDrawOrder() const { return DrawOrder(); }
+
+const std::vector<Graphic*>& EventSystem::DrawOrder() const {
+    const auto& engine = GetEngine();
+    const std::int64_t frame = engine.Time().frame;
+    const std::uint64_t version = engine.HierarchyVersion();
+    if (frame == drawOrderFrame_ && version == drawOrderVersion_) return drawOrder_;
+    drawOrderFrame_ = frame;
+    drawOrderVersion_ = version;
     std::vector<Canvas*> roots;
     for (auto& ref : canvases_) {
         auto* canvas = ref.Get();
         if (canvas && canvas->IsActiveAndEnabled() && !HasCanvasAbove(canvas->GetNode())) roots.push_back(canvas);
     }
     std::stable_sort(roots.begin(), roots.end(), [](Canvas* a, Canvas* b) { return a->SortOrder() < b->SortOrder(); });
-    std::vector<Graphic*> out;
-    for (auto* canvas : roots) Collect(canvas->GetNode(), out);
-    return out;
+    drawOrder_.clear();
+    for (auto* canvas : roots) Collect(canvas->GetNode(), drawOrder_);
+    return drawOrder_;
 }
 
 std::vector<Graphic*> EventSystem::RaycastAll(Vec2 screenPoint) const {
-    auto graphics = GraphicsInDrawOrder();
+    // A copy, so a touch filter that changes the UI cannot pull the list away.
+    const std::vector<Graphic*> graphics = DrawOrder();
     std::vector<Graphic*> hits;
     for (auto it = graphics.rbegin(); it != graphics.rend(); ++it) {
         if ((*it)->IsHitBy(screenPoint)) hits.push_back(*it);
@@ -104,7 +115,8 @@ std::vector<Graphic*> EventSystem::RaycastAll(Vec2 screenPoint) const {
 }
 
 Graphic* EventSystem::Raycast(Vec2 screenPoint) const {
-    auto graphics = GraphicsInDrawOrder();
+    // A copy, so a touch filter that changes the UI cannot pull the list away.
+    const std::vector<Graphic*> graphics = DrawOrder();
     for (auto it = graphics.rbegin(); it != graphics.rend(); ++it) {
         if ((*it)->IsHitBy(screenPoint)) return *it;
     }

@@ -6,6 +6,7 @@
 #include "engine/core/Object.h"
 #include "engine/input/RawPointerEvent.h"
 
+#include <cstdint>
 #include <map>
 #include <vector>
 
@@ -37,6 +38,8 @@ public:
     void RemoveCanvas(Canvas& canvas);
 
     // Every graphic of the enabled root canvases, in the order they are drawn.
+    // The list is built at most once a frame, and again only when the node
+    // trees change.
     std::vector<Graphic*> GraphicsInDrawOrder() const;
     // Graphics a touch at this point may hit, topmost first.
     std::vector<Graphic*> RaycastAll(Vec2 screenPoint) const;
@@ -67,7 +70,12 @@ private:
     void Move(int id, Vec2 position);
     void Release(int id, Vec2 position);
 
+    const std::vector<Graphic*>& DrawOrder() const;
+
     std::vector<Ref<Canvas>> canvases_;
+    mutable std::vector<Graphic*> drawOrder_;
+    mutable std::uint64_t drawOrderVersion_ = 0;
+    mutable std::int64_t drawOrderFrame_ = -1;
     std::map<int, PointerState> pointers_;
     float dragThreshold_ = 10;
     Subscription pointerInput_;

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <png.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -124,6 +125,43 @@ TEST(ColorSpanIndex, GroupsRunsByColourWithBoundsAndRebuildsAfterAChange) {
     auto rebuilt = ColorSpanIndex::Of(image);
     EXPECT_NE(rebuilt, index);
     EXPECT_EQ(rebuilt->Regions().size(), 1u);
+}
+
+// The lookup and the row runs of the span index against plain scans, on a map
+// of colours crowded within the tolerance of each other, at the channel ends too.
+TEST(ColorSpanIndex, FindNearAndRowRunsMatchAPlainScan) {
+    const int w = 61, h = 37;
+    Image image(w, h);
+    std::uint32_t seed = 11;
+    auto next = [&seed] { return seed = seed * 1664525u + 1013904223u; };
+    const std::uint32_t levels[] = {0, 1, 2, 3, 5, 128, 129, 131, 252, 253, 254, 255};
+    auto level = [&] { return levels[(next() >> 16) % 12]; };
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) image.Row(y)[x] = (next() >> 20) % 3 == 0 && x > 0 ? image.Row(y)[x - 1] : PackPixel(level(), level(), level(), level());
+    image.Apply();
+    const auto index = ColorSpanIndex::Of(image);
+    const auto& regions = index->Regions();
+    for (int y = 0; y < h; ++y) {
+        int x = 0;
+        for (const auto* run = index->RowBegin(y); run != index->RowEnd(y); ++run) {
+            ASSERT_LT(x, run->x1);
+            for (; x < run->x1; ++x) ASSERT_EQ(image.PixelAt(x, y), regions[static_cast<std::size_t>(run->region)].color) << x << "," << y;
+        }
+        EXPECT_EQ(x, w) << "the runs of row " << y << " tile it";
+    }
+    for (const float tolerance : {0.01f, 0.004f, 0.05f}) {
+        const float limit = tolerance * 255.0f * tolerance * 255.0f;
+        for (int q = 0; q < 400; ++q) {
+            const Color c(static_cast<float>(level()) / 255.0f + static_cast<float>(next() % 9) / 1000.0f - 0.004f,
+                          static_cast<float>(level()) / 255.0f, static_cast<float>(level()) / 255.0f, static_cast<float>(level()) / 255.0f);
+            std::vector<int> found, expected;
+            index->FindNear(c, tolerance, found);
+            for (std::size_t r = 0; r < regions.size(); ++r)
+                if (ColorDistance2(regions[r].color, c) < limit) expected.push_back(static_cast<int>(r));
+            std::sort(found.begin(), found.end());
+            EXPECT_EQ(found, expected) << c.r << " " << c.g << " " << c.b << " " << c.a << " within " << tolerance;
+        }
+    }
 }
 
 TEST(PixelOps, BlendOverRowMatchesPerPixelBlending) {

@@ -230,3 +230,53 @@ TEST_F(EventSystemTest, ADestroyedPressTargetIsSkippedSafely) {
 }
 
 } // namespace
+
+namespace {
+
+// The hit-test list is kept between queries; every change of the UI within one
+// frame shows in the next query of that same frame.
+TEST_F(EventSystemTest, HitsFollowEveryChangeOfTheUiWithinAFrame) {
+    auto& events = EventSystem::Current();
+    auto& back = Box("back", 0, 0, 500, 500);
+    auto& front = Box("front", 100, 100, 100, 100);
+    const Vec2 p{150, 150};
+    Frame();
+    EXPECT_EQ(events.Raycast(p), &front);
+    EXPECT_EQ(events.RaycastAll(p), (std::vector<Graphic*>{&front, &back}));
+
+    front.GetNode().SetActive(false);
+    EXPECT_EQ(events.Raycast(p), &back) << "a node switched off";
+    front.GetNode().SetActive(true);
+    EXPECT_EQ(events.Raycast(p), &front) << "and on again";
+
+    front.GetNode().SetSiblingIndex(0);
+    EXPECT_EQ(events.Raycast(p), &back) << "moved below its sibling";
+    front.GetNode().SetSiblingIndex(1);
+
+    auto& top = Box("top", 140, 140, 20, 20);
+    EXPECT_EQ(events.Raycast(p), &top) << "a new graphic";
+    top.GetNode().SetParent(&back.GetNode());
+    EXPECT_EQ(events.Raycast(p), &front) << "moved under another parent, drawn before the front";
+    engine.DestroyImmediate(top.GetNode());
+    EXPECT_EQ(events.RaycastAll(p), (std::vector<Graphic*>{&front, &back})) << "a destroyed node";
+
+    auto& overlayNode = engine.Scenes().PersistentScene().CreateNode("Overlay");
+    auto& overlay = overlayNode.AddComponent<Canvas>();
+    overlayNode.AddComponent<RectTransform>();
+    auto& cover = Box(overlayNode, "cover", 0, 0, 200, 200);
+    EXPECT_EQ(events.Raycast(p), &cover) << "a canvas added later lies on top";
+    overlay.SetEnabled(false);
+    EXPECT_EQ(events.Raycast(p), &front) << "a disabled canvas";
+    overlay.SetEnabled(true);
+    canvas.SetSortOrder(3);
+    EXPECT_EQ(events.Raycast(p), &front) << "a canvas sorted above";
+
+    auto& extra = front.GetNode().AddComponent<Image>();
+    EXPECT_EQ(events.Raycast(p), &extra) << "a second graphic on a node";
+    engine.DestroyImmediate(extra);
+    EXPECT_EQ(events.Raycast(p), &front) << "a destroyed component";
+    Frame();
+    EXPECT_EQ(events.Raycast(p), &front);
+}
+
+} // namespace
