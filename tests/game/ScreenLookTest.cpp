@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
+
 using namespace game_test;
 
 // What the player sees, looked at as pictures: no picture is a blank white box.
@@ -54,4 +57,29 @@ TEST(ScreenLook, TheStartScreenAndTheCoinHeaderShowPicturesAndColouredButtonsNot
     f.Click("Start");
     ASSERT_TRUE(f.RunUntil([&] { return f.Button("Use tip").has_value(); }, 30));
     EXPECT_EQ(BlankPictures(f, "Header"), std::vector<std::string>{});
+}
+
+// Every word a player reads comes from the run's text set: in the Chinese run no English shows.
+TEST(ScreenLook, TheChineseStartScreenSpeaksChineseOnly) {
+    const auto latin = [](const std::string& text) {
+        return std::any_of(text.begin(), text.end(), [](unsigned char c) { return std::isalpha(c) != 0; });
+    };
+    for (const bool firstVisit : {true, false}) {
+        GameFixture f;
+        f.language = "zh";
+        if (firstVisit) f.store->DeleteKey("GuideStartScreenShown"); // the guide's hint shows
+        f.Boot();
+        ASSERT_TRUE(f.RunUntil([&] { return f.TopScreen() == "StartScreen" && f.Button("开始"); }, 10));
+        f.Run(1.5);
+        const auto screen = f.Screen();
+        for (const auto& text : screen.texts) EXPECT_FALSE(latin(text)) << text;
+        for (const auto& b : screen.buttons) EXPECT_FALSE(latin(b.caption)) << b.caption;
+        if (firstVisit) {
+            EXPECT_TRUE(f.HasText("点击“开始”，进入故事"));
+        } else {
+            // The wardrobe's buttons (under the guide's dark layer on a first visit).
+            EXPECT_TRUE(f.Button("帽子"));
+            EXPECT_TRUE(f.Button("围巾"));
+        }
+    }
 }
