@@ -58,8 +58,9 @@ std::string TypeName(const Marker& marker) {
 
 // How a game over that was reached may still turn out, while the story plays
 // on behind its screen (the timeline is not paused): the player declines or
-// confirms (a loss), revives, or the free revive comes after its advert.
-enum class Pending : std::uint8_t { None, Lose, ReviveOrLose, Revive };
+// confirms (a loss), revives, or the free revive comes after its advert. Won:
+// the level has ended with a win, and the story plays on behind the win screen.
+enum class Pending : std::uint8_t { None, Lose, ReviveOrLose, Revive, Won };
 
 // A point where playback goes on: a timeline and a time from which its
 // markers fire (a marker at that very time too), the last checkpoint passed,
@@ -204,7 +205,7 @@ private:
         const GameOverMarker* gameOver = from.gameOver;
         std::vector<Edge> next;
         std::vector<Finding> stuck;
-        bool ends = false, wins = false;
+        bool ends = pending == Pending::Won, wins = false;
 
         // A jump starts the target timeline and sets its time, clamped to it.
         auto land = [&](const TimelineAsset& target, double time, Via via) {
@@ -212,7 +213,7 @@ private:
         };
         // The pending game over turns out now, before the next marker fires.
         auto decide = [&] {
-            if (pending == Pending::None) return;
+            if (pending == Pending::None || pending == Pending::Won) return;
             if (pending != Pending::Revive) ends = true;
             if (pending == Pending::Lose || !checkpoint) return;
             if (auto target = checkpoint->ParentTimeline()) {
@@ -252,13 +253,16 @@ private:
                     leaves = true;
                 }
             } else if (type == typeid(GameOverMarker)) {
-                if (pending == Pending::None) {
+                if (pending == Pending::None) { // a game over after the end changes nothing
                     gameOver = static_cast<const GameOverMarker*>(&marker);
                     pending = !checkpoint ? Pending::Lose : freeRevives_ ? Pending::Revive : Pending::ReviveOrLose;
                 }
             } else if (type == typeid(WinMarker)) {
-                ends = wins = true;
-                leaves = true;
+                if (pending != Pending::Won) {
+                    ends = wins = true;
+                    pending = Pending::Won;
+                    gameOver = nullptr;
+                }
             } else if (type == typeid(Checkpoint)) {
                 checkpoint = static_cast<const Checkpoint*>(&marker);
             }
@@ -268,7 +272,9 @@ private:
             next.push_back({Add(Point{&timeline, 0, checkpoint, pending, gameOver}), Via{nullptr, -1, &timeline}});
         } else if (!leaves) {
             // Playback reaches the end of the timeline and the player stops there.
-            if (pending != Pending::None) {
+            if (pending == Pending::Won) {
+                // The level was won already.
+            } else if (pending != Pending::None) {
                 decide();
             } else if (duration > LevelExplorer::LONGEST_TIMELINE) {
                 stuck.push_back({PlaceOf(&timeline), "the level cannot end: timeline " + Quoted(timeline.Name()) + " plays for " + Seconds(duration) +

@@ -1,11 +1,14 @@
 #include "SmallLevel.h"
 
+#include "engine/timeline/INotificationReceiver.h"
 #include "playback/LevelExplorer.h"
+#include "playback/LevelPlaces.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <functional>
+#include <set>
 
 using namespace story_test;
 using nlohmann::json;
@@ -167,4 +170,83 @@ TEST(LevelExplorer, ALoopingDirectorGoesRoundItsTimeline) {
     Markers(*main).AddMarker<story::WinMarker>(3.0);
     report = story::LevelExplorer::Explore(*f.Player(), "built in code");
     EXPECT_TRUE(report.problems.empty()) << report.problems.front().what();
+}
+
+namespace {
+
+// Records the place of every marker the director passes in a real play.
+class FiredMarkers : public engine::timeline::INotificationReceiver {
+public:
+    explicit FiredMarkers(const story::LevelPlaces& places) : places(places) {}
+    void OnNotify(engine::timeline::TimelinePlayer&, engine::timeline::Marker& marker, engine::Object*) override {
+        fired.insert(places.Of(&marker));
+    }
+    const story::LevelPlaces& places;
+    std::set<std::string> fired;
+};
+
+} // namespace
+
+// The explorer's account of which markers never fire is what real plays of
+// every branch show: markers at a choice's own time on a later track and
+// within the 0.016 s it skips never fire; one just behind it, one after a
+// game over (while the revive screen is up) and one after the win (behind the
+// win screen) do.
+TEST(LevelExplorer, AgreesWithRealPlaysOnWhichMarkersFire) {
+    auto level = SmallLevel();
+    Tracks(level, "Main")[1]["markers"] = json::parse(R"([{"type": "Vibro", "time": 2}, {"type": "Vibro", "time": 2.5}])");
+    MainMarkers(level).push_back({{"type", "Vibro"}, {"time", 2.01}});
+    MainMarkers(level).push_back({{"type", "Vibro"}, {"time", 2.0 + double(0.016f)}});
+    MainMarkers(level).push_back({{"type", "Interstitial"}, {"time", 4}}); // after the win, on the marker track
+    Tracks(level, "Fail")[0]["markers"].push_back({{"type", "Music"}, {"time", 1.25}});
+
+    std::set<std::string> neverFires;
+    for (const auto& line : Check(level).problems) {
+        const auto at = line.find(" at "), colon = line.find(": ");
+        ASSERT_NE(line.find("never fires"), std::string::npos) << line;
+        neverFires.insert(line.substr(at + 4, colon - at - 4));
+    }
+    EXPECT_EQ(neverFires, (std::set<std::string>{"/assets/timelines/Main/tracks/0/markers/4", "/assets/timelines/Main/tracks/1/markers/0"}));
+
+    // Every branch played for real: the good option, the bad one revived, the bad one declined.
+    std::set<std::string> fired, all;
+    for (int branch = 0; branch < 3; ++branch) {
+        StoryFixture f;
+        ASSERT_EQ(LoadError(f, level), "");
+        auto recorder = std::make_shared<FiredMarkers>(*f.Player()->m_places);
+        f.Director()->AddNotificationReceiver(std::weak_ptr<engine::timeline::INotificationReceiver>(recorder));
+        f.screens->Push(story::LevelScreen::ID);
+        ASSERT_TRUE(f.RunUntil("ChoiceStarted 1"));
+        f.journal.Take();
+        if (branch == 0) {
+            f.choices->Pick(0);
+        } else {
+            f.choices->Pick(1);
+            for (int i = 0; i < 64 * 5 && !f.reviveScreen->request; ++i) f.Step();
+            ASSERT_TRUE(f.reviveScreen->request);
+            f.Run(1); // the story plays on behind the revive screen
+            auto request = std::dynamic_pointer_cast<story::ReviveRequest>(f.reviveScreen->request);
+            request->Revived = branch == 1;
+            request->Resolve();
+            if (branch == 1) {
+                ASSERT_TRUE(f.RunUntil("ChoiceStarted 1"));
+                f.choices->Pick(0);
+            }
+        }
+        ASSERT_TRUE(f.RunUntil(branch == 2 ? "LevelEnded lost" : "LevelEnded won")) << branch;
+        f.Run(1);
+        fired.insert(recorder->fired.begin(), recorder->fired.end());
+        for (const auto& timeline : f.Player()->m_sceneTimelines) {
+            for (const auto& track : timeline->Tracks()) {
+                for (const auto& marker : track->Markers()) {
+                    if (!dynamic_cast<const story::Bookmark*>(marker.get())) all.insert(f.Player()->m_places->Of(marker.get()));
+                }
+            }
+        }
+    }
+    std::set<std::string> unfired;
+    for (const auto& place : all) {
+        if (!fired.count(place)) unfired.insert(place);
+    }
+    EXPECT_EQ(unfired, neverFires);
 }
