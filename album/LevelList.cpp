@@ -41,9 +41,9 @@ void LevelList::Inject(const engine::Container& container) {
     screenManager = container.Resolve<screens::ScreenManager>();
     painter = container.Resolve<painting::IPainter>();
     book = container.Resolve<coloring::Book>();
-    adsSupplier = container.TryResolve<monetisation::IAdsSupplier>();
-    userProgress = container.Resolve<app::IStoreUserProgress>();
-    musicPlayer = container.TryResolve<meta::IMusicPlayer>();
+    adsSupplier = container.TryResolveRef<monetisation::IAdsSupplier>();
+    userProgress = container.ResolveRef<app::IStoreUserProgress>();
+    musicPlayer = container.TryResolveRef<meta::IMusicPlayer>();
     levelState = container.Resolve<app::ILevelState>();
     package = container.Resolve<platform::IAdvertisingPackage>();
     sdk = container.TryResolve<platform::IRegionalSdk>();

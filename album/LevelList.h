@@ -103,9 +103,9 @@ private:
     std::shared_ptr<painting::IPainter> painter;
     std::shared_ptr<coloring::Book> book;
     std::shared_ptr<screens::ScreenManager> screenManager;
-    std::shared_ptr<monetisation::IAdsSupplier> adsSupplier;
-    std::shared_ptr<app::IStoreUserProgress> userProgress;
-    std::shared_ptr<meta::IMusicPlayer> musicPlayer;
+    engine::Ref<monetisation::IAdsSupplier> adsSupplier;
+    engine::Ref<app::IStoreUserProgress> userProgress;
+    engine::Ref<meta::IMusicPlayer> musicPlayer;
     std::shared_ptr<app::ILevelState> levelState;
     std::shared_ptr<platform::IAdvertisingPackage> package;
     std::shared_ptr<platform::IRegionalSdk> sdk;

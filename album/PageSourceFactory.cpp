@@ -10,19 +10,19 @@
 namespace album {
 
 std::shared_ptr<IPageSource> PageSourceFactory::MakePageSource(std::shared_ptr<const coloring::Book> book,
-                                                               std::shared_ptr<app::IStoreUserProgress> userProgress,
+                                                               engine::Ref<app::IStoreUserProgress> userProgress,
                                                                platform::IAdvertisingPackage& package) {
     return MakeSourceMemory(MakeRealSource(std::move(book), userProgress, package), userProgress);
 }
 
 std::shared_ptr<IPageSource> PageSourceFactory::MakeRealSource(std::shared_ptr<const coloring::Book> book,
-                                                               std::shared_ptr<app::IStoreUserProgress> userProgress,
+                                                               engine::Ref<app::IStoreUserProgress> userProgress,
                                                                platform::IAdvertisingPackage& package) {
     return MakeRealSource(std::move(book), std::move(userProgress), platform::TorvaneGameConfig::Read(package).AlbumUnlock());
 }
 
 std::shared_ptr<IPageSource> PageSourceFactory::MakeRealSource(std::shared_ptr<const coloring::Book> book,
-                                                               std::shared_ptr<app::IStoreUserProgress> userProgress,
+                                                               engine::Ref<app::IStoreUserProgress> userProgress,
                                                                platform::AlbumUnlock rule) {
     switch (rule) {
     case platform::AlbumUnlock::ByLevels:
@@ -41,7 +41,7 @@ std::shared_ptr<IPageSource> PageSourceFactory::MakeRealSource(std::shared_ptr<c
 }
 
 std::shared_ptr<IPageSource> PageSourceFactory::MakeSourceMemory(std::shared_ptr<IPageSource> pageSource,
-                                                                 std::shared_ptr<app::IStoreUserProgress> userProgress) {
+                                                                 engine::Ref<app::IStoreUserProgress> userProgress) {
     return std::make_shared<PageSourceMemory>(std::move(pageSource), PageSourceMemory::Memory(std::move(userProgress)));
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Object.h"
 #include "album/IPageSource.h"
 #include "platform/AlbumUnlock.h"
 
@@ -21,17 +22,17 @@ namespace album {
 class PageSourceFactory {
 public:
     static std::shared_ptr<IPageSource> MakePageSource(std::shared_ptr<const coloring::Book> book,
-                                                       std::shared_ptr<app::IStoreUserProgress> userProgress,
+                                                       engine::Ref<app::IStoreUserProgress> userProgress,
                                                        platform::IAdvertisingPackage& package);
     // The rule the remote configuration names.
     static std::shared_ptr<IPageSource> MakeRealSource(std::shared_ptr<const coloring::Book> book,
-                                                       std::shared_ptr<app::IStoreUserProgress> userProgress,
+                                                       engine::Ref<app::IStoreUserProgress> userProgress,
                                                        platform::IAdvertisingPackage& package);
     // A rule outside the four known ones is reported and the configuration's default rule is used.
     static std::shared_ptr<IPageSource> MakeRealSource(std::shared_ptr<const coloring::Book> book,
-                                                       std::shared_ptr<app::IStoreUserProgress> userProgress, platform::AlbumUnlock rule);
+                                                       engine::Ref<app::IStoreUserProgress> userProgress, platform::AlbumUnlock rule);
     static std::shared_ptr<IPageSource> MakeSourceMemory(std::shared_ptr<IPageSource> pageSource,
-                                                         std::shared_ptr<app::IStoreUserProgress> userProgress);
+                                                         engine::Ref<app::IStoreUserProgress> userProgress);
 };
 
 } // namespace album

@@ -6,7 +6,7 @@
 namespace album {
 
 PageSourceFromGameCompletion::PageSourceFromGameCompletion(std::shared_ptr<const coloring::Book> book_,
-                                                           std::shared_ptr<app::IStoreUserProgress> userProgress_)
+                                                           engine::Ref<app::IStoreUserProgress> userProgress_)
     : book(std::move(book_)), userProgress(std::move(userProgress_)) {}
 
 bool PageSourceFromGameCompletion::IsUnlocked(app::PageID id) { return userProgress->GameCompleted() || book->GetPageMetadata(id).IsRewarded(); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Object.h"
 #include "album/IPageSource.h"
 
 #include <memory>
@@ -16,7 +17,7 @@ namespace album {
 // Every page unlocks once the game is completed; reward pages count as unlocked before.
 class PageSourceFromGameCompletion : public IPageSource {
 public:
-    PageSourceFromGameCompletion(std::shared_ptr<const coloring::Book> book, std::shared_ptr<app::IStoreUserProgress> userProgress);
+    PageSourceFromGameCompletion(std::shared_ptr<const coloring::Book> book, engine::Ref<app::IStoreUserProgress> userProgress);
 
     bool IsUnlocked(app::PageID id) override;
     bool IsRewarded(app::PageID id) override;
@@ -24,7 +25,7 @@ public:
 
 private:
     std::shared_ptr<const coloring::Book> book;
-    std::shared_ptr<app::IStoreUserProgress> userProgress;
+    engine::Ref<app::IStoreUserProgress> userProgress;
 };
 
 } // namespace album

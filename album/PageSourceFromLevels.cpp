@@ -5,7 +5,7 @@
 
 namespace album {
 
-PageSourceFromLevels::PageSourceFromLevels(std::shared_ptr<const coloring::Book> book_, std::shared_ptr<app::IStoreUserProgress> userProgress_)
+PageSourceFromLevels::PageSourceFromLevels(std::shared_ptr<const coloring::Book> book_, engine::Ref<app::IStoreUserProgress> userProgress_)
     : book(std::move(book_)), userProgress(std::move(userProgress_)) {}
 
 bool PageSourceFromLevels::IsUnlocked(app::PageID id) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Object.h"
 #include "album/IPageSource.h"
 
 #include <memory>
@@ -18,7 +19,7 @@ class PageSourceFromLevels : public IPageSource {
 public:
     static constexpr const char* UNLOCK_TEXT = "关卡 {0}";
 
-    PageSourceFromLevels(std::shared_ptr<const coloring::Book> book, std::shared_ptr<app::IStoreUserProgress> userProgress);
+    PageSourceFromLevels(std::shared_ptr<const coloring::Book> book, engine::Ref<app::IStoreUserProgress> userProgress);
 
     bool IsUnlocked(app::PageID id) override;
     bool IsRewarded(app::PageID id) override;
@@ -26,7 +27,7 @@ public:
 
 private:
     std::shared_ptr<const coloring::Book> book;
-    std::shared_ptr<app::IStoreUserProgress> userProgress;
+    engine::Ref<app::IStoreUserProgress> userProgress;
 };
 
 } // namespace album

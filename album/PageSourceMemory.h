@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Object.h"
 #include "album/IPageSource.h"
 
 #include <memory>
@@ -18,12 +19,12 @@ public:
     // The record of pages ever shown unlocked.
     class Memory {
     public:
-        explicit Memory(std::shared_ptr<app::IStoreUserProgress> userProgress_) : userProgress(std::move(userProgress_)) {}
+        explicit Memory(engine::Ref<app::IStoreUserProgress> userProgress_) : userProgress(std::move(userProgress_)) {}
         bool IsUnlocked(app::PageID id) const;
         void SetUnlocked(app::PageID id);
 
     private:
-        std::shared_ptr<app::IStoreUserProgress> userProgress;
+        engine::Ref<app::IStoreUserProgress> userProgress;
     };
 
     PageSourceMemory(std::shared_ptr<IPageSource> source, Memory memory);

@@ -18,6 +18,8 @@ bool GameTexts::IsKnown(const std::string& language) {
     return false;
 }
 
+std::vector<std::string> GameTexts::Languages() { return {LANGUAGES.begin(), LANGUAGES.end()}; }
+
 std::string GameTexts::FromLocale(const std::string& locale) {
     const std::string language = locale.substr(0, locale.find_first_of("_.@"));
     return IsKnown(language) ? language : std::string();

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace app {
 
@@ -17,6 +18,7 @@ public:
 
     // The languages the content has a text set for.
     static bool IsKnown(const std::string& language);
+    static std::vector<std::string> Languages();
     // The language of a locale such as "en_US.UTF-8" ("en"), or empty when the game has no set for it.
     static std::string FromLocale(const std::string& locale);
     // The stored choice when it names a known language, else the system's, else the default.

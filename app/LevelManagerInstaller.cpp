@@ -29,27 +29,27 @@ void LevelManagerInstaller::InstallBindings(engine::Container& container) {
     container.BindInterfacesAndSelfTo<LevelState, ILevelState, ILevelListener>().FromNew<story::ILevelLoader>().AsCached();
     container.BindInterfacesAndSelfTo<UserSettings, IUserSettings>().FromNew<engine::ISettingsStore>().AsCached();
     container.BindInterfacesAndSelfTo<rewards::TimerManager, rewards::ITimerTracker>()
-        .FromFactory([&host = GetEngine()](engine::Container& c) {
+        .FromFactory([&host = GetEngine()](const engine::Container& c) {
             return std::make_shared<rewards::TimerManager>(c.Resolve<engine::ISettingsStore>(), host);
         })
         .AsCached();
     container.BindInterfacesAndSelfTo<rewards::DailyGiftsManager, rewards::IDailyGiftManager>()
-        .FromFactory([](engine::Container& c) {
-            return std::make_shared<rewards::DailyGiftsManager>(c.Resolve<rewards::ITimerTracker>(), c.Resolve<IStoreUserProgress>(),
+        .FromFactory([](const engine::Container& c) {
+            return std::make_shared<rewards::DailyGiftsManager>(c.Resolve<rewards::ITimerTracker>(), c.ResolveRef<IStoreUserProgress>(),
                                                                 c.Resolve<coloring::Book>(), c.Resolve<rewards::DailyGiftsConfig>());
         })
         .AsCached();
     container.BindInterfacesAndSelfTo<rewards::DailyGiftsStarter>()
-        .FromNew<rewards::IDailyGiftManager, IStoreUserProgress, ILevelState, platform::IAdvertisingPackage>()
+        .FromNew<rewards::IDailyGiftManager, engine::Ref<IStoreUserProgress>, ILevelState, platform::IAdvertisingPackage>()
         .AsSingle()
         .NonLazy();
 }
 
 void LevelManagerInstaller::BindUpgrader(engine::Container& container) {
     container.BindInterfacesAndSelfTo<UpgradeScript, IUpgradeHandler>()
-        .FromFactory([](engine::Container& c) {
+        .FromFactory([](const engine::Container& c) {
             auto book = c.Resolve<coloring::Book>();
-            return std::make_shared<UpgradeScript>(c.Resolve<IStoreUserProgress>(), c.Resolve<engine::ISettingsStore>(),
+            return std::make_shared<UpgradeScript>(c.ResolveRef<IStoreUserProgress>(), c.Resolve<engine::ISettingsStore>(),
                                                    [book] { return book->GetFreePageIDs(); });
         })
         .AsCached()

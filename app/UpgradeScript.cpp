@@ -7,7 +7,7 @@
 
 namespace app {
 
-UpgradeScript::UpgradeScript(std::shared_ptr<IStoreUserProgress> userProgress_, std::shared_ptr<engine::ISettingsStore> store_,
+UpgradeScript::UpgradeScript(engine::Ref<IStoreUserProgress> userProgress_, std::shared_ptr<engine::ISettingsStore> store_,
                              FreePages freePages_)
     : userProgress(std::move(userProgress_)), store(std::move(store_)), freePages(std::move(freePages_)) {}
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Object.h"
 #include "engine/store/SettingsStore.h"
 #include "progress/IStoreUserProgress.h"
 #include "progress/IUpgradeHandler.h"
@@ -19,7 +20,7 @@ public:
 
     using FreePages = std::function<std::vector<PageID>()>;
 
-    UpgradeScript(std::shared_ptr<IStoreUserProgress> userProgress, std::shared_ptr<engine::ISettingsStore> store, FreePages freePages);
+    UpgradeScript(engine::Ref<IStoreUserProgress> userProgress, std::shared_ptr<engine::ISettingsStore> store, FreePages freePages);
 
     void OnUpgrade(VersionCode from, VersionCode to) override;
     void OnCreate(VersionCode to) override;
@@ -30,7 +31,7 @@ private:
     void SaveUnlockedPagesAsGifts();
     void SetCanTrackPages(bool canTrack);
 
-    std::shared_ptr<IStoreUserProgress> userProgress;
+    engine::Ref<IStoreUserProgress> userProgress;
     std::shared_ptr<engine::ISettingsStore> store;
     FreePages freePages;
 };

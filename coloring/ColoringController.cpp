@@ -24,8 +24,8 @@ namespace coloring {
 
 void ColoringController::Inject(const engine::Container& container) {
     screenManager = container.Resolve<screens::ScreenManager>();
-    userProgress = container.TryResolve<app::IStoreUserProgress>();
-    adsSupplier = container.TryResolve<monetisation::IAdsSupplier>();
+    userProgress = container.TryResolveRef<app::IStoreUserProgress>();
+    adsSupplier = container.TryResolveRef<monetisation::IAdsSupplier>();
     book = container.TryResolve<Book>();
     painter = container.Resolve<painting::IPainter>();
     store = container.Resolve<engine::ISettingsStore>();

@@ -106,8 +106,8 @@ private:
     void SetDisplayActive(bool active);
     void FitPicture();
 
-    std::shared_ptr<app::IStoreUserProgress> userProgress;
-    std::shared_ptr<monetisation::IAdsSupplier> adsSupplier;
+    engine::Ref<app::IStoreUserProgress> userProgress;
+    engine::Ref<monetisation::IAdsSupplier> adsSupplier;
     std::shared_ptr<Book> book;
     std::shared_ptr<painting::IPainter> painter;
     std::shared_ptr<engine::ISettingsStore> store;

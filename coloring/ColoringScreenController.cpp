@@ -18,7 +18,7 @@ namespace coloring {
 void ColoringScreenController::Inject(const engine::Container& container) {
     screenManager = container.Resolve<screens::ScreenManager>();
     book = container.TryResolve<Book>();
-    adsSupplier = container.TryResolve<monetisation::IAdsSupplier>();
+    adsSupplier = container.TryResolveRef<monetisation::IAdsSupplier>();
     analytics = container.TryResolve<platform::IAdvertisingPackage>();
 }
 

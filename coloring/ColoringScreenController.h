@@ -65,7 +65,7 @@ private:
     double Now() const;
 
     std::shared_ptr<Book> book;
-    std::shared_ptr<monetisation::IAdsSupplier> adsSupplier;
+    engine::Ref<monetisation::IAdsSupplier> adsSupplier;
     std::shared_ptr<platform::IAdvertisingPackage> analytics;
     std::shared_ptr<ColoringRequest> request;
     double startTime = 0;

@@ -5,7 +5,7 @@
 
 namespace coloring {
 
-TutorialTracker::TutorialTracker(std::shared_ptr<app::IStoreUserProgress> userProgress_, ProgressTracker& tracker)
+TutorialTracker::TutorialTracker(engine::Ref<app::IStoreUserProgress> userProgress_, ProgressTracker& tracker)
     : userProgress(std::move(userProgress_)), progressTracker(&tracker) {
     groupCompleted = tracker.GroupCompleted.Subscribe([this](int) { OnGroupCompleted(); });
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Object.h"
 #include "engine/core/Event.h"
 
 #include <memory>
@@ -19,7 +20,7 @@ public:
     static constexpr int GroupsToCompleteTutorial = 3;
 
     // Subscribe it after the coloring controller, whose handler runs first.
-    TutorialTracker(std::shared_ptr<app::IStoreUserProgress> userProgress, ProgressTracker& progressTracker);
+    TutorialTracker(engine::Ref<app::IStoreUserProgress> userProgress, ProgressTracker& progressTracker);
 
     bool TutorialCompleted() const;
     int BlobsLeftToCompleteTutorial() const;
@@ -27,7 +28,7 @@ public:
 private:
     void OnGroupCompleted();
 
-    std::shared_ptr<app::IStoreUserProgress> userProgress;
+    engine::Ref<app::IStoreUserProgress> userProgress;
     ProgressTracker* progressTracker;
     engine::Subscription groupCompleted;
 };

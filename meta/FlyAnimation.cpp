@@ -18,7 +18,7 @@ namespace meta {
 
 void FlyAnimation::Inject(const engine::Container& container) {
     levelState = container.Resolve<app::ILevelState>();
-    collection = container.Resolve<ICollection>();
+    collection = container.ResolveRef<ICollection>();
 }
 
 void FlyAnimation::Awake() {

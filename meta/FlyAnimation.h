@@ -45,7 +45,7 @@ private:
     engine::Routine Fly(engine::Ref<StarComponent> star, std::function<void()> callback);
 
     std::shared_ptr<app::ILevelState> levelState;
-    std::shared_ptr<ICollection> collection;
+    engine::Ref<ICollection> collection;
     int currentStarsCollected = 0;
     engine::Subscription levelStarted;
 };

@@ -13,8 +13,7 @@
 namespace meta {
 
 void StarComponent::Inject(const engine::Container& container) {
-    auto collector = container.Resolve<ICollector>();
-    manager = engine::Ref<ICollector>(collector.get());
+    manager = container.ResolveRef<ICollector>();
 }
 
 void StarComponent::Awake() {

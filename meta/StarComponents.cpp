@@ -10,13 +10,6 @@ namespace meta {
 
 namespace {
 
-engine::Vec3 ReadVector(const engine::JsonNode& node) {
-    auto items = node.Items();
-    if (items.size() < 2 || items.size() > 3) node.Fail("expected [x, y] or [x, y, z]");
-    return {static_cast<float>(items[0].AsNumber()), static_cast<float>(items[1].AsNumber()),
-            items.size() > 2 ? static_cast<float>(items[2].AsNumber()) : 0.0f};
-}
-
 float Positive(const engine::JsonNode& p, const char* key, double fallback) {
     const double value = p.Number(key, fallback);
     if (value < 0) p[key].Fail(std::string("\"") + key + "\" cannot be negative");
@@ -49,7 +42,7 @@ void RegisterStarComponents(engine::ComponentRegistry& registry) {
         auto& drop = node.AddComponent<DropAnimation>();
         drop.m_jumpCount = p.Int("jumpCount", 3);
         if (drop.m_jumpCount < 1) p["jumpCount"].Fail("a drop bounces at least once");
-        if (auto v = p.Find("jumpVector")) drop.m_jumpVector = ReadVector(*v);
+        if (auto v = p.Find("jumpVector")) drop.m_jumpVector = v->AsVec3();
         drop.m_bounciness = Positive(p, "bounciness", 0.75);
         drop.m_gravity = static_cast<float>(p.Number("gravity", 9.8));
         // Without a pull downwards the star would never come back to the ground.

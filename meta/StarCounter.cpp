@@ -14,8 +14,8 @@ namespace meta {
 
 void StarCounter::Inject(const engine::Container& container) {
     levelState = container.Resolve<app::ILevelState>();
-    collection = container.Resolve<ICollection>();
-    animator = container.Resolve<ICollectAnimator>();
+    collection = container.ResolveRef<ICollection>();
+    animator = container.ResolveRef<ICollectAnimator>();
 }
 
 void StarCounter::Awake() {

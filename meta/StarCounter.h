@@ -46,8 +46,8 @@ private:
     void ShowCount();
 
     std::shared_ptr<app::ILevelState> levelState;
-    std::shared_ptr<ICollection> collection;
-    std::shared_ptr<ICollectAnimator> animator;
+    engine::Ref<ICollection> collection;
+    engine::Ref<ICollectAnimator> animator;
     int currentStarCount = 0;
     engine::SubscriptionBag subscriptions;
 };

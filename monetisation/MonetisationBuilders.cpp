@@ -19,37 +19,71 @@ namespace monetisation {
 
 using namespace layout;
 
+namespace {
+
+constexpr const char* COIN_SPRITE = "coin";
+constexpr const char* TIP_SPRITE = "tip";
+constexpr const char* VIDEO_SPRITE = "advert_video";
+constexpr engine::Color BUY_FACE{0.55f, 0.82f, 0.4f, 1};
+constexpr engine::Color VIDEO_STICKER{0.88f, 0.25f, 0.25f, 1};
+constexpr engine::Color PRICE_STICKER{0.2f, 0.16f, 0.12f, 0.85f};
+
+// A small label on a button's upper right corner: the video that plays first, or what a tip costs.
+engine::ui::Image& Sticker(engine::Node& button, const std::string& name, engine::Color color, const std::string& icon,
+                           const std::string& text) {
+    auto& face = AddPicture(button, name, 108, 68, 140, 48, false);
+    face.SetColor(color);
+    face.SetCornerRadius(24);
+    AddPicture(face.GetNode(), "Icon", 10, 6, 44, 36, false).SetSprite(engine::ui::MakeSprite(icon));
+    auto& words = AddLabel(face.GetNode(), "Label", text, 56, 0, 80, 48);
+    words.SetFontSize(28);
+    return face;
+}
+
+// A count on a dark pill, beside the picture of what it counts.
+engine::ui::Label& Count(engine::Node& bar, const std::string& name, const std::string& icon, const std::string& caption, float x,
+                         float width) {
+    auto& pill = AddPicture(bar, name + "Pill", x, 16, width, 88, false);
+    pill.SetColor({0, 0, 0, 0.35f});
+    pill.SetCornerRadius(44);
+    AddPicture(pill.GetNode(), name + "Icon", 8, 8, 72, 72, false).SetSprite(engine::ui::MakeSprite(icon));
+    auto& count = AddLabel(pill.GetNode(), name, "0", 92, 4, width - 104, 80);
+    count.SetFontSize(44);
+    count.SetAlignment(engine::ui::Label::Alignment::Left);
+    count.SetCaption(caption);
+    return count;
+}
+
+} // namespace
+
 RefreshNum& BuildCoinsHeader(engine::Node& parent) {
     auto& root = Place(parent, "Header", 0, 1780, 1080, 120);
     // The bar is the first child: the header scales it in a second after it appears.
     auto& bar = Place(root, "Bar", 0, 0, 1080, 120);
-    AddPicture(bar, "CoinIcon", 30, 20, 80, 80, false);
-    auto& gold = AddLabel(bar, "Coins", "0", 120, 20, 160, 80);
-    gold.SetCaption("Coins");
-    AddPicture(bar, "TipIcon", 300, 20, 80, 80, false);
-    auto& tips = AddLabel(bar, "Tips", "1", 390, 20, 120, 80);
-    tips.SetCaption("Tips");
+    auto& gold = Count(bar, "Coins", COIN_SPRITE, "Coins", 20, 250);
+    auto& tips = Count(bar, "Tips", TIP_SPRITE, "Tips", 290, 220);
+    tips.SetText("1");
 
-    auto& buy = AddButton(bar, "BuyTip", "Buy tip", 560, 10, 240, 100);
-    auto& video = Place(buy.GetNode(), "Video", 170, 60, 60, 40);
-    AddLabel(video, "Label", "Video", 0, 0, 60, 40);
-    auto& coins = Place(buy.GetNode(), "Price", 150, 60, 90, 40);
-    auto& price = AddLabel(coins, "Label", "400", 0, 0, 90, 40);
+    auto& buy = AddButton(bar, "BuyTip", "Buy tip", 560, 12, 240, 96, BUY_FACE);
+    // One of the two shows: a video pays for the tip when one is ready, else coins do.
+    auto& video = Sticker(buy.GetNode(), "Video", VIDEO_STICKER, VIDEO_SPRITE, "Video");
+    auto& coins = Sticker(buy.GetNode(), "Price", PRICE_STICKER, COIN_SPRITE, "400");
+    auto& price = *coins.GetNode().Find("Label")->GetComponent<engine::ui::Label>();
     price.SetCaption("Price");
 
-    auto& use = AddButton(bar, "UseTip", "Use tip", 820, 10, 240, 100);
-    auto& icon = Place(use.GetNode(), "AdIcon", 190, 60, 50, 40);
-    AddLabel(icon, "Label", "Video", 0, 0, 50, 40);
+    auto& use = AddButton(bar, "UseTip", "Use tip", 820, 12, 240, 96);
+    // With no tip left, using one plays a video first.
+    auto& icon = Sticker(use.GetNode(), "AdIcon", VIDEO_STICKER, VIDEO_SPRITE, "Video");
 
     auto& header = root.AddComponent<RefreshNum>();
     header.goldNum = engine::Ref<engine::ui::Label>(&gold);
     header.tipsNum = engine::Ref<engine::ui::Label>(&tips);
     header.m_leftTab = engine::Ref<engine::ui::Button>(&buy);
-    header.adsObj = engine::Ref<engine::Node>(&video);
-    header.goldObj = engine::Ref<engine::Node>(&coins);
+    header.adsObj = engine::Ref<engine::Node>(&video.GetNode());
+    header.goldObj = engine::Ref<engine::Node>(&coins.GetNode());
     header.tipsCoin = engine::Ref<engine::ui::Label>(&price);
     header.m_TipsTab = engine::Ref<engine::ui::Button>(&use);
-    header.tipsAdsIcon = engine::Ref<engine::Node>(&icon);
+    header.tipsAdsIcon = engine::Ref<engine::Node>(&icon.GetNode());
     return header;
 }
 
@@ -62,7 +96,10 @@ Panel& BuildToast(engine::Node& parent, const char* name) {
     group.SetAlpha(0);
     group.SetBlocksTouches(false);
     group.SetInteractable(false);
+    // White words on a dark rounded card, readable over any screen.
     auto& bg = AddPicture(root, "Background", 140, 700, 800, 140, false);
+    bg.SetColor({0.1f, 0.09f, 0.12f, 0.88f});
+    bg.SetCornerRadius(40);
     auto& text = AddLabel(bg.GetNode(), "Text", "", 0, 0, 800, 140);
     bg.GetNode().SetActive(false);
     auto& panel = root.template AddComponent<Panel>();

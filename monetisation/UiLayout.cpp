@@ -6,6 +6,8 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 
+#include <algorithm>
+
 namespace monetisation::layout {
 
 engine::Node& Place(engine::Node& parent, const std::string& name, float x, float y, float width, float height) {
@@ -44,11 +46,15 @@ engine::ui::Label& AddLabel(engine::Node& parent, const std::string& name, const
 }
 
 engine::ui::Button& AddButton(engine::Node& parent, const std::string& name, const std::string& caption, float x, float y,
-                              float width, float height) {
+                              float width, float height, engine::Color face) {
     auto& image = AddPicture(parent, name, x, y, width, height);
+    image.SetColor(face);
+    image.SetCornerRadius(std::min(height * 0.3f, 36.0f));
     auto& button = image.GetNode().AddComponent<engine::ui::Button>();
     auto& label = Fill(image.GetNode(), "Caption").AddComponent<engine::ui::Label>();
     label.SetText(caption);
+    label.SetColor(CAPTION_INK);
+    label.SetFontSize(std::min(48.0f, height * 0.38f));
     label.SetRaycastTarget(false);
     return button;
 }

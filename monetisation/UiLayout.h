@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/Math.h"
+
 #include <string>
 
 namespace engine {
@@ -22,8 +24,11 @@ engine::ui::Image& AddPicture(engine::Node& parent, const std::string& name, flo
                               bool touchTarget = true);
 engine::ui::Label& AddLabel(engine::Node& parent, const std::string& name, const std::string& text, float x, float y, float width,
                             float height);
-// A button with a picture to hit and a caption label filling it.
+// The warm face of the game's buttons, with its dark caption.
+inline constexpr engine::Color BUTTON_FACE{0.99f, 0.71f, 0.29f, 1};
+inline constexpr engine::Color CAPTION_INK{0.24f, 0.14f, 0.06f, 1};
+// A button on a rounded face of its own colour, with a dark caption label filling it.
 engine::ui::Button& AddButton(engine::Node& parent, const std::string& name, const std::string& caption, float x, float y,
-                              float width, float height);
+                              float width, float height, engine::Color face = BUTTON_FACE);
 
 } // namespace monetisation::layout

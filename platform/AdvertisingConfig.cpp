@@ -28,20 +28,8 @@ AdvertisingConfig AdvertisingConfig::FromJson(const nlohmann::json& section, con
     reader.CheckKeys(section, pointer, {"initialisationSeconds", "ratePopup", "defaultPlacement", "placements", "remoteConfig"});
     reader.ReadSeconds(section, pointer, "initialisationSeconds", config.initialisationSeconds);
     reader.ReadBool(section, pointer, "ratePopup", config.ratePopup);
-    if (const auto* d = reader.ReadObject(section, pointer, "defaultPlacement")) {
-        config.defaultPlacement = ReadPlacement(*d, ConfigReader::Child(pointer, "defaultPlacement"), reader, config.defaultPlacement);
-    }
-    if (const auto* list = reader.ReadObject(section, pointer, "placements")) {
-        const auto listPointer = ConfigReader::Child(pointer, "placements");
-        for (const auto& [name, value] : list->items()) {
-            const auto where = ConfigReader::Child(listPointer, name);
-            if (!value.is_object()) {
-                reader.Problem(where, "expected an object");
-                continue;
-            }
-            config.placements[name] = ReadPlacement(value, where, reader, config.defaultPlacement);
-        }
-    }
+    reader.ReadPlacements(section, pointer, config.defaultPlacement, config.placements,
+                          [&reader](const nlohmann::json& object, const std::string& where, auto start) { return ReadPlacement(object, where, reader, start); });
     if (const auto* remote = reader.ReadObject(section, pointer, "remoteConfig")) {
         const auto remotePointer = ConfigReader::Child(pointer, "remoteConfig");
         for (const auto& [key, value] : remote->items()) {

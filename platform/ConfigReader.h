@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include <initializer_list>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,26 @@ public:
 
     // "/a/b" joined with a key, with '~' and '/' escaped as JSON pointers require.
     static std::string Child(const std::string& pointer, const std::string& key);
+
+    // The "defaultPlacement" and "placements" members of a section: every
+    // listed placement starts from the default and changes what it names.
+    // `readOne(object, pointer, start)` reads one placement from its start.
+    template <class Placement, class ReadOne>
+    void ReadPlacements(const nlohmann::json& section, const std::string& pointer, Placement& defaults,
+                        std::map<std::string, Placement>& placements, ReadOne readOne) {
+        if (const auto* d = ReadObject(section, pointer, "defaultPlacement")) defaults = readOne(*d, Child(pointer, "defaultPlacement"), defaults);
+        const auto* list = ReadObject(section, pointer, "placements");
+        if (!list) return;
+        const auto listPointer = Child(pointer, "placements");
+        for (const auto& [name, value] : list->items()) {
+            const auto where = Child(listPointer, name);
+            if (!value.is_object()) {
+                Problem(where, "expected an object");
+                continue;
+            }
+            placements[name] = readOne(value, where, defaults);
+        }
+    }
 
 private:
     const nlohmann::json* Member(const nlohmann::json& object, const std::string& key) const;

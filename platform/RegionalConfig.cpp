@@ -60,20 +60,8 @@ RegionalConfig RegionalConfig::FromJson(const nlohmann::json& section, const std
     reader.ReadSeconds(section, pointer, "gameConfigSeconds", config.gameConfigSeconds);
     reader.ReadBool(section, pointer, "exitDialog", config.exitDialog);
     reader.ReadBool(section, pointer, "noAds", config.noAds);
-    if (const auto* d = reader.ReadObject(section, pointer, "defaultPlacement")) {
-        config.defaultPlacement = ReadPlacement(*d, ConfigReader::Child(pointer, "defaultPlacement"), reader, config.defaultPlacement);
-    }
-    if (const auto* list = reader.ReadObject(section, pointer, "placements")) {
-        const auto listPointer = ConfigReader::Child(pointer, "placements");
-        for (const auto& [name, value] : list->items()) {
-            const auto where = ConfigReader::Child(listPointer, name);
-            if (!value.is_object()) {
-                reader.Problem(where, "expected an object");
-                continue;
-            }
-            config.placements[name] = ReadPlacement(value, where, reader, config.defaultPlacement);
-        }
-    }
+    reader.ReadPlacements(section, pointer, config.defaultPlacement, config.placements,
+                          [&reader](const nlohmann::json& object, const std::string& where, auto start) { return ReadPlacement(object, where, reader, start); });
     return config;
 }
 

@@ -60,20 +60,20 @@ private:
 
 class InterstitialScenario : public IScenario<InterstitialMarker> {
 public:
-    explicit InterstitialScenario(std::shared_ptr<monetisation::IAdsSupplier> adsSupplier) : adsSupplier(std::move(adsSupplier)) {}
+    explicit InterstitialScenario(engine::Ref<monetisation::IAdsSupplier> adsSupplier) : adsSupplier(std::move(adsSupplier)) {}
     void OnNotify(InterstitialMarker& marker, EntryPoint& input) override;
 
 private:
-    std::shared_ptr<monetisation::IAdsSupplier> adsSupplier;
+    engine::Ref<monetisation::IAdsSupplier> adsSupplier;
 };
 
 class MusicScenario : public IScenario<MusicMarker> {
 public:
-    explicit MusicScenario(std::shared_ptr<meta::IMusicPlayer> player) : player(std::move(player)) {}
+    explicit MusicScenario(engine::Ref<meta::IMusicPlayer> player) : player(std::move(player)) {}
     void OnNotify(MusicMarker& marker, EntryPoint& input) override;
 
 private:
-    std::shared_ptr<meta::IMusicPlayer> player;
+    engine::Ref<meta::IMusicPlayer> player;
 };
 
 class VibrationScenario : public IScenario<VibroMarker> {

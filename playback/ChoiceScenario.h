@@ -25,7 +25,7 @@ class ChoiceScenario : public IScenario<ChoiceMarker> {
 public:
     static constexpr float FREEZE_OFFSET = 0.016f;
 
-    ChoiceScenario(std::shared_ptr<State> state, std::shared_ptr<IChoiceMaker> choiceMaker,
+    ChoiceScenario(std::shared_ptr<State> state, engine::Ref<IChoiceMaker> choiceMaker,
                    engine::Ref<engine::timeline::TimelinePlayer> director, std::shared_ptr<app::ILevelListener> listener)
         : state(std::move(state)), choiceMaker(std::move(choiceMaker)), director(std::move(director)), listener(std::move(listener)) {}
 
@@ -35,7 +35,7 @@ private:
     void OnChoice(const std::vector<Option>& options, int index, EntryPoint& input);
 
     std::shared_ptr<State> state;
-    std::shared_ptr<IChoiceMaker> choiceMaker;
+    engine::Ref<IChoiceMaker> choiceMaker;
     engine::Ref<engine::timeline::TimelinePlayer> director;
     std::shared_ptr<app::ILevelListener> listener;
     // The buttons call back once the player picks; by then the level may be gone.
@@ -45,14 +45,14 @@ private:
 // Shows the outcome of the pick on the buttons, unless a revive came in between.
 class RevealScenario : public IScenario<ChoiceReveal> {
 public:
-    RevealScenario(std::shared_ptr<State> state, std::shared_ptr<IChoiceMaker> choiceMaker, std::shared_ptr<app::ILevelListener> listener)
+    RevealScenario(std::shared_ptr<State> state, engine::Ref<IChoiceMaker> choiceMaker, std::shared_ptr<app::ILevelListener> listener)
         : state(std::move(state)), choiceMaker(std::move(choiceMaker)), listener(std::move(listener)) {}
 
     void OnNotify(ChoiceReveal& reveal, EntryPoint& input) override;
 
 private:
     std::shared_ptr<State> state;
-    std::shared_ptr<IChoiceMaker> choiceMaker;
+    engine::Ref<IChoiceMaker> choiceMaker;
     std::shared_ptr<app::ILevelListener> listener;
 };
 

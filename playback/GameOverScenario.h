@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Object.h"
 #include "engine/core/Event.h"
 #include "engine/core/Lifetime.h"
 #include "playback/IScenario.h"
@@ -39,11 +40,11 @@ public:
         std::shared_ptr<screens::ScreenManager> screens;
         std::shared_ptr<screens::ScreenReference> gameOverScreen;
         std::shared_ptr<screens::ScreenReference> reviveScreen;
-        std::shared_ptr<screens::IDimScreen> dimmer;
-        std::shared_ptr<IChoiceMaker> choiceMaker;
+        engine::Ref<screens::IDimScreen> dimmer;
+        engine::Ref<IChoiceMaker> choiceMaker;
         std::shared_ptr<app::ILevelListener> listener;
-        std::shared_ptr<monetisation::IAdsSupplier> adsSupplier;
-        std::shared_ptr<app::IStoreUserProgress> userProgress;
+        engine::Ref<monetisation::IAdsSupplier> adsSupplier;
+        engine::Ref<app::IStoreUserProgress> userProgress;
         std::shared_ptr<platform::IAdvertisingPackage> configuration;
         std::function<void(Result)> levelEndCallback;
     };

@@ -31,10 +31,10 @@ constexpr double CURTAIN_PAUSE = 0.2;
 void LevelComponent::Inject(const engine::Container& container) {
     owner = container.Resolve<ILevelOwner>();
     listener = container.Resolve<app::ILevelListener>();
-    choiceMaker = container.Resolve<IMakeChoices>();
-    screenDimmer = container.Resolve<screens::IDimScreen>();
-    adsSupplier = container.Resolve<monetisation::IAdsSupplier>();
-    userProgress = container.Resolve<app::IStoreUserProgress>();
+    choiceMaker = container.ResolveRef<IMakeChoices>();
+    screenDimmer = container.ResolveRef<screens::IDimScreen>();
+    adsSupplier = container.ResolveRef<monetisation::IAdsSupplier>();
+    userProgress = container.ResolveRef<app::IStoreUserProgress>();
     configuration = container.Resolve<platform::IAdvertisingPackage>();
     screenManager = container.Resolve<screens::ScreenManager>();
 }

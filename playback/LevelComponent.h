@@ -73,10 +73,10 @@ private:
 
     std::shared_ptr<ILevelOwner> owner;
     std::shared_ptr<app::ILevelListener> listener;
-    std::shared_ptr<IMakeChoices> choiceMaker;
-    std::shared_ptr<screens::IDimScreen> screenDimmer;
-    std::shared_ptr<monetisation::IAdsSupplier> adsSupplier;
-    std::shared_ptr<app::IStoreUserProgress> userProgress;
+    engine::Ref<IMakeChoices> choiceMaker;
+    engine::Ref<screens::IDimScreen> screenDimmer;
+    engine::Ref<monetisation::IAdsSupplier> adsSupplier;
+    engine::Ref<app::IStoreUserProgress> userProgress;
     std::shared_ptr<platform::IAdvertisingPackage> configuration;
     std::shared_ptr<screens::ScreenManager> screenManager;
 

@@ -13,9 +13,9 @@
 
 namespace story {
 
-LevelContext::LevelContext(engine::Ref<engine::timeline::TimelinePlayer> director, std::shared_ptr<IMakeChoices> choiceDelegate,
+LevelContext::LevelContext(engine::Ref<engine::timeline::TimelinePlayer> director, engine::Ref<IMakeChoices> choiceDelegate,
                            std::shared_ptr<app::ILevelListener> listener, std::shared_ptr<const Level> levelData,
-                           std::shared_ptr<monetisation::IAdsSupplier> adsSupplier, engine::Ref<engine::Component> owner)
+                           engine::Ref<monetisation::IAdsSupplier> adsSupplier, engine::Ref<engine::Component> owner)
     : director(std::move(director)), choiceDelegate(std::move(choiceDelegate)), listener(std::move(listener)), levelData(std::move(levelData)),
       adsSupplier(std::move(adsSupplier)), owner(std::move(owner)) {}
 

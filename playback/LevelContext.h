@@ -36,9 +36,9 @@ class Level;
 class LevelContext : public std::enable_shared_from_this<LevelContext> {
 public:
     // `owner` runs the context's timed calls; they end with it.
-    LevelContext(engine::Ref<engine::timeline::TimelinePlayer> director, std::shared_ptr<IMakeChoices> choiceDelegate,
+    LevelContext(engine::Ref<engine::timeline::TimelinePlayer> director, engine::Ref<IMakeChoices> choiceDelegate,
                  std::shared_ptr<app::ILevelListener> listener, std::shared_ptr<const Level> levelData,
-                 std::shared_ptr<monetisation::IAdsSupplier> adsSupplier, engine::Ref<engine::Component> owner);
+                 engine::Ref<monetisation::IAdsSupplier> adsSupplier, engine::Ref<engine::Component> owner);
 
     BasePage& CurrentPage() const;
     bool LevelCompleted() const;
@@ -70,10 +70,10 @@ public:
 
 private:
     engine::Ref<engine::timeline::TimelinePlayer> director;
-    std::shared_ptr<IMakeChoices> choiceDelegate;
+    engine::Ref<IMakeChoices> choiceDelegate;
     std::shared_ptr<app::ILevelListener> listener;
     std::shared_ptr<const Level> levelData;
-    std::shared_ptr<monetisation::IAdsSupplier> adsSupplier;
+    engine::Ref<monetisation::IAdsSupplier> adsSupplier;
     engine::Ref<engine::Component> owner;
     int currentPageIndex = 0;
     int currentChoiceIndex = -1;

@@ -25,13 +25,13 @@
 namespace story {
 
 void LevelPlayer::Inject(const engine::Container& container) {
-    choiceMaker = container.Resolve<IChoiceMaker>();
+    choiceMaker = container.ResolveRef<IChoiceMaker>();
     owner = container.Resolve<ILevelOwner>();
     listener = container.Resolve<app::ILevelListener>();
-    dimmer = container.Resolve<screens::IDimScreen>();
-    adsSupplier = container.Resolve<monetisation::IAdsSupplier>();
-    musicPlayer = container.Resolve<meta::IMusicPlayer>();
-    userProgress = container.Resolve<app::IStoreUserProgress>();
+    dimmer = container.ResolveRef<screens::IDimScreen>();
+    adsSupplier = container.ResolveRef<monetisation::IAdsSupplier>();
+    musicPlayer = container.ResolveRef<meta::IMusicPlayer>();
+    userProgress = container.ResolveRef<app::IStoreUserProgress>();
     configuration = container.Resolve<platform::IAdvertisingPackage>();
     screenManager = container.Resolve<screens::ScreenManager>();
 }

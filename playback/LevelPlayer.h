@@ -83,13 +83,13 @@ protected:
 private:
     void OnTimelinePlay(engine::timeline::TimelinePlayer& director);
 
-    std::shared_ptr<IChoiceMaker> choiceMaker;
+    engine::Ref<IChoiceMaker> choiceMaker;
     std::shared_ptr<ILevelOwner> owner;
     std::shared_ptr<app::ILevelListener> listener;
-    std::shared_ptr<screens::IDimScreen> dimmer;
-    std::shared_ptr<monetisation::IAdsSupplier> adsSupplier;
-    std::shared_ptr<meta::IMusicPlayer> musicPlayer;
-    std::shared_ptr<app::IStoreUserProgress> userProgress;
+    engine::Ref<screens::IDimScreen> dimmer;
+    engine::Ref<monetisation::IAdsSupplier> adsSupplier;
+    engine::Ref<meta::IMusicPlayer> musicPlayer;
+    engine::Ref<app::IStoreUserProgress> userProgress;
     std::shared_ptr<platform::IAdvertisingPackage> configuration;
     std::shared_ptr<screens::ScreenManager> screenManager;
 

@@ -124,22 +124,9 @@ OutcomeType ReadOutcome(const JsonNode& node) {
                                         {"OneTimeSpecial", OutcomeType::OneTimeSpecial}});
 }
 
-engine::Vec3 ReadVec3(const JsonNode& node) {
-    auto items = node.Items();
-    if (items.size() < 2 || items.size() > 3) node.Fail("expected [x, y] or [x, y, z]");
-    return {static_cast<float>(items[0].AsNumber()), static_cast<float>(items[1].AsNumber()),
-            items.size() > 2 ? static_cast<float>(items[2].AsNumber()) : 0.0f};
-}
-
-engine::Vec2 ReadVec2(const JsonNode& node) {
-    auto items = node.Items();
-    if (items.size() != 2) node.Fail("expected [x, y]");
-    return {static_cast<float>(items[0].AsNumber()), static_cast<float>(items[1].AsNumber())};
-}
-
 engine::Vec2 ReadVec2(const JsonNode& parent, const char* key, engine::Vec2 fallback) {
     auto node = parent.Find(key);
-    return node ? ReadVec2(*node) : fallback;
+    return node ? node->AsVec2() : fallback;
 }
 
 // A number that the maths divides by or sizes with: it must be above 0.
@@ -153,13 +140,6 @@ float NonZero(const JsonNode& parent, const char* key, double fallback) {
     const double value = parent.Number(key, fallback);
     if (value == 0) parent[key].Fail(std::string("\"") + key + "\" must not be 0");
     return static_cast<float>(value);
-}
-
-engine::Color ReadColor(const JsonNode& node) {
-    auto items = node.Items();
-    if (items.size() < 3 || items.size() > 4) node.Fail("expected [r, g, b] or [r, g, b, a]");
-    return {static_cast<float>(items[0].AsNumber()), static_cast<float>(items[1].AsNumber()), static_cast<float>(items[2].AsNumber()),
-            items.size() > 3 ? static_cast<float>(items[3].AsNumber()) : 1.0f};
 }
 
 double ReadTime(const JsonNode& marker) {
@@ -347,10 +327,10 @@ void ReadAnimationKeys(const JsonNode& keys, engine::timeline::AnimationTrack& t
             }
         }
     };
-    each("position", [&](double t, const JsonNode& v) { track.KeyPosition(t, ReadVec3(v)); });
+    each("position", [&](double t, const JsonNode& v) { track.KeyPosition(t, v.AsVec3()); });
     each("rotation", [&](double t, const JsonNode& v) { track.KeyRotation(t, static_cast<float>(v.AsNumber())); });
-    each("scale", [&](double t, const JsonNode& v) { track.KeyScale(t, ReadVec3(v)); });
-    each("color", [&](double t, const JsonNode& v) { track.KeyColor(t, ReadColor(v)); });
+    each("scale", [&](double t, const JsonNode& v) { track.KeyScale(t, v.AsVec3()); });
+    each("color", [&](double t, const JsonNode& v) { track.KeyColor(t, v.AsColor()); });
     each("opacity", [&](double t, const JsonNode& v) { track.KeyOpacity(t, static_cast<float>(v.AsNumber())); });
     each("sprite", [&](double t, const JsonNode& v) { track.KeySprite(t, context.Asset<const engine::ui::Sprite>(SPRITES, v)); });
     each("active", [&](double t, const JsonNode& v) { track.KeyActive(t, v.AsBool()); });
@@ -599,7 +579,7 @@ void RegisterLevelSceneFormat(engine::ComponentRegistry& registry) {
         const engine::Vec2 size = ReadVec2(p, "size", {0, 0});
         if (!(size.x >= 0) || !(size.y >= 0)) p["size"].Fail("a sprite's size cannot be negative");
         sprite.m_size = size;
-        if (auto color = p.Find("color")) sprite.m_color = ReadColor(*color);
+        if (auto color = p.Find("color")) sprite.m_color = color->AsColor();
         sprite.m_sortingOrder = p.Int("order", 0);
     });
     registry.Register("Parallax", [](engine::Node& node, const JsonNode& p, SceneFileContext& context) {
@@ -607,7 +587,7 @@ void RegisterLevelSceneFormat(engine::ComponentRegistry& registry) {
         auto& parallax = node.AddComponent<motion::Parallax>();
         parallax.m_camera = ComponentAt<engine::render::Camera2D>(p["camera"], context);
         parallax.m_distance = NonZero(p, "distance", 1);
-        if (auto zero = p.Find("zeroPosition")) parallax.m_zeroPosition = ReadVec3(*zero);
+        if (auto zero = p.Find("zeroPosition")) parallax.m_zeroPosition = zero->AsVec3();
         else parallax.m_zeroPosition = node.transform.localPosition;
         parallax.m_constY = p.Bool("constY", false);
     });
@@ -638,7 +618,7 @@ void RegisterLevelSceneFormat(engine::ComponentRegistry& registry) {
         auto& recycle = node.AddComponent<motion::Recycle>();
         recycle.m_targetCamera = ComponentAt<engine::render::Camera2D>(p["camera"], context);
         if (auto positions = p.Find("positions")) {
-            for (const auto& position : positions->Items()) recycle.m_positionsAtZero.push_back(ReadVec3(position));
+            for (const auto& position : positions->Items()) recycle.m_positionsAtZero.push_back(position.AsVec3());
         }
         engine::Node* row = &node;
         context.Defer([row, p] {

@@ -13,8 +13,8 @@ namespace story {
 void LevelScreen::Inject(const engine::Container& container) {
     ScreenBehaviour::Inject(container);
     levelLoader = container.Resolve<ILevelLoader>();
-    screenDimmer = container.Resolve<screens::IDimScreen>();
-    winCaller = container.Resolve<IWinCaller>();
+    screenDimmer = container.ResolveRef<screens::IDimScreen>();
+    winCaller = container.ResolveRef<IWinCaller>();
 }
 
 void LevelScreen::Show(screens::RequestPtr request, std::function<void()> callback) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Object.h"
 #include "screens/ScreenBehaviour.h"
 #include "story/Result.h"
 
@@ -29,8 +30,8 @@ public:
 
 private:
     std::shared_ptr<ILevelLoader> levelLoader;
-    std::shared_ptr<screens::IDimScreen> screenDimmer;
-    std::shared_ptr<IWinCaller> winCaller;
+    engine::Ref<screens::IDimScreen> screenDimmer;
+    engine::Ref<IWinCaller> winCaller;
 };
 
 } // namespace story

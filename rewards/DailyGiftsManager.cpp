@@ -5,7 +5,7 @@
 
 namespace rewards {
 
-DailyGiftsManager::DailyGiftsManager(std::shared_ptr<ITimerTracker> timerTracker, std::shared_ptr<app::IStoreUserProgress> userProgress_,
+DailyGiftsManager::DailyGiftsManager(std::shared_ptr<ITimerTracker> timerTracker, engine::Ref<app::IStoreUserProgress> userProgress_,
                                      std::shared_ptr<const coloring::Book> book, std::shared_ptr<const DailyGiftsConfig> config)
     : giftTimer(std::move(timerTracker), TIMER_ID), userProgress(userProgress_), giftTiming(config),
       giftGenerator(std::move(book), std::move(userProgress_), config) {}

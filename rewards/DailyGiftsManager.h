@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Object.h"
 #include "rewards/DailyGiftsConfig.h"
 #include "rewards/GiftGenerator.h"
 #include "rewards/GiftTiming.h"
@@ -25,7 +26,7 @@ class DailyGiftsManager : public IDailyGiftManager {
 public:
     static constexpr int TIMER_ID = TimerIdentifiers::DAILY_REWARD_PAGE;
 
-    DailyGiftsManager(std::shared_ptr<ITimerTracker> timerTracker, std::shared_ptr<app::IStoreUserProgress> userProgress,
+    DailyGiftsManager(std::shared_ptr<ITimerTracker> timerTracker, engine::Ref<app::IStoreUserProgress> userProgress,
                       std::shared_ptr<const coloring::Book> book, std::shared_ptr<const DailyGiftsConfig> config);
 
     const ReadonlyTimerHandle& GiftTimer() const override { return giftTimer; }
@@ -36,7 +37,7 @@ private:
     int NextGiftIndex() const;
 
     TimerHandle giftTimer;
-    std::shared_ptr<app::IStoreUserProgress> userProgress;
+    engine::Ref<app::IStoreUserProgress> userProgress;
     GiftTiming giftTiming;
     GiftGenerator giftGenerator;
 };

@@ -6,7 +6,7 @@
 
 namespace rewards {
 
-DailyGiftsStarter::DailyGiftsStarter(std::shared_ptr<IDailyGiftManager> giftManager_, std::shared_ptr<app::IStoreUserProgress> userProgress_,
+DailyGiftsStarter::DailyGiftsStarter(std::shared_ptr<IDailyGiftManager> giftManager_, engine::Ref<app::IStoreUserProgress> userProgress_,
                                      std::shared_ptr<app::ILevelState> levelState_, std::shared_ptr<platform::IAdvertisingPackage> package_)
     : giftManager(std::move(giftManager_)), userProgress(std::move(userProgress_)), levelState(std::move(levelState_)),
       package(std::move(package_)) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Object.h"
 #include "engine/core/Event.h"
 
 #include <memory>
@@ -21,14 +22,14 @@ class IDailyGiftManager;
 // disarmed while pages remained.
 class DailyGiftsStarter {
 public:
-    DailyGiftsStarter(std::shared_ptr<IDailyGiftManager> giftManager, std::shared_ptr<app::IStoreUserProgress> userProgress,
+    DailyGiftsStarter(std::shared_ptr<IDailyGiftManager> giftManager, engine::Ref<app::IStoreUserProgress> userProgress,
                       std::shared_ptr<app::ILevelState> levelState, std::shared_ptr<platform::IAdvertisingPackage> package);
 
 private:
     void OnLevelEnded();
 
     std::shared_ptr<IDailyGiftManager> giftManager;
-    std::shared_ptr<app::IStoreUserProgress> userProgress;
+    engine::Ref<app::IStoreUserProgress> userProgress;
     std::shared_ptr<app::ILevelState> levelState;
     std::shared_ptr<platform::IAdvertisingPackage> package;
     engine::Subscription levelEnded;

@@ -8,7 +8,7 @@
 
 namespace rewards {
 
-GiftGenerator::GiftGenerator(std::shared_ptr<const coloring::Book> book_, std::shared_ptr<app::IStoreUserProgress> userProgress_,
+GiftGenerator::GiftGenerator(std::shared_ptr<const coloring::Book> book_, engine::Ref<app::IStoreUserProgress> userProgress_,
                              std::shared_ptr<const DailyGiftsConfig> config_)
     : book(std::move(book_)), userProgress(std::move(userProgress_)), config(std::move(config_)) {}
 

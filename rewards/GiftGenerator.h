@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Object.h"
 #include "progress/PageID.h"
 #include "rewards/DailyGiftsConfig.h"
 
@@ -19,7 +20,7 @@ namespace rewards {
 // Draws gifts among the free pages of the book that were not given yet.
 class GiftGenerator {
 public:
-    GiftGenerator(std::shared_ptr<const coloring::Book> book, std::shared_ptr<app::IStoreUserProgress> userProgress,
+    GiftGenerator(std::shared_ptr<const coloring::Book> book, engine::Ref<app::IStoreUserProgress> userProgress,
                   std::shared_ptr<const DailyGiftsConfig> config);
 
     // Some free page is not gifted yet.
@@ -33,7 +34,7 @@ private:
     bool IsGifted(app::PageID id) const;
 
     std::shared_ptr<const coloring::Book> book;
-    std::shared_ptr<app::IStoreUserProgress> userProgress;
+    engine::Ref<app::IStoreUserProgress> userProgress;
     std::shared_ptr<const DailyGiftsConfig> config;
     std::mt19937 random{std::random_device{}()};
 };

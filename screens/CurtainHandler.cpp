@@ -5,7 +5,7 @@
 
 namespace screens {
 
-void CurtainHandler::Inject(const engine::Container& container) { screenDimmer = container.Resolve<IDimScreen>(); }
+void CurtainHandler::Inject(const engine::Container& container) { screenDimmer = container.ResolveRef<IDimScreen>(); }
 
 void CurtainHandler::SetCurtain(bool state) {
     if (screenDimmer) screenDimmer->Curtain(state);

@@ -16,7 +16,7 @@ public:
     void SetCurtain(bool state);
 
 private:
-    std::shared_ptr<IDimScreen> screenDimmer;
+    engine::Ref<IDimScreen> screenDimmer;
 };
 
 } // namespace screens

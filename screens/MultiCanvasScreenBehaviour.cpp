@@ -5,6 +5,8 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/UIGroup.h"
 
+#include <algorithm>
+
 namespace screens {
 
 using engine::tween::Tweens;
@@ -40,6 +42,11 @@ void MultiCanvasScreenBehaviour::SetSwitches(bool interactable, bool blocks) {
 }
 
 void MultiCanvasScreenBehaviour::FadeTo(float alpha, float duration, std::function<void()> callback) {
+    // With no group left there is nothing to watch fade: the step is over at once.
+    if (std::none_of(m_canvasGroups.begin(), m_canvasGroups.end(), [](const engine::Ref<UIGroup>& g) { return g.IsAlive(); })) {
+        if (callback) callback();
+        return;
+    }
     auto getter = [this] {
         auto* first = m_canvasGroups.front().Get();
         return first ? first->Alpha() : 0.0f;

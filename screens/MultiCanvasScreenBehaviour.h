@@ -11,8 +11,12 @@ class UIGroup;
 
 namespace screens {
 
-// A fading screen spread over several UI groups, which fade as one: the
-// opacity is read from the first group and written to all of them.
+// A screen whose content fades in and out under UI groups, which fade as one:
+// the opacity is read from the first group and written to all of them.
+// Hidden: inactive, transparent. Showing: active, blocking touches but not
+// interactable while the opacity rises. Shown (after EndShow): interactable.
+// Hiding: not interactable, still blocking, opacity falling. Its object stays
+// active until then so that it registers when its scene loads.
 class MultiCanvasScreenBehaviour : public ScreenBehaviour {
 public:
     MultiCanvasScreenBehaviour(std::string id, std::vector<engine::Ref<engine::ui::UIGroup>> groups,

@@ -19,7 +19,7 @@ namespace story_ui {
 
 void ChoiceUI::Inject(const engine::Container& container) { levelState = container.Resolve<app::ILevelState>(); }
 
-void ChoiceUI::Awake() { buttonConstructor = GetNode().GetComponent<IButtonConstructor>(); }
+void ChoiceUI::Awake() { buttonConstructor = engine::Ref<IButtonConstructor>(GetNode().GetComponent<IButtonConstructor>()); }
 
 void ChoiceUI::StopAnimation() {
     animation.Kill();
@@ -31,7 +31,8 @@ void ChoiceUI::PresentChoice(const std::vector<story::Option>& options, int choi
     StopAnimation();
     const int count = static_cast<int>(options.size());
     if (count > static_cast<int>(m_buttons.size())) throw engine::InvalidOperationError("More options than choice buttons");
-    if (!buttonConstructor) throw engine::InvalidOperationError("ChoiceUI needs a button constructor on its object");
+    auto* constructor = buttonConstructor.Get();
+    if (!constructor) throw engine::InvalidOperationError("ChoiceUI needs a button constructor on its object");
     if (m_layout && count > 0 && count <= static_cast<int>(m_spacings.size())) m_layout->SetSpacing(m_spacings[count - 1]);
 
     // Only the first pick counts: the handler silences every button before it calls back.
@@ -59,7 +60,7 @@ void ChoiceUI::PresentChoice(const std::vector<story::Option>& options, int choi
     for (int i = 0; i < count; ++i) {
         auto* button = m_buttons[i].Get();
         ButtonConstructionData data{i, options[i].Type(), level, choiceIndex, options[i], onSelected};
-        buttonConstructor->PrepareButton(*button, std::move(data));
+        constructor->PrepareButton(*button, std::move(data));
         button->Show({});
         button->Interactable(true);
     }

@@ -53,7 +53,7 @@ private:
     void StopAnimation();
 
     std::shared_ptr<app::ILevelState> levelState;
-    IButtonConstructor* buttonConstructor = nullptr;
+    engine::Ref<IButtonConstructor> buttonConstructor;
     engine::tween::Tween animation;
 };
 

@@ -39,8 +39,8 @@ using engine::tween::Tweens;
 void ContinueUIController::Inject(const engine::Container& container) {
     screenManager = container.Resolve<screens::ScreenManager>();
     levelLoader = container.Resolve<story::ILevelLoader>();
-    screenDimmer = container.Resolve<screens::IDimScreen>();
-    adsSupplier = container.TryResolve<monetisation::IAdsSupplier>();
+    screenDimmer = container.ResolveRef<screens::IDimScreen>();
+    adsSupplier = container.TryResolveRef<monetisation::IAdsSupplier>();
     sdk = container.Resolve<platform::IRegionalSdk>();
     configuration = container.Resolve<platform::IAdvertisingPackage>();
     store = container.TryResolve<engine::ISettingsStore>();

@@ -112,8 +112,8 @@ private:
     engine::Routine OpenNextButton();
 
     std::shared_ptr<story::ILevelLoader> levelLoader;
-    std::shared_ptr<screens::IDimScreen> screenDimmer;
-    std::shared_ptr<monetisation::IAdsSupplier> adsSupplier;
+    engine::Ref<screens::IDimScreen> screenDimmer;
+    engine::Ref<monetisation::IAdsSupplier> adsSupplier;
     std::shared_ptr<platform::IRegionalSdk> sdk;
     std::shared_ptr<platform::IAdvertisingPackage> configuration;
     engine::tween::Tween starsAnimation;

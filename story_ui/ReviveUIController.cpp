@@ -21,8 +21,8 @@ namespace story_ui {
 
 void ReviveUIController::Inject(const engine::Container& container) {
     screenManager = container.Resolve<screens::ScreenManager>();
-    adsSupplier = container.TryResolve<monetisation::IAdsSupplier>();
-    screenDimmer = container.Resolve<screens::IDimScreen>();
+    adsSupplier = container.TryResolveRef<monetisation::IAdsSupplier>();
+    screenDimmer = container.ResolveRef<screens::IDimScreen>();
     sdk = container.Resolve<platform::IRegionalSdk>();
 }
 

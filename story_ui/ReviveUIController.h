@@ -83,8 +83,8 @@ private:
     engine::Routine NoThanks();
     engine::Routine FreeRevive();
 
-    std::shared_ptr<monetisation::IAdsSupplier> adsSupplier;
-    std::shared_ptr<screens::IDimScreen> screenDimmer;
+    engine::Ref<monetisation::IAdsSupplier> adsSupplier;
+    engine::Ref<screens::IDimScreen> screenDimmer;
     std::shared_ptr<platform::IRegionalSdk> sdk;
     std::shared_ptr<story::ReviveRequest> request;
     engine::RoutineHandle countdownRoutine;

@@ -11,7 +11,7 @@ namespace story_ui {
 
 void WinCaller::Inject(const engine::Container& container) {
     screenManager = container.Resolve<screens::ScreenManager>();
-    collection = container.Resolve<meta::ICollection>();
+    collection = container.ResolveRef<meta::ICollection>();
     levelState = container.Resolve<app::ILevelState>();
 }
 

@@ -38,7 +38,7 @@ protected:
 private:
     meta::StarFlags CurrentStars() const;
 
-    std::shared_ptr<meta::ICollection> collection;
+    engine::Ref<meta::ICollection> collection;
     std::shared_ptr<app::ILevelState> levelState;
     meta::StarFlags starsAtLevelStart = meta::StarFlags::None;
     engine::Subscription started;

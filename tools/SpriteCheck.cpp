@@ -4,6 +4,7 @@
 #include "engine/core/Node.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/TextTable.h"
 
 namespace tools {
 
@@ -29,6 +30,20 @@ void SpriteCheck::AddScene(const engine::Scene& scene) {
     for (const auto& root : scene.RootNodes())
         for (const auto* image : root->GetComponentsInChildren<engine::ui::Image>(true))
             if (image->GetSprite() && !image->GetSprite()->name.empty()) names_.insert(image->GetSprite()->name);
+}
+
+void SpriteCheck::AddManifest(const std::filesystem::path& file) {
+    const auto doc = engine::JsonDocument::Load(file);
+    for (const auto& [name, node] : doc->Root()["sprites"].Members()) manifest_.insert(name);
+}
+
+std::vector<std::string> SpriteCheck::WithoutCaption(const engine::ui::TextTable& texts) const {
+    std::set<std::string> all = manifest_;
+    all.insert(names_.begin(), names_.end());
+    std::vector<std::string> missing;
+    for (const auto& name : all)
+        if (!texts.HasCaption(name)) missing.push_back(name);
+    return missing;
 }
 
 std::vector<std::string> SpriteCheck::Missing(const std::filesystem::path& generatedRoot) const {

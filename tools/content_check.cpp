@@ -4,6 +4,7 @@
 // content uses has an image, and the services file.
 
 #include "app/Game.h"
+#include "app/GameTexts.h"
 #include "engine/core/Errors.h"
 #include "engine/core/Scene.h"
 #include "engine/store/MemorySettingsStore.h"
@@ -25,7 +26,10 @@ int main(int argc, char** argv) {
     cli.add_option("--generated-dir", generatedRoot, "Folder of what the build generated (sprites, pages)")->capture_default_str();
     std::string servicesFile;
     cli.add_option("--services", servicesFile, "Services file to check (default: config/services.json of the content)");
+    std::string textsRoot;
+    cli.add_option("--texts-from", textsRoot, "Content folder whose text sets the captions are checked in (default: --content)");
     CLI11_PARSE(cli, argc, argv);
+    if (textsRoot.empty()) textsRoot = contentRoot;
     if (servicesFile.empty()) servicesFile = (std::filesystem::path(contentRoot) / "config" / "services.json").string();
 
     std::random_device rd;
@@ -71,6 +75,14 @@ int main(int argc, char** argv) {
         for (const auto& name : sprites.Missing(generatedRoot)) {
             std::cerr << "no image for sprite " << name << std::endl;
             ++failures;
+        }
+        sprites.AddManifest(std::filesystem::path(contentRoot) / "art" / "sprites" / "sprites.json");
+        for (const auto& language : app::GameTexts::Languages()) {
+            const auto texts = app::GameTexts::Load(textsRoot, language);
+            for (const auto& name : sprites.WithoutCaption(texts)) {
+                std::cerr << app::GameTexts::FileOf(textsRoot, language).string() << ": no caption for sprite " << name << std::endl;
+                ++failures;
+            }
         }
         std::cout << "Checked " << sprites.Count() << " sprites, " << game.Content().scenes.size() << " scenes (" << states
                   << " points of play explored), " << game.Content().sequences.size() << " story lines and "

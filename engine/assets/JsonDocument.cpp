@@ -3,7 +3,9 @@
 #include "engine/assets/JsonFaultFinder.h"
 #include "engine/core/Errors.h"
 
+#include <cmath>
 #include <fstream>
+#include <limits>
 #include <set>
 #include <sstream>
 
@@ -69,6 +71,36 @@ double JsonNode::AsNumber() const {
     return value_->get<double>();
 }
 
+namespace {
+// The items of an array of floats, between `least` and `most` of them.
+std::vector<float> Floats(const JsonNode& node, std::size_t least, std::size_t most, const char* shape) {
+    const auto items = node.Items();
+    if (items.size() < least || items.size() > most) node.Fail(std::string("expected ") + shape);
+    std::vector<float> out;
+    for (const auto& item : items) {
+        const double value = item.AsNumber();
+        if (!(std::fabs(value) <= static_cast<double>(std::numeric_limits<float>::max()))) item.Fail("the number is out of range");
+        out.push_back(static_cast<float>(value));
+    }
+    return out;
+}
+} // namespace
+
+Vec2 JsonNode::AsVec2() const {
+    const auto v = Floats(*this, 2, 2, "[x, y]");
+    return {v[0], v[1]};
+}
+
+Vec3 JsonNode::AsVec3() const {
+    const auto v = Floats(*this, 2, 3, "[x, y] or [x, y, z]");
+    return {v[0], v[1], v.size() > 2 ? v[2] : 0.0f};
+}
+
+Color JsonNode::AsColor() const {
+    const auto v = Floats(*this, 3, 4, "[r, g, b] or [r, g, b, a]");
+    return {v[0], v[1], v[2], v.size() > 3 ? v[3] : 1.0f};
+}
+
 bool JsonNode::AsBool() const {
     Expect(value_->is_boolean(), "true or false");
     return value_->get<bool>();
@@ -113,26 +145,9 @@ std::shared_ptr<const JsonDocument> JsonDocument::Load(const std::filesystem::pa
 std::shared_ptr<const JsonDocument> JsonDocument::Parse(const std::string& text, std::string fileName) {
     try {
         return std::make_shared<JsonDocument>(fileName, nlohmann::json::parse(text));
-    } catch (const nlohmann::json::parse_error& e) {
-        // Turn the byte offset into a line and column a person can find.
-        std::size_t line = 1, column = 1;
-        const std::size_t end = std::min<std::size_t>(e.byte > 0 ? e.byte - 1 : 0, text.size());
-        for (std::size_t i = 0; i < end; ++i) {
-            if (text[i] == '\n') {
-                ++line;
-                column = 1;
-            } else {
-                ++column;
-            }
-        }
-        std::string what = e.what();
-        auto pos = what.find("syntax error");
-        throw ContentError(fileName, "line " + std::to_string(line) + ", column " + std::to_string(column),
-                           pos != std::string::npos ? what.substr(pos) : what);
     } catch (const nlohmann::json::exception& e) {
-        // A number too large for a double ("1e400") is reported without a place; find it.
-        const auto fault = JsonFaultFinder::Find(text);
-        throw ContentError(fileName, fault ? JsonFaultFinder::LineAndColumn(text, fault->offset) : "", fault ? fault->what : e.what());
+        auto [place, what] = JsonFaultFinder::Describe(text, e);
+        throw ContentError(fileName, place, what);
     }
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/Math.h"
+
 #include <nlohmann/json.hpp>
 
 #include <filesystem>
@@ -34,6 +36,11 @@ public:
     int AsInt() const;
     double AsNumber() const;
     bool AsBool() const;
+    // Vectors and colours as arrays of numbers that fit a float: [x, y];
+    // [x, y] or [x, y, z] (z 0 when left out); [r, g, b] or [r, g, b, a] (a 1).
+    Vec2 AsVec2() const;
+    Vec3 AsVec3() const;
+    Color AsColor() const;
     bool IsObject() const { return value_->is_object(); }
     bool IsArray() const { return value_->is_array(); }
 

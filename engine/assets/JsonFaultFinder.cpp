@@ -1,5 +1,7 @@
 #include "engine/assets/JsonFaultFinder.h"
 
+#include <algorithm>
+
 #include <nlohmann/json.hpp>
 
 namespace engine {
@@ -50,6 +52,19 @@ std::string JsonFaultFinder::LineAndColumn(std::string_view text, std::size_t of
         }
     }
     return "line " + std::to_string(line) + ", column " + std::to_string(column);
+}
+
+JsonFaultFinder::Explained JsonFaultFinder::Describe(std::string_view text, const nlohmann::json::exception& error) {
+    if (const auto* parse = dynamic_cast<const nlohmann::json::parse_error*>(&error)) {
+        // The byte position points just past the offending character.
+        const std::size_t at = std::min<std::size_t>(parse->byte > 0 ? parse->byte - 1 : 0, text.size());
+        std::string what = parse->what();
+        if (const auto pos = what.find("syntax error"); pos != std::string::npos) what = what.substr(pos);
+        return {LineAndColumn(text, at), what};
+    }
+    // A number too large for a double ("1e400") is reported without a place; find it.
+    const auto fault = Find(text);
+    return {fault ? LineAndColumn(text, fault->offset) : std::string(), fault ? fault->what : std::string(error.what())};
 }
 
 } // namespace engine

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <nlohmann/json.hpp>
+
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -17,6 +19,13 @@ public:
     };
 
     static std::optional<Fault> Find(std::string_view text);
+    // Where a failed parse of `text` went wrong ("line 3, column 7", or empty
+    // when it cannot be told) and what, from the parser's exception.
+    struct Explained {
+        std::string place;
+        std::string what;
+    };
+    static Explained Describe(std::string_view text, const nlohmann::json::exception& error);
     // "line 3, column 7" of a byte offset.
     static std::string LineAndColumn(std::string_view text, std::size_t offset);
 };

@@ -50,18 +50,11 @@ void SceneFileContext::RunDeferred() {
 
 namespace {
 
-Vec3 ReadVec3(const JsonNode& node) {
-    auto items = node.Items();
-    if (items.size() < 2 || items.size() > 3) node.Fail("expected [x, y] or [x, y, z]");
-    return {static_cast<float>(items[0].AsNumber()), static_cast<float>(items[1].AsNumber()),
-            items.size() > 2 ? static_cast<float>(items[2].AsNumber()) : 0.0f};
-}
-
 void ReadObject(const JsonNode& object, Node& node, const ComponentRegistry& registry, SceneFileContext& context) {
     object.AllowOnly({"name", "active", "position", "rotation", "scale", "components", "children"});
-    if (auto p = object.Find("position")) node.transform.localPosition = ReadVec3(*p);
+    if (auto p = object.Find("position")) node.transform.localPosition = p->AsVec3();
     if (auto r = object.Find("rotation")) node.transform.localRotation = static_cast<float>(r->AsNumber());
-    if (auto s = object.Find("scale")) node.transform.localScale = ReadVec3(*s);
+    if (auto s = object.Find("scale")) node.transform.localScale = s->AsVec3();
     if (auto children = object.Find("children")) {
         for (const JsonNode& child : children->Items()) {
             Node& childNode = node.CreateChild(child.String("name"));

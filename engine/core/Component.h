@@ -66,7 +66,9 @@ private:
     // The engine whose update list holds this component, and the place there.
     Engine* updater_ = nullptr;
     std::size_t updateSlot_ = 0;
-    // Last member, so the routine frames go before anything they might use.
+    // The component's routines. The engine stops them when it destroys the
+    // component, before OnDestroy and again after it, so no routine frame
+    // outlives the members of the derived class it may use.
     std::unique_ptr<RoutineScope> routines_;
 };
 

@@ -116,6 +116,21 @@ void Engine::OnComponentAttached(Component& component) {
     }
 }
 
+std::vector<Component*> Engine::RunBuilder(Scene& scene, const SceneBuilder& builder) {
+    std::vector<Component*> built;
+    struct Target {
+        Engine& engine;
+        ~Target() {
+            engine.buildTarget_ = nullptr;
+            engine.built_ = nullptr;
+        }
+    } target{*this};
+    buildTarget_ = &scene;
+    built_ = &built;
+    if (builder) builder(scene);
+    return built;
+}
+
 void Engine::FinishBuild(Scene& scene, const std::vector<Component*>& built) {
     std::vector<std::weak_ptr<Component>> items;
     items.reserve(built.size());

@@ -151,6 +151,9 @@ private:
     friend class SceneManager;
 
     void OnComponentAttached(Component& component);
+    // Runs a scene's builder and returns the components it made, which wake
+    // together once the whole scene stands (FinishBuild).
+    std::vector<Component*> RunBuilder(Scene& scene, const SceneBuilder& builder);
     void FinishBuild(Scene& scene, const std::vector<Component*>& built);
     void Wake(Component& component);
     void ActivateTree(Node& node);

@@ -53,6 +53,8 @@ public:
     template <class U, std::enable_if_t<std::is_convertible_v<U*, T*>, int> = 0>
     Ref(U& object) : Ref(&object) {}
     template <class U, std::enable_if_t<std::is_convertible_v<U*, T*>, int> = 0>
+    Ref(const std::shared_ptr<U>& object) : Ref(object.get()) {}
+    template <class U, std::enable_if_t<std::is_convertible_v<U*, T*>, int> = 0>
     Ref(const Ref<U>& other) : owner_(other.Owner()), ptr_(other.RawUnchecked()) {}
 
     T* Get() const {

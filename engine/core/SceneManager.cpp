@@ -142,19 +142,13 @@ void SceneManager::CompleteLoad(SceneOperation& op) {
     scenes_.push_back(scene);
     scene->building_ = true;
     std::vector<Component*> built;
-    engine_.buildTarget_ = scene.get();
-    engine_.built_ = &built;
     try {
-        if (entry.builder) entry.builder(*scene);
+        built = engine_.RunBuilder(*scene, entry.builder);
     } catch (...) {
-        engine_.buildTarget_ = nullptr;
-        engine_.built_ = nullptr;
         scene->building_ = false;
         DestroyScene(*scene);
         throw;
     }
-    engine_.buildTarget_ = nullptr;
-    engine_.built_ = nullptr;
     scene->building_ = false;
     scene->loaded_ = true;
     op.scene_ = Ref<Scene>(scene.get());

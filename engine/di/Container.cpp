@@ -18,8 +18,9 @@ std::string TypeName(const std::type_info& type) {
 }
 } // namespace detail
 
-std::shared_ptr<void> Container::Produce(BindingInfo& binding) {
+std::shared_ptr<void> Container::Produce(BindingInfo& binding) const {
     if (binding.scope == Scope::Instance) return binding.instance;
+    if (binding.scope == Scope::Existing) throw InvalidOperationError(binding.concreteName + " is a scene object: resolve it with ResolveRef");
     if (binding.scope == Scope::Cached && binding.instance) return binding.instance;
     if (binding.scope == Scope::Single) {
         auto it = singles_.find(binding.concrete);

@@ -19,12 +19,24 @@ class Container;
 
 namespace detail {
 std::string TypeName(const std::type_info& type);
-}
+
+// A constructor argument of FromNew: a service as a shared_ptr, or a scene
+// object as a Ref when the argument is named Ref<T>.
+template <class T>
+struct Argument {
+    static std::shared_ptr<T> From(const Container& c);
+};
+template <class T>
+struct Argument<Ref<T>> {
+    static Ref<T> From(const Container& c);
+};
+} // namespace detail
 
 // What a binding hands out: one instance, given or created, and shared by all
 // who ask through any of its contracts.
 enum class Scope {
-    Instance, // a given object
+    Instance, // a given object, shared with the container
+    Existing, // a scene object: its scene owns it, the container only names it
     Single,   // one per concrete class in the whole container
     Cached,   // one per binding
 };
@@ -35,8 +47,10 @@ public:
     std::string concreteName;
     Scope scope = Scope::Cached;
     bool eager = false;
-    std::function<std::shared_ptr<void>(Container&)> create; // makes the concrete object
+    std::function<std::shared_ptr<void>(const Container&)> create; // makes the concrete object
     std::shared_ptr<void> instance;                          // given or cached object (points at the concrete type)
+    std::weak_ptr<const Object> existingOwner;               // a scene object's lifetime, for Scope::Existing
+    void* existing = nullptr;                                // the scene object (the concrete type)
     std::vector<std::type_index> contracts;
 };
 
@@ -62,22 +76,34 @@ public:
             if (!instance) throw InvalidOperationError("Binding " + info_->concreteName + " to an empty instance");
             info_->scope = Scope::Instance;
             info_->instance = std::static_pointer_cast<void>(instance);
+            // An object given by the caller may also be named weakly, like a scene object.
+            if constexpr (std::is_polymorphic_v<T>) {
+                if (const auto* object = dynamic_cast<const Object*>(instance.get())) {
+                    info_->existingOwner = object->weak_from_this();
+                    info_->existing = instance.get();
+                }
+            }
             return *this;
         }
-        // Binds an object owned elsewhere (a scene component); the container does not extend its life past its scene.
+        // Binds a scene object. Its scene owns it: the container never keeps it
+        // alive, and it is resolved as a Ref (ResolveRef), which reads as empty
+        // once the object is destroyed.
         Builder& FromExisting(T& object) {
-            info_->scope = Scope::Instance;
-            info_->instance = AliasOf(object);
+            Ref<T> ref(object);
+            if (ref.Owner().expired()) throw InvalidOperationError("Binding " + info_->concreteName + " to something that is not a living scene object");
+            info_->scope = Scope::Existing;
+            info_->existingOwner = ref.Owner();
+            info_->existing = &object;
             return *this;
         }
         // Creates the object with its constructor, each argument resolved from the container.
         template <class... Args>
         Builder& FromNew() {
-            info_->create = [](Container& c) -> std::shared_ptr<void> { return std::make_shared<T>(c.Resolve<Args>()...); };
+            info_->create = [](const Container& c) -> std::shared_ptr<void> { return std::make_shared<T>(detail::Argument<Args>::From(c)...); };
             return *this;
         }
-        Builder& FromFactory(std::function<std::shared_ptr<T>(Container&)> factory) {
-            info_->create = [factory = std::move(factory)](Container& c) -> std::shared_ptr<void> { return factory(c); };
+        Builder& FromFactory(std::function<std::shared_ptr<T>(const Container&)> factory) {
+            info_->create = [factory = std::move(factory)](const Container& c) -> std::shared_ptr<void> { return factory(c); };
             return *this;
         }
         Builder& AsSingle() {
@@ -97,18 +123,10 @@ public:
         }
 
     private:
-        static std::shared_ptr<void> AliasOf(T& object) {
-            if constexpr (std::is_base_of_v<Object, T>) {
-                auto owner = object.shared_from_this();
-                return std::shared_ptr<void>(owner, static_cast<void*>(&object));
-            } else {
-                return std::shared_ptr<void>(std::shared_ptr<void>{}, static_cast<void*>(&object));
-            }
-        }
         void EnsureCreator() {
             if (!info_->create) {
                 if constexpr (std::is_default_constructible_v<T>) {
-                    info_->create = [](Container&) -> std::shared_ptr<void> { return std::make_shared<T>(); };
+                    info_->create = [](const Container&) -> std::shared_ptr<void> { return std::make_shared<T>(); };
                 } else {
                     throw InvalidOperationError("Binding " + info_->concreteName + " needs FromNew<Args...>() or FromFactory()");
                 }
@@ -164,8 +182,31 @@ public:
             throw InvalidOperationError("Unable to resolve " + detail::TypeName(typeid(T)) + ": it has several bindings");
         }
         const Contract& contract = it->second.front();
-        std::shared_ptr<void> concrete = const_cast<Container*>(this)->Produce(*contract.binding);
+        if (contract.binding->scope == Scope::Existing) {
+            throw InvalidOperationError(detail::TypeName(typeid(T)) + " is a scene object: resolve it with ResolveRef");
+        }
+        std::shared_ptr<void> concrete = Produce(*contract.binding);
         return std::static_pointer_cast<T>(contract.upcast(concrete));
+    }
+    // A scene object (bound with FromExisting, or an object given with
+    // FromInstance), held weakly: the Ref reads as empty once it is destroyed.
+    template <class T>
+    Ref<T> ResolveRef() const {
+        if (!HasBinding<T>()) throw InvalidOperationError("Unable to resolve " + detail::TypeName(typeid(T)) + ": it has no binding");
+        return TryResolveRef<T>();
+    }
+    template <class T>
+    Ref<T> TryResolveRef() const {
+        auto it = contracts_.find(typeid(T));
+        if (it == contracts_.end()) return parent_ ? parent_->TryResolveRef<T>() : Ref<T>();
+        if (it->second.size() > 1) {
+            throw InvalidOperationError("Unable to resolve " + detail::TypeName(typeid(T)) + ": it has several bindings");
+        }
+        const Contract& contract = it->second.front();
+        if (!contract.binding->existing) {
+            throw InvalidOperationError(detail::TypeName(typeid(T)) + " is not bound to a scene object: resolve it with Resolve");
+        }
+        return Ref<T>(contract.binding->existingOwner, static_cast<T*>(contract.upcastExisting(contract.binding->existing)));
     }
     template <class T>
     std::vector<std::shared_ptr<T>> ResolveAll() const {
@@ -173,7 +214,10 @@ public:
         auto it = contracts_.find(typeid(T));
         if (it == contracts_.end()) return parent_ ? parent_->ResolveAll<T>() : out;
         for (const Contract& contract : it->second) {
-            std::shared_ptr<void> concrete = const_cast<Container*>(this)->Produce(*contract.binding);
+            if (contract.binding->scope == Scope::Existing) {
+                throw InvalidOperationError(detail::TypeName(typeid(T)) + " is bound to a scene object: resolve it with ResolveRef");
+            }
+            std::shared_ptr<void> concrete = Produce(*contract.binding);
             out.push_back(std::static_pointer_cast<T>(contract.upcast(concrete)));
         }
         return out;
@@ -191,6 +235,7 @@ private:
     struct Contract {
         std::shared_ptr<BindingInfo> binding;
         std::function<std::shared_ptr<void>(const std::shared_ptr<void>&)> upcast;
+        void* (*upcastExisting)(void*) = nullptr;
     };
 
     template <class T, class I>
@@ -203,6 +248,7 @@ private:
             std::shared_ptr<I> asInterface = typed;
             return std::shared_ptr<void>(asInterface, static_cast<void*>(asInterface.get()));
         };
+        contract.upcastExisting = [](void* concrete) -> void* { return static_cast<void*>(static_cast<I*>(static_cast<T*>(concrete))); };
         auto& list = contracts_[typeid(I)];
         for (auto& existing : list) {
             if (existing.binding == info) return;
@@ -211,14 +257,27 @@ private:
         info->contracts.push_back(typeid(I));
     }
 
-    std::shared_ptr<void> Produce(BindingInfo& binding);
+    // Resolving is a read of the container: what it creates on first use is
+    // a cache of the bindings, hence the mutable members below.
+    std::shared_ptr<void> Produce(BindingInfo& binding) const;
 
     std::shared_ptr<Container> parent_;
     std::vector<std::shared_ptr<BindingInfo>> bindings_;
     std::unordered_map<std::type_index, std::vector<Contract>> contracts_;
-    std::unordered_map<std::type_index, std::shared_ptr<void>> singles_;
-    std::unordered_set<BindingInfo*> resolving_;
+    mutable std::unordered_map<std::type_index, std::shared_ptr<void>> singles_;
+    mutable std::unordered_set<BindingInfo*> resolving_;
     bool started_ = false;
 };
+
+namespace detail {
+template <class T>
+std::shared_ptr<T> Argument<T>::From(const Container& c) {
+    return c.Resolve<T>();
+}
+template <class T>
+Ref<T> Argument<Ref<T>>::From(const Container& c) {
+    return c.ResolveRef<T>();
+}
+} // namespace detail
 
 } // namespace engine

@@ -113,6 +113,18 @@ std::shared_ptr<TrackEntry> AnimationState::SetAnimation(int track, const std::s
     return entry;
 }
 
+void AnimationState::Enqueue(Track& t, const TrackEntry& last, const std::shared_ptr<TrackEntry>& entry, float delay) {
+    // A delay of 0 or less counts from the end of the entry before.
+    if (delay <= 0) {
+        float end = last.Duration();
+        // A looping entry that plays already hands over at the end of its running lap.
+        if (&last == t.current.get() && last.loop_ && end > 0) end *= std::max(1.0f, std::ceil(last.trackTime_ / end));
+        delay = std::max(0.0f, end + delay);
+    }
+    entry->delay_ = delay;
+    t.queue.push_back(entry);
+}
+
 std::shared_ptr<TrackEntry> AnimationState::AddAnimation(int track, const std::string& name, bool loop, float delay) {
     const Animation* animation = Find(name);
     auto& t = TrackAt(track);
@@ -124,14 +136,7 @@ std::shared_ptr<TrackEntry> AnimationState::AddAnimation(int track, const std::s
         Drain();
         return entry;
     }
-    if (delay <= 0) {
-        float end = last->Duration();
-        // A looping entry that plays already hands over at the end of its running lap.
-        if (last == t.current && last->loop_ && end > 0) end *= std::max(1.0f, std::ceil(last->trackTime_ / end));
-        delay = std::max(0.0f, end + delay);
-    }
-    entry->delay_ = delay;
-    t.queue.push_back(entry);
+    Enqueue(t, *last, entry, delay);
     return entry;
 }
 
@@ -164,13 +169,7 @@ std::shared_ptr<TrackEntry> AnimationState::AddEmptyAnimation(int track, float m
     }
     auto entry = std::make_shared<TrackEntry>(nullptr, track, false);
     entry->mixDuration_ = std::max(0.0f, mix);
-    if (delay <= 0) {
-        float end = last->Duration();
-        if (last == t.current && last->loop_ && end > 0) end *= std::max(1.0f, std::ceil(last->trackTime_ / end));
-        delay = std::max(0.0f, end + delay);
-    }
-    entry->delay_ = delay;
-    t.queue.push_back(entry);
+    Enqueue(t, *last, entry, delay);
     return entry;
 }
 

@@ -72,6 +72,8 @@ private:
     void EndEntry(const std::shared_ptr<TrackEntry>& entry);
     void Queue(std::function<void()> notification);
     void Drain();
+    // Puts an entry in the queue behind `last`, starting after the delay.
+    void Enqueue(Track& t, const TrackEntry& last, const std::shared_ptr<TrackEntry>& entry, float delay);
 
     std::shared_ptr<const SkeletonData> data_;
     std::vector<Track> tracks_;

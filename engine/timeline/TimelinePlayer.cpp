@@ -220,14 +220,7 @@ void TimelinePlayer::Advance(double seconds) {
     if (!FireRange(from, to, generation)) return AfterAbort();
     MoveTo(to);
     EvaluateAt(to);
-    if (reachesEnd && generation_ == generation && state_ == PlayState::Playing) {
-        Changed();
-        DestroyGraph();
-        state_ = PlayState::Stopped;
-        time_ = 0;
-        firedAtTime_.clear();
-        Stopped.Raise(*this);
-    }
+    if (reachesEnd && generation_ == generation && state_ == PlayState::Playing) Stop();
 }
 
 void TimelinePlayer::MoveTo(double time) {

@@ -29,9 +29,9 @@ std::vector<LevelButton*> ButtonsUnder(engine::Node* list) {
 void LevelSelectController::Inject(const engine::Container& container) {
     screenManager = container.Resolve<screens::ScreenManager>();
     levelManager = container.Resolve<story::ILevelLoader>();
-    userProgress = container.Resolve<app::IStoreUserProgress>();
+    userProgress = container.ResolveRef<app::IStoreUserProgress>();
     library = container.Resolve<story::ILibrary>();
-    collection = container.Resolve<meta::ICollection>();
+    collection = container.ResolveRef<meta::ICollection>();
 }
 
 void LevelSelectController::Start() {

@@ -75,9 +75,9 @@ private:
     void KeepListInView();
 
     std::shared_ptr<story::ILevelLoader> levelManager;
-    std::shared_ptr<app::IStoreUserProgress> userProgress;
+    engine::Ref<app::IStoreUserProgress> userProgress;
     std::shared_ptr<story::ILibrary> library;
-    std::shared_ptr<meta::ICollection> collection;
+    engine::Ref<meta::ICollection> collection;
     std::optional<story::Story> currentStory;
     engine::SubscriptionBag buttonClicks;
     std::shared_ptr<screens::ScreenManager> screenManager;

@@ -23,7 +23,7 @@ namespace menus {
 
 void LoadingScreenController::Inject(const engine::Container& container) {
     screenManager = container.Resolve<screens::ScreenManager>();
-    userProgress = container.Resolve<app::IStoreUserProgress>();
+    userProgress = container.ResolveRef<app::IStoreUserProgress>();
     levelLoader = container.Resolve<story::ILevelLoader>();
     package = container.Resolve<platform::IAdvertisingPackage>();
     application = container.Resolve<app::ApplicationManager>();

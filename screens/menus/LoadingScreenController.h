@@ -56,7 +56,7 @@ protected:
 private:
     engine::Routine Load();
 
-    std::shared_ptr<app::IStoreUserProgress> userProgress;
+    engine::Ref<app::IStoreUserProgress> userProgress;
     std::shared_ptr<story::ILevelLoader> levelLoader;
     std::shared_ptr<platform::IAdvertisingPackage> package;
     std::shared_ptr<app::ApplicationManager> application;

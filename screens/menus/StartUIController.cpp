@@ -31,7 +31,7 @@ void StartUIController::Inject(const engine::Container& container) {
     screenManager = container.Resolve<screens::ScreenManager>();
     levelLoader = container.Resolve<story::ILevelLoader>();
     levelState = container.Resolve<app::ILevelState>();
-    userProgress = container.Resolve<app::IStoreUserProgress>();
+    userProgress = container.ResolveRef<app::IStoreUserProgress>();
     package = container.Resolve<platform::IAdvertisingPackage>();
     book = container.TryResolve<IPageBook>();
     adPlacement = container.TryResolve<screens::IRegionalAdPlacement>();

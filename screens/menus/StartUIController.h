@@ -88,7 +88,7 @@ private:
 
     std::shared_ptr<story::ILevelLoader> levelLoader;
     std::shared_ptr<app::ILevelState> levelState;
-    std::shared_ptr<app::IStoreUserProgress> userProgress;
+    engine::Ref<app::IStoreUserProgress> userProgress;
     std::shared_ptr<platform::IAdvertisingPackage> package;
     std::shared_ptr<IPageBook> book;
     std::shared_ptr<screens::IRegionalAdPlacement> adPlacement;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Object.h"
 #include "progress/IStoreUserProgress.h"
 
 #include <algorithm>
@@ -9,7 +10,7 @@
 
 // The player's progress in memory, with the rules of the stored one that the
 // album and the gifts rely on: opened gifts without duplicates, writes counted.
-struct FakeProgress : app::IStoreUserProgress {
+struct FakeProgress : app::IStoreUserProgress, engine::Object {
     int lastUnlocked = 0;
     bool gameCompleted = false;
     int lastSeenPages = 0;

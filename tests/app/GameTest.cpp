@@ -97,7 +97,7 @@ TEST(Game, AnalyticsListenFromTheStartAndProgressIsTrackedInTheMainScene) {
         if (call.rfind("Level", 0) == 0) levels.push_back(call);
     }
     EXPECT_EQ(levels, (std::vector<std::string>{"LevelStarted(2)", "LevelCompleted(2, 0)"}));
-    auto progress = container->Resolve<app::IStoreUserProgress>();
+    auto progress = container->ResolveRef<app::IStoreUserProgress>();
     EXPECT_EQ(progress->GetLastUnlocked(story::Story::ZubStory).Index(), 2);
     EXPECT_EQ(progress->GetLastPlayedStory(), story::Story::ZubStory);
     std::filesystem::remove_all(data);

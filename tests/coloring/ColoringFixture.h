@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Object.h"
 #include "TestPage.h"
 #include "coloring/Book.h"
 #include "coloring/ColoringController.h"
@@ -30,7 +31,7 @@
 namespace coloring_test {
 
 // The few parts of the stored user progress the coloring book reads.
-class FakeUserProgress : public app::IStoreUserProgress {
+class FakeUserProgress : public app::IStoreUserProgress, public engine::Object {
 public:
     bool tutorialCompleted = false;
     story::LevelID GetLastUnlocked(story::Story) const override { return {}; }
@@ -59,7 +60,7 @@ private:
 };
 
 // Records the interstitials played; there is never one to wait for.
-class RecordingAds : public monetisation::IAdsSupplier {
+class RecordingAds : public monetisation::IAdsSupplier, public engine::Object {
 public:
     std::vector<std::string> interstitials;
     bool WasRewardSkipped() const override { return false; }

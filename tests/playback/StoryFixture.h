@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Object.h"
 #include "progress/LevelState.h"
 #include "progress/UserProgressTracker.h"
 #include "engine/core/Engine.h"
@@ -42,7 +43,7 @@ struct Journal {
     std::vector<std::string> Take() { return std::exchange(lines, {}); }
 };
 
-class FakeChoiceMaker : public story::IChoiceMaker {
+class FakeChoiceMaker : public story::IChoiceMaker, public engine::Object {
 public:
     explicit FakeChoiceMaker(Journal& j) : journal(j) {}
     void PresentChoice(const std::vector<story::Option>& options, int choiceIndex, std::function<void(int)> callback) override;
@@ -73,7 +74,7 @@ private:
 
 // Finishes every fade at once, so the flows can be followed step by step,
 // unless its callbacks are held.
-class FakeDimmer : public screens::IDimScreen {
+class FakeDimmer : public screens::IDimScreen, public engine::Object {
 public:
     explicit FakeDimmer(Journal& j) : journal(j) {}
     HeldCallbacks callbacks;
@@ -90,7 +91,7 @@ private:
 };
 
 // Interstitials end at once, unless their callbacks are held.
-class FakeAds : public monetisation::IAdsSupplier {
+class FakeAds : public monetisation::IAdsSupplier, public engine::Object {
 public:
     explicit FakeAds(Journal& j) : journal(j) {}
     HeldCallbacks callbacks;
@@ -105,7 +106,7 @@ private:
     Journal& journal;
 };
 
-class FakeMusic : public meta::IMusicPlayer {
+class FakeMusic : public meta::IMusicPlayer, public engine::Object {
 public:
     explicit FakeMusic(Journal& j) : journal(j) {}
     void ChangeMusic(std::shared_ptr<const engine::AudioClip> clip, float fadeOut, float fadeIn) override;
@@ -114,7 +115,7 @@ private:
     Journal& journal;
 };
 
-class FakeWinCaller : public story::IWinCaller {
+class FakeWinCaller : public story::IWinCaller, public engine::Object {
 public:
     explicit FakeWinCaller(Journal& j) : journal(j) {}
     void ShowWin(story::Result result) override;

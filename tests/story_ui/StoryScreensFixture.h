@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Object.h"
 #include "screens/ScreenManager.h"
 #include "progress/LevelState.h"
 #include "progress/UserProgressTracker.h"
@@ -47,7 +48,7 @@ struct Journal {
 };
 
 // Interstitials end at once; the story's own adverts are not what these screens test.
-class InstantAds : public monetisation::IAdsSupplier {
+class InstantAds : public monetisation::IAdsSupplier, public engine::Object {
 public:
     bool WasRewardSkipped() const override { return false; }
     bool IsRewardReady(const std::string&) override { return true; }
@@ -57,7 +58,7 @@ public:
     bool IsInterstitialReady(const std::string&) override { return true; }
 };
 
-class SilentMusic : public meta::IMusicPlayer {
+class SilentMusic : public meta::IMusicPlayer, public engine::Object {
 public:
     void ChangeMusic(std::shared_ptr<const engine::AudioClip>, float, float) override {}
 };

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using engine::ContentError;
 using engine::JsonDocument;
 
@@ -58,4 +60,33 @@ TEST(CheckedJson, RefusesWholeNumbersPastAnInt) {
         EXPECT_THROW(engine::CheckedInt(nlohmann::json::parse(text)), std::out_of_range) << text;
     }
     EXPECT_THROW(engine::CheckedInt(nlohmann::json::parse("1.5")), std::invalid_argument);
+}
+
+TEST(JsonVectors, ReadAsFloatsWithTheirShapeAndRange) {
+    auto doc = JsonDocument::Parse(R"({"p": [1, 2], "q": [1, 2, 3], "c": [0.5, 0.25, 1], "far": [1, 1e39], "short": [1], "long": [1, 2, 3, 4, 5]})",
+                                   "scene.json");
+    const auto root = doc->Root();
+    EXPECT_EQ(root["p"].AsVec3(), engine::Vec3(1, 2, 0));
+    EXPECT_EQ(root["q"].AsVec3(), engine::Vec3(1, 2, 3));
+    EXPECT_EQ(root["p"].AsVec2(), engine::Vec2(1, 2));
+    const auto c = root["c"].AsColor();
+    EXPECT_EQ(c.a, 1.0f);
+    struct Bad {
+        std::function<void()> read;
+        const char* place;
+        const char* problem;
+    };
+    const Bad cases[] = {{[&] { root["far"].AsVec2(); }, "/far/1", "out of range"},
+                         {[&] { root["short"].AsVec3(); }, "/short", "expected [x, y] or [x, y, z]"},
+                         {[&] { root["q"].AsVec2(); }, "/q", "expected [x, y]"},
+                         {[&] { root["long"].AsColor(); }, "/long", "expected [r, g, b] or [r, g, b, a]"}};
+    for (const auto& bad : cases) {
+        try {
+            bad.read();
+            ADD_FAILURE() << "no error at " << bad.place;
+        } catch (const ContentError& e) {
+            EXPECT_EQ(e.place, bad.place);
+            EXPECT_NE(e.problem.find(bad.problem), std::string::npos) << e.problem;
+        }
+    }
 }

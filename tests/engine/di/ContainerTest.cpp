@@ -47,10 +47,10 @@ TEST(Container, OneObjectServesTheClassAndAllItsInterfaces) {
 TEST(Container, SingleIsSharedPerClassCachedPerBinding) {
     Container c;
     c.Bind<AB>().AsSingle();
-    c.Bind<IA>().FromFactory([](Container&) { return std::make_shared<AB>(); }).AsCached();
+    c.Bind<IA>().FromFactory([](const Container&) { return std::make_shared<AB>(); }).AsCached();
     Container c2;
-    c2.Bind<IA>().FromFactory([](Container&) { return std::make_shared<AB>(); }).AsCached();
-    c2.Bind<IB>().FromFactory([](Container&) { return std::make_shared<AB>(); }).AsCached();
+    c2.Bind<IA>().FromFactory([](const Container&) { return std::make_shared<AB>(); }).AsCached();
+    c2.Bind<IB>().FromFactory([](const Container&) { return std::make_shared<AB>(); }).AsCached();
     EXPECT_EQ(c.Resolve<AB>(), c.Resolve<AB>());
     EXPECT_NE(static_cast<void*>(c2.Resolve<IA>().get()), static_cast<void*>(c2.Resolve<IB>().get()));
     EXPECT_EQ(c2.Resolve<IA>(), c2.Resolve<IA>());
@@ -61,9 +61,9 @@ TEST(Container, EagerBindingsAreCreatedAtStartInBindingOrder) {
     std::vector<std::string> made;
     struct X {};
     struct Y {};
-    c.Bind<Y>().FromFactory([&](Container&) { made.push_back("Y"); return std::make_shared<Y>(); }).AsCached().NonLazy();
-    c.Bind<X>().FromFactory([&](Container&) { made.push_back("X"); return std::make_shared<X>(); }).AsCached();
-    c.Bind<AB>().FromFactory([&](Container&) { made.push_back("AB"); return std::make_shared<AB>(); }).AsSingle().NonLazy();
+    c.Bind<Y>().FromFactory([&](const Container&) { made.push_back("Y"); return std::make_shared<Y>(); }).AsCached().NonLazy();
+    c.Bind<X>().FromFactory([&](const Container&) { made.push_back("X"); return std::make_shared<X>(); }).AsCached();
+    c.Bind<AB>().FromFactory([&](const Container&) { made.push_back("AB"); return std::make_shared<AB>(); }).AsSingle().NonLazy();
     EXPECT_TRUE(made.empty());
     c.Start();
     EXPECT_EQ(made, (std::vector<std::string>{"Y", "AB"}));
@@ -111,9 +111,16 @@ TEST(Container, InjectsSceneComponentsBeforeTheyWake) {
     // Components added later are injected at once.
     auto& late = op->GetScene()->CreateNode("late").AddComponent<Consumer>();
     EXPECT_TRUE(late.hadItInAwake);
-    // A component bound by reference is handed out while its scene lives.
+    // A scene object is bound by reference: handed out weakly, never kept alive by the container.
     container->Bind<Consumer>().FromExisting(late);
-    EXPECT_EQ(container->Resolve<Consumer>().get(), &late);
+    const Ref<Consumer> ref = container->ResolveRef<Consumer>();
+    EXPECT_EQ(ref.Get(), &late);
+    EXPECT_THROW(container->Resolve<Consumer>(), InvalidOperationError) << "a scene object is never shared";
+    const std::weak_ptr<Object> owner = late.weak_from_this();
+    engine.DestroyImmediate(late.GetNode());
+    EXPECT_EQ(ref.Get(), nullptr);
+    EXPECT_EQ(container->ResolveRef<Consumer>().Get(), nullptr);
+    EXPECT_TRUE(owner.expired()) << "the container held the destroyed component";
 }
 
 namespace {
