@@ -86,7 +86,7 @@ void ExpectSceneryBehindHero(app::Game& game, const std::string& where) {
             const auto* row = renderer.Data() + static_cast<std::ptrdiff_t>(py) * renderer.Stride();
             for (int px = std::max(0, int(x0 * w)); px < std::min(w, int(x1 * w)); ++px) {
                 std::uint32_t argb = 0;
-                std::memcpy(&argb, row + px * 4, 4);
+                std::memcpy(&argb, row + static_cast<std::ptrdiff_t>(px) * 4, 4);
                 ++sampled;
                 if ((argb & 0x00ffffffu) == 0) ++clear;
             }
