@@ -57,7 +57,7 @@ void LevelManagerInstaller::BindUpgrader(engine::Container& container) {
 }
 
 void LevelManagerInstaller::BindPainter(engine::Container& container) {
-    auto painter = std::make_shared<painting::Painter>(m_painterShaders);
+    auto painter = std::make_shared<painting::Painter>(m_painterShaders, engine::gfx::Device::Default(), &GetEngine());
     container.BindInterfacesAndSelfTo<painting::Painter, painting::IPainter>().FromInstance(painter);
 }
 

@@ -54,7 +54,7 @@ struct HeadlessGame {
 };
 
 void BM_MemcpyFrame(benchmark::State& state) {
-    std::vector<std::uint32_t> a(1080 * 1920, 1), b(1080 * 1920);
+    std::vector<std::uint32_t> a(std::size_t{1080} * 1920, 1), b(std::size_t{1080} * 1920);
     for (auto _ : state) {
         std::memcpy(b.data(), a.data(), a.size() * sizeof(std::uint32_t));
         benchmark::DoNotOptimize(b.data());

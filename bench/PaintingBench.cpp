@@ -34,12 +34,11 @@ struct Scene {
     std::vector<Color> halfColors; // every other region
 
     Scene(int w, int h, int grid = 20) : bench(BenchPage::Get(w, h, grid)) {
-        BaseBrush::SetClock([] { return benchNow; });
+        painter.Clock().SetSource([] { return benchNow; });
         canvas = painter.CreateCanvas(CreateCanvasParameters(bench.page, CanvasLayers::PlaySetup));
         canvas->BackgroundColor = Color::White();
         for (std::size_t i = 0; i < bench.regionColors.size(); i += 2) halfColors.push_back(bench.regionColors[i]);
     }
-    ~Scene() { BaseBrush::SetClock({}); }
     // The play state: a highlighted number and half the regions painted.
     void PlayState() {
         const auto& group = bench.page->Palette()[3].BlobColors();

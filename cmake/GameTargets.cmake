@@ -15,6 +15,14 @@ function(game_apply_flags target)
     target_compile_options(${target} PRIVATE -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
     target_link_options(${target} PRIVATE -fsanitize=address,undefined)
   endif()
+  if(GAME_FUZZ)
+    # Coverage for libFuzzer in every library; the fuzz targets link its main.
+    # clang-14 cannot emit the check of calls through function pointers
+    # (-fsanitize=function) for the parts of a coroutine, so that one is off.
+    target_compile_options(${target} PRIVATE -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize=function
+                                             -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+    target_link_options(${target} PRIVATE -fsanitize=address,undefined)
+  endif()
 endfunction()
 
 # game_library(<name> [DEPS <targets>...] [PRIVATE_DEPS <targets>...])

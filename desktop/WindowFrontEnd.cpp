@@ -222,7 +222,7 @@ void WindowFrontEnd::Present(bool force) {
     const auto area = frame.Render();
     if (area.width > 0 && area.height > 0) {
         const SDL_Rect rect{area.x, area.y, area.width, area.height};
-        SDL_UpdateTexture(texture, &rect, frame.Data() + static_cast<std::ptrdiff_t>(area.y) * frame.Stride() + area.x * 4, frame.Stride());
+        SDL_UpdateTexture(texture, &rect, frame.Data() + static_cast<std::ptrdiff_t>(area.y) * frame.Stride() + static_cast<std::ptrdiff_t>(area.x) * 4, frame.Stride());
     } else if (!force) {
         return; // nothing changed: the window keeps showing what it shows
     }

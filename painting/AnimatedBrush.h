@@ -16,7 +16,8 @@ public:
     static const int MaskTexture; // "_MaskTex"
     static const int Progress;    // "_FocusSize"
 
-    AnimatedBrush(std::shared_ptr<const engine::gfx::Shader> shader, engine::gfx::Device& device) : shader(std::move(shader)), device_(&device) {}
+    AnimatedBrush(std::shared_ptr<const engine::gfx::Shader> shader, engine::gfx::Device& device, std::shared_ptr<const BrushClock> clock)
+        : BaseBrush(std::move(clock)), shader(std::move(shader)), device_(&device) {}
 
     std::shared_ptr<CanvasAnimation> Paint(const std::shared_ptr<Canvas>& canvas, const engine::Color& blobColor, engine::Vec2 origin, float time);
 

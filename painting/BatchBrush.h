@@ -18,7 +18,8 @@ public:
     static const int MaskTexture; // "_MaskTex"
     static const int MainTexture; // "_MainTex"
 
-    BatchBrush(std::shared_ptr<const engine::gfx::Shader> shader, engine::gfx::Device& device) : material(std::move(shader)), device_(&device) {}
+    BatchBrush(std::shared_ptr<const engine::gfx::Shader> shader, engine::gfx::Device& device, std::shared_ptr<const BrushClock> clock)
+        : BaseBrush(std::move(clock)), material(std::move(shader)), device_(&device) {}
 
     void Paint(Canvas& canvas, std::span<const engine::Color> colors);
 

@@ -10,6 +10,7 @@
 #endif
 #include <cstring>
 #include <vector>
+#include <cmath>
 
 namespace painting {
 
@@ -176,9 +177,9 @@ void HighlightBlendShader::Run(const PassContext& context, int, int y0, int y1) 
     if (main.Empty()) return;
     const auto& m = context.material;
     Style style;
-    style.blend = static_cast<std::uint32_t>(engine::Clamp01(m.GetFloat(blend_)) * 256.0f + 0.5f);
-    style.alpha = static_cast<std::uint32_t>(engine::Clamp01(m.GetFloat(alpha_, 1.0f)) * 256.0f + 0.5f);
-    style.glowAdd = static_cast<std::uint32_t>(engine::Clamp01(m.GetFloat(glow_)) * engine::Clamp01(m.GetFloat(glowT_)) * 80.0f + 0.5f);
+    style.blend = static_cast<std::uint32_t>(std::lround(engine::Clamp01(m.GetFloat(blend_)) * 256.0f));
+    style.alpha = static_cast<std::uint32_t>(std::lround(engine::Clamp01(m.GetFloat(alpha_, 1.0f)) * 256.0f));
+    style.glowAdd = static_cast<std::uint32_t>(std::lround(engine::Clamp01(m.GetFloat(glow_)) * engine::Clamp01(m.GetFloat(glowT_)) * 80.0f));
     style.colored = m.GetFloat(colored_) >= 0.5f;
     style.opaque = false;
     style.plain = false;

@@ -23,8 +23,8 @@ public:
     static const int Progress;    // "_Blend"
 
     HighlightBrush(std::shared_ptr<const engine::gfx::Shader> mixShader, std::shared_ptr<const engine::gfx::Shader> checkerboardShader,
-                   engine::gfx::Device& device)
-        : checkerboardMaterial(std::move(checkerboardShader)), mixShader(std::move(mixShader)), device_(&device) {}
+                   engine::gfx::Device& device, std::shared_ptr<const BrushClock> clock)
+        : BaseBrush(std::move(clock)), checkerboardMaterial(std::move(checkerboardShader)), mixShader(std::move(mixShader)), device_(&device) {}
 
     // Fails with IndexOutOfRangeError for more than 32 colours.
     std::shared_ptr<CanvasAnimation> Highlight(const std::shared_ptr<Canvas>& canvas, std::span<const engine::Color> blobColors, float time);

@@ -14,17 +14,21 @@ const int Painter::Blend = ShaderProperty::ID("_Blend");
 namespace {
 const int COLOR = ShaderProperty::ID("_Color");
 
-// Clears ForceFinish however FinishAnimation leaves.
+// Clears the clock's ForceFinish however FinishAnimation leaves.
 struct ForceFinishScope {
-    ForceFinishScope() { BaseBrush::ForceFinish = true; }
-    ~ForceFinishScope() { BaseBrush::ForceFinish = false; }
+    explicit ForceFinishScope(BrushClock& clock) : clock_(clock) { clock_.ForceFinish = true; }
+    ~ForceFinishScope() { clock_.ForceFinish = false; }
+    ForceFinishScope(const ForceFinishScope&) = delete;
+    ForceFinishScope& operator=(const ForceFinishScope&) = delete;
+    BrushClock& clock_;
 };
 } // namespace
 
-Painter::Painter(PainterShaders shaders, engine::gfx::Device& device)
-    : device_(&device), shaders_(std::move(shaders)), animatedBrush(shaders_.AnimatedShader, device),
-      animatedAllBrush(shaders_.AnimatedAllShader, device), highlightBrush(shaders_.HighlightMixShader, shaders_.HighlightCheckerboardShader, device),
-      batchBrush(shaders_.BatchShader, device), backgroundMaterial(shaders_.BackgroundShader), lineMaterial(shaders_.LineShader),
+Painter::Painter(PainterShaders shaders, engine::gfx::Device& device, const engine::Engine* engine)
+    : device_(&device), clock_(std::make_shared<BrushClock>(engine)), shaders_(std::move(shaders)),
+      animatedBrush(shaders_.AnimatedShader, device, clock_), animatedAllBrush(shaders_.AnimatedAllShader, device, clock_),
+      highlightBrush(shaders_.HighlightMixShader, shaders_.HighlightCheckerboardShader, device, clock_),
+      batchBrush(shaders_.BatchShader, device, clock_), backgroundMaterial(shaders_.BackgroundShader), lineMaterial(shaders_.LineShader),
       colorMaterial(shaders_.ColorShader), maskMaterial(shaders_.MaskShader), tutorialMaterial(shaders_.TutorialShader),
       white_(std::make_shared<engine::gfx::Image>(1, 1)) {
     white_->Fill(engine::Color::White());
@@ -96,7 +100,7 @@ std::shared_ptr<CanvasAnimation> Painter::HighlightBlob(const std::shared_ptr<Ca
 }
 
 void Painter::FinishAnimation(CanvasAnimation& animation) {
-    ForceFinishScope force;
+    ForceFinishScope force(*clock_);
     // An animation started but not stepped yet is finished too, instead of being
     // left to draw its final state in a later frame.
     while (!animation.IsFinished() || animation.HasPendingRoutine()) animation.Step();

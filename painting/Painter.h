@@ -22,7 +22,9 @@ public:
     static const int MainTex;  // "_MainTex"
     static const int Blend;    // "_Blend"
 
-    explicit Painter(PainterShaders shaders, engine::gfx::Device& device = engine::gfx::Device::Default());
+    // Brush routines run on the game time of `engine` (of the running engine
+    // when none is given); Clock() can change it.
+    explicit Painter(PainterShaders shaders, engine::gfx::Device& device = engine::gfx::Device::Default(), const engine::Engine* engine = nullptr);
 
     std::shared_ptr<Canvas> CreateCanvas(const CreateCanvasParameters& parameters) override;
     void Render(const std::shared_ptr<Canvas>& canvas, engine::gfx::Image& output) override;
@@ -42,9 +44,14 @@ public:
     void FinishAllAnimations(const std::shared_ptr<Canvas>& canvas) override;
 
     engine::gfx::Device& Device() const { return *device_; }
+    // The clock and finish switch of the routines this painter's brushes
+    // start (ForceFinish is set only while FinishAnimation runs).
+    BrushClock& Clock() { return *clock_; }
+    const BrushClock& Clock() const { return *clock_; }
 
 private:
     engine::gfx::Device* device_;
+    std::shared_ptr<BrushClock> clock_;
     PainterShaders shaders_;
     AnimatedBrush animatedBrush;
     AnimatedBrush animatedAllBrush;

@@ -6,6 +6,7 @@
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
+#include <cmath>
 #endif
 
 namespace painting {
@@ -45,7 +46,7 @@ void TutorialHighlightShader::Run(const PassContext& context, int, int y0, int y
     const Texture* prev = context.material.GetTexture(prevTex_);
     const Texture* picture = context.material.GetTexture(colorTex_);
     if (!picture || picture->Empty()) return;
-    const std::uint32_t blend = static_cast<std::uint32_t>(engine::Clamp01(context.material.GetFloat(blend_)) * 256.0f + 0.5f);
+    const std::uint32_t blend = static_cast<std::uint32_t>(std::lround(engine::Clamp01(context.material.GetFloat(blend_)) * 256.0f));
     const int w = dst.Width(), h = dst.Height();
     auto rowOf = [&](const Texture* t, int y, int slot) -> const Pixel* {
         if (!t || t->Empty()) return ZeroRow(w);

@@ -21,7 +21,7 @@ public:
     using Clock = std::function<std::chrono::system_clock::time_point()>;
 
     // A file that reaches this size is rotated: "<name>.1" is the newest old one.
-    static constexpr std::uintmax_t DEFAULT_MAX_BYTES = 1024 * 1024;
+    static constexpr std::uintmax_t DEFAULT_MAX_BYTES = std::uintmax_t{1024} * 1024;
     static constexpr int DEFAULT_KEPT_FILES = 3;
 
     JsonLineLog(engine::DataDirectory directory, std::string fileName, Clock clock, std::uintmax_t maxBytes = DEFAULT_MAX_BYTES,

@@ -34,7 +34,7 @@ float Jump::GetTime() const {
 
 std::shared_ptr<Jump> Jump::ToTime(std::shared_ptr<engine::timeline::TimelineAsset> timeline, float time) {
     auto jump = std::make_shared<Jump>();
-    jump->m_timeline = std::move(timeline);
+    jump->m_timeline = timeline;
     jump->m_landing = LandingType::Time;
     jump->m_time = time;
     return jump;

@@ -98,7 +98,7 @@ E ReadEnum(const JsonNode& node, std::initializer_list<std::pair<const char*, E>
 }
 
 std::filesystem::path InsideContent(const JsonNode& node) {
-    const std::filesystem::path rel(node.AsString());
+    std::filesystem::path rel(node.AsString());
     for (const auto& part : rel) {
         if (part == ".." || rel.is_absolute()) node.Fail("expected a path inside the content folder");
     }

@@ -2,8 +2,10 @@
 
 #include "engine/assets/JsonDocument.h"
 #include "engine/core/Errors.h"
+#include "rewards/TimeSpan.h"
 
 #include <algorithm>
+#include <chrono>
 
 namespace rewards {
 
@@ -25,6 +27,10 @@ DailyGiftsConfig DailyGiftsConfig::Load(const std::filesystem::path& file) {
         gift.m_timerMinutes = entry.Int("timerMinutes");
         gift.m_maxPage = entry.Int("maxPage");
         if (gift.m_timerMinutes < 0) entry["timerMinutes"].Fail("a countdown cannot be negative");
+        // A countdown is armed as a span of the wall clock, which holds about 292 years.
+        if (gift.m_timerMinutes > std::chrono::duration_cast<std::chrono::minutes>(TimeSpan::max()).count()) {
+            entry["timerMinutes"].Fail("a countdown longer than the clock can hold");
+        }
         if (gift.m_maxPage < 1) entry["maxPage"].Fail("a gift must be drawn from at least one page");
         config.m_gifts.push_back(gift);
     }

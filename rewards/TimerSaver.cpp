@@ -1,5 +1,6 @@
 #include "rewards/TimerSaver.h"
 
+#include "engine/assets/CheckedJson.h"
 #include "engine/core/Log.h"
 #include "rewards/Timer.h"
 
@@ -28,9 +29,11 @@ DateTime TimerSaver::Decode(std::int64_t value) {
     const std::int64_t sinceUnix = (value & TICKS_MASK) - UNIX_EPOCH_TICKS;
     // Ends beyond what the clock can hold are as good as never.
     const auto limit = std::chrono::duration_cast<DateTimeTicks>(DateTime::duration::max()).count();
-    const auto floor = std::chrono::duration_cast<DateTimeTicks>(DateTime::duration::min()).count();
     if (sinceUnix >= limit) return NEVER;
-    if (sinceUnix <= floor) return DateTime::min();
+    // Ends before 1970 (the stored 0 ticks of an end never set, say) are long
+    // over; the clock's first instants would leave no room to count the time
+    // since them, so they all end at 1970.
+    if (sinceUnix < 0) return DateTime();
     return DateTime(std::chrono::duration_cast<DateTime::duration>(DateTimeTicks(sinceUnix)));
 }
 
@@ -49,7 +52,7 @@ std::vector<TimerSaver::TimerData> TimerSaver::Load() const {
     try {
         const auto json = nlohmann::json::parse(text);
         for (const auto& entry : json.at("m_data")) {
-            records.push_back({entry.at("m_id").get<std::int32_t>(), entry.at("m_endTime").get<std::int64_t>()});
+            records.push_back({engine::CheckedInt(entry.at("m_id")), engine::CheckedInt64(entry.at("m_endTime"))});
         }
     } catch (const std::exception& e) {
         // The stored text stays until the next change rewrites it.

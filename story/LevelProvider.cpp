@@ -33,11 +33,13 @@ const LevelDescription& LevelProvider::operator[](LevelID id) const {
         if (sequences_.empty()) throw engine::IndexOutOfRangeError(0, 0);
         sequence = sequences_.front().second.get();
     }
+    // A line's levels are numbered from its first level index on.
     const auto& levels = sequence->Levels();
-    if (id.Index() < 0 || static_cast<std::size_t>(id.Index()) >= levels.size()) {
+    const long long position = static_cast<long long>(id.Index()) - sequence->LevelRange().Start;
+    if (position < 0 || static_cast<std::size_t>(position) >= levels.size()) {
         throw engine::IndexOutOfRangeError(id.Index(), static_cast<long long>(levels.size()));
     }
-    return *levels[static_cast<std::size_t>(id.Index())];
+    return *levels[static_cast<std::size_t>(position)];
 }
 
 struct LevelRange LevelProvider::LevelRange(story::Story story) const { return Get(story).LevelRange(); }
@@ -47,7 +49,7 @@ LevelID LevelProvider::LevelByScene(const engine::Scene& scene) const {
     for (const auto& [key, sequence] : sequences_) {
         const auto& levels = sequence->Levels();
         for (std::size_t p = 0; p < levels.size(); ++p) {
-            if (levels[p]->BuildIndex() == buildIndex) return LevelID(key, static_cast<std::int32_t>(p));
+            if (levels[p]->BuildIndex() == buildIndex) return LevelID(key, sequence->LevelRange().Start + static_cast<std::int32_t>(p));
         }
     }
     return LevelID(Story::ZubStory, 0);

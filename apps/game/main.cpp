@@ -75,7 +75,8 @@ std::filesystem::path DefaultGeneratedRoot() {
 
 } // namespace
 
-int main(int argc, char** argv) {
+// The game from its command line; main() adds the last catch.
+static int Run(int argc, char** argv) {
     CLI::App cli{"Story & Coloring"};
     std::string contentRoot = DefaultContentRoot().string();
     std::string dataDir;
@@ -204,4 +205,16 @@ int main(int argc, char** argv) {
         std::cerr << "Error: " << e.what() << std::endl;
         return 1;
     }
+}
+
+int main(int argc, char** argv) {
+    // What fails before the game runs (no random device, say) ends with one line, not an abort.
+    try {
+        return Run(argc, argv);
+    } catch (const std::exception& e) {
+        std::cerr << "Error: " << e.what() << std::endl;
+    } catch (...) {
+        std::cerr << "Error: an unknown failure" << std::endl;
+    }
+    return 1;
 }

@@ -24,4 +24,14 @@ inline int CheckedInt(const nlohmann::json& value) {
     return static_cast<int>(v);
 }
 
+// An int64 from stored JSON: a whole number that fits, or std::out_of_range /
+// a type error. A plain get<std::int64_t>() of 1e300 is undefined behaviour.
+inline std::int64_t CheckedInt64(const nlohmann::json& value) {
+    if (!value.is_number_integer()) throw std::invalid_argument("expected a whole number, found " + std::string(value.type_name()));
+    if (value.is_number_unsigned() && value.get<std::uint64_t>() > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max())) {
+        throw std::out_of_range("number out of range: " + value.dump());
+    }
+    return value.get<std::int64_t>();
+}
+
 } // namespace engine

@@ -30,7 +30,8 @@ public:
     Lifetime() = default;
     // A copy is another owner with a lifetime of its own.
     Lifetime(const Lifetime&) {}
-    Lifetime& operator=(const Lifetime&) { return *this; }
+    // Assigning keeps this owner's own lifetime, so assigning to itself is no case apart.
+    Lifetime& operator=(const Lifetime&) { return *this; } // NOLINT(bugprone-unhandled-self-assignment)
     ~Lifetime() = default;
 
     // Ends every callback bound so far, as if the owner had gone.

@@ -16,7 +16,8 @@ void Label::SetText(std::string text) {
 
 void Label::SetCaption(std::string caption) {
     const auto* texts = Texts();
-    caption_ = texts ? texts->Text(caption) : std::move(caption);
+    if (texts) caption_ = texts->Text(caption);
+    else caption_ = std::move(caption);
 }
 
 const TextTable* Label::Texts() const {

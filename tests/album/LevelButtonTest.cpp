@@ -14,6 +14,7 @@
 #include "screens/ContentSwitcher.h"
 
 #include <gtest/gtest.h>
+#include <cmath>
 
 namespace {
 
@@ -65,7 +66,7 @@ struct ButtonFixture {
     }
     void Frame(double seconds = 1.0 / 64) { engine.Step(seconds); }
     void Run(double seconds) {
-        for (int i = 0; i < static_cast<int>(seconds * 64 + 0.5); ++i) Frame();
+        for (int i = 0; i < static_cast<int>(std::lround(seconds * 64)); ++i) Frame();
     }
     engine::Node& Node() const { return button->GetNode(); }
 };

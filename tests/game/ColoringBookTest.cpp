@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <cmath>
 
 namespace game_test {
 
@@ -52,8 +53,8 @@ void WriteBook(const std::filesystem::path& root) {
     auto hex = [&maskColor](int region) {
         const auto c = maskColor(region);
         char text[8];
-        std::snprintf(text, sizeof text, "#%02x%02x%02x", static_cast<int>(c.r * 255 + 0.5f), static_cast<int>(c.g * 255 + 0.5f),
-                      static_cast<int>(c.b * 255 + 0.5f));
+        std::snprintf(text, sizeof text, "#%02x%02x%02x", static_cast<int>(std::lround(c.r * 255)), static_cast<int>(std::lround(c.g * 255)),
+                      static_cast<int>(std::lround(c.b * 255)));
         return std::string(text);
     };
     auto blob = [&hex](int region) {

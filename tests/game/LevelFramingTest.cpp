@@ -3,6 +3,9 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Node.h"
 #include "engine/core/Scene.h"
+#include "engine/draw/Font.h"
+#include "engine/draw/FrameRenderer.h"
+#include "engine/draw/SpriteLibrary.h"
 #include "engine/render/Camera2D.h"
 #include "engine/skeleton/Bone.h"
 #include "engine/skeleton/Skeleton.h"
@@ -11,6 +14,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <limits>
 
 using namespace game_test;
@@ -62,6 +67,36 @@ void ExpectHeroFramed(app::Game& game, const std::string& where, bool atChoice =
     }
 }
 
+// The level draws a scene behind the hero: beside the hero, left and right of
+// it across its height, hardly any pixel of the drawn frame is the renderer's
+// clear colour (black), as it would be where nothing lies behind.
+void ExpectSceneryBehindHero(app::Game& game, const std::string& where) {
+    const ViewBounds b = HeroInView(game);
+    ASSERT_GT(b.corners, 0) << where << ": no hero drawn";
+    engine::draw::SpriteLibrary sprites(std::filesystem::path(GAME_GENERATED_DIR) / "sprites");
+    const auto font = engine::draw::Font::FindChinese();
+    ASSERT_TRUE(font);
+    engine::draw::FrameRenderer renderer(sprites, *font, 270, 480);
+    renderer.Render();
+    const int w = renderer.Width(), h = renderer.Height();
+    const float band = 0.08f;
+    int sampled = 0, clear = 0;
+    for (const auto& [x0, x1] : {std::pair{b.left - band, b.left}, std::pair{b.right, b.right + band}}) {
+        for (int py = std::max(0, int((1 - b.top) * h)); py < std::min(h, int((1 - b.bottom) * h)); ++py) {
+            const auto* row = renderer.Data() + static_cast<std::ptrdiff_t>(py) * renderer.Stride();
+            for (int px = std::max(0, int(x0 * w)); px < std::min(w, int(x1 * w)); ++px) {
+                std::uint32_t argb = 0;
+                std::memcpy(&argb, row + px * 4, 4);
+                ++sampled;
+                if ((argb & 0x00ffffffu) == 0) ++clear;
+            }
+        }
+    }
+    ASSERT_GT(sampled, 100) << where << ": too little room beside the hero to look at";
+    EXPECT_LT(clear, sampled / 20) << where << ": " << clear << " of " << sampled
+                                   << " pixels beside the hero show nothing behind it";
+}
+
 engine::skeleton::SkeletonComponent* Hero(app::Game& game) {
     auto& scenes = game.GetEngine().Scenes();
     for (int i = 0; i < scenes.SceneCount(); ++i) {
@@ -96,6 +131,7 @@ TEST_P(LevelFraming, TheHeroStandsInTheCamerasViewAtTheFirstChoice) {
     f.Click("Start");
     ASSERT_TRUE(f.RunUntil([&] { return ChoiceWaits(f); }, 30)) << level.scene << ": no choice came";
     ExpectHeroFramed(*f.game, std::string(level.scene) + " at its first choice");
+    ExpectSceneryBehindHero(*f.game, std::string(level.scene) + " at its first choice");
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryShippedScene, LevelFraming,

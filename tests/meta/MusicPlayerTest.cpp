@@ -12,6 +12,7 @@
 #include "story/LevelProvider.h"
 
 #include <gtest/gtest.h>
+#include <cmath>
 
 namespace {
 
@@ -68,7 +69,7 @@ struct MusicFixture : ::testing::Test {
     }
     void LevelWith(Clip music) { scene->CreateNode("level").AddComponent<MusicLevel>(*state, std::move(music)); }
     void Run(double seconds) {
-        for (int i = 0; i < static_cast<int>(seconds * 8 + 0.5); ++i) engine.Step(0.125);
+        for (int i = 0; i < static_cast<int>(std::lround(seconds * 8)); ++i) engine.Step(0.125);
     }
 };
 

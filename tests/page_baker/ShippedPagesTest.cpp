@@ -154,9 +154,9 @@ TEST(ShippedPages, APageOpenedThroughThePageFileIsPaintedRegionByRegion) {
     const auto book = Book();
     ASSERT_FALSE(book.empty());
     double now = 0;
-    BaseBrush::SetClock([&] { return now; });
     engine::gfx::Device device;
     Painter painter(PainterShaders::Default(), device);
+    painter.Clock().SetSource([&] { return now; });
     const auto page = PageFile::Read(PAGES / book.front().asset);
     auto canvas = painter.CreateCanvas(CreateCanvasParameters(page, CanvasLayers::PlaySetup));
     const auto& main = *page->MainTexture();
@@ -185,5 +185,4 @@ TEST(ShippedPages, APageOpenedThroughThePageFileIsPaintedRegionByRegion) {
             EXPECT_EQ(canvas->ColorTexture->PixelAt(nx, ny), 0u) << "region " << i + 1 << " before its tap";
         }
     }
-    BaseBrush::SetClock({});
 }

@@ -126,7 +126,7 @@ TEST(CanvasAnimation, EmptyHandleShaderSwitchAndReset) {
     EXPECT_EQ(m.GetShader(), shaders.AnimatedAllShader);
     EXPECT_EQ(m.GetFloat("_FocusSize"), 0.5f);
 
-    anim.StartAnimation(BaseBrush::Animate([](float) {}, 1));
+    anim.StartAnimation(std::make_shared<BrushRoutine>(std::make_shared<BrushClock>(), [](float) {}, 1));
     EXPECT_EQ(anim.Current()->Step(), true);
     EXPECT_THROW(anim.Reset(), engine::NotSupportedError);
 }
@@ -136,8 +136,9 @@ class Runner : public engine::Component {};
 } // namespace
 
 TEST_F(PageFixture, AnimationsRunOnTheGameClockOnePassPerFrame) {
-    BaseBrush::SetClock({});
     engine::Engine engine;
+    painter.Clock().SetSource({});
+    painter.Clock().SetEngine(&engine);
     engine.Scenes().AddToBuild("Test", [](engine::Scene&) {});
     auto op = engine.Scenes().LoadSceneAsync("Test");
     engine.Step(0);

@@ -134,8 +134,7 @@ struct FastPathTest : ::testing::Test {
     Device device;
     Painter painter{PainterShaders::Default(), device};
     double now = 0;
-    FastPathTest() { BaseBrush::SetClock([this] { return now; }); }
-    ~FastPathTest() override { BaseBrush::SetClock({}); }
+    FastPathTest() { painter.Clock().SetSource([this] { return now; }); }
 };
 
 TEST_F(FastPathTest, BatchPaintsExactlyTheListedRegionsOnEveryPage) {

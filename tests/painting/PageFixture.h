@@ -30,9 +30,8 @@ struct PageFixture : ::testing::Test {
     double now = 0;
 
     PageFixture() {
-        painting::BaseBrush::SetClock([this] { return now; });
+        painter.Clock().SetSource([this] { return now; });
     }
-    ~PageFixture() override { painting::BaseBrush::SetClock({}); }
 
     static std::shared_ptr<painting::PageData> MakePage() {
         using namespace engine::gfx;

@@ -119,7 +119,7 @@ TEST_F(PageFixture, FinishAnimationDrawsTheFinalState) {
     anim->Step();
     painter.FinishAnimation(*anim);
     EXPECT_TRUE(anim->IsFinished());
-    EXPECT_FALSE(BaseBrush::ForceFinish);
+    EXPECT_FALSE(painter.Clock().ForceFinish);
     EXPECT_EQ(PaintedRegions(*canvas->ColorTexture), std::vector<int>{3});
     EXPECT_FALSE(anim->Step()) << "a runner stepping it afterwards sees the end";
 
@@ -128,6 +128,38 @@ TEST_F(PageFixture, FinishAnimationDrawsTheFinalState) {
     painter.FinishAllAnimations(canvas);
     EXPECT_EQ(PaintedRegions(*canvas->ColorTexture), (std::vector<int>{3, 4}));
     EXPECT_FALSE(fresh->HasPendingRoutine());
+}
+
+TEST_F(PageFixture, TwoPaintersKeepTheirOwnClockAndFinishSwitch) {
+    // A second game's painter beside this one, its clock standing still.
+    Painter other{PainterShaders::Default(), device};
+    double otherNow = 0;
+    other.Clock().SetSource([&] { return otherNow; });
+    auto mine = Play();
+    auto theirs = other.CreateCanvas(CreateCanvasParameters(page, CanvasLayers::PlaySetup));
+    auto a = painter.PaintBlob(mine, MaskColor(5), Vec2(0, 0), 1);
+    auto b = other.PaintBlob(theirs, MaskColor(6), Vec2(0, 0), 1);
+    a->Step();
+    b->Step();
+    now = 2;
+    EXPECT_FALSE(a->Step());
+    EXPECT_TRUE(b->Step()) << "the other painter's time has not moved";
+    EXPECT_EQ(PaintedRegions(*mine->ColorTexture), std::vector<int>{5});
+    EXPECT_TRUE(PaintedRegions(*theirs->ColorTexture).empty());
+
+    // Finishing an animation of one painter forces only its own routines.
+    std::vector<std::pair<bool, bool>> seen;
+    CanvasAnimation probe;
+    probe.StartAnimation(std::make_shared<BrushRoutine>(
+        std::shared_ptr<const BrushClock>(std::shared_ptr<void>{}, &painter.Clock()),
+        [&](float) { seen.emplace_back(painter.Clock().ForceFinish, other.Clock().ForceFinish); }, 10));
+    painter.FinishAnimation(probe);
+    EXPECT_EQ(seen, (std::vector<std::pair<bool, bool>>{{true, false}}));
+    EXPECT_FALSE(painter.Clock().ForceFinish);
+    EXPECT_TRUE(b->Step()) << "the other painter's routine still runs on its own time";
+    otherNow = 1;
+    EXPECT_FALSE(b->Step());
+    EXPECT_EQ(PaintedRegions(*theirs->ColorTexture), std::vector<int>{6});
 }
 
 TEST_F(PageFixture, StartingOverAnUnfinishedAnimationLogsAndReplacesIt) {

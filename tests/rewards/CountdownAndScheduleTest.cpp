@@ -25,7 +25,7 @@ TEST(GiftCountdown, ShowsHoursOnlyFromAnHourOn) {
 namespace {
 
 std::filesystem::path WriteSchedule(const std::string& text) {
-    const auto file = std::filesystem::temp_directory_path() / ("gifts-" + std::to_string(std::random_device{}()) + ".json");
+    auto file = std::filesystem::temp_directory_path() / ("gifts-" + std::to_string(std::random_device{}()) + ".json");
     std::ofstream(file) << text;
     return file;
 }
@@ -51,6 +51,8 @@ TEST(GiftSchedule, BadSchedulesNameFileAndPlace) {
     };
     for (const auto& c : {Case{R"({"gifts": []})", "/gifts"}, Case{R"({"gifts": [{"timerMinutes": 5, "maxPage": 0}]})", "/gifts/0/maxPage"},
                           Case{R"({"gifts": [{"timerMinutes": -1, "maxPage": 2}]})", "/gifts/0/timerMinutes"},
+                          // Past what the clock holds (about 292 years): it would wrap when the timer is armed.
+                          Case{R"({"gifts": [{"timerMinutes": 5, "maxPage": 2}, {"timerMinutes": 2147483647, "maxPage": 2}]})", "/gifts/1/timerMinutes"},
                           Case{R"({"gifts": [{"timerMinutes": 5, "maxPages": 2}]})", "/gifts/0/maxPages"}}) {
         const auto file = WriteSchedule(c.text);
         try {

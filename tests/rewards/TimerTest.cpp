@@ -148,10 +148,27 @@ TEST(Timers, RearmingFromTheCompletionHandlerStartsANewWait) {
 }
 
 TEST(Timers, UnreadableStoredTimersStartWithNone) {
-    TimerFixture f;
-    f.store->SetString("timersValue", "{\"m_data\":[{\"m_id\":");
-    f.Reopen();
-    EXPECT_FALSE(f.timers->IsTicking(1));
-    f.timers->SetTimer(1, 1min);
-    EXPECT_NE(f.store->GetString("timersValue").find("\"m_id\":1"), std::string::npos);
+    // Cut short, and numbers no timer field can hold (reading 1e300 as an integer was undefined).
+    for (const char* stored : {"{\"m_data\":[{\"m_id\":", "{\"m_data\":[{\"m_id\":1e300,\"m_endTime\":5250714674427387904}]}",
+                               "{\"m_data\":[{\"m_id\":1,\"m_endTime\":1e300}]}", "{\"m_data\":[{\"m_id\":1,\"m_endTime\":18446744073709551615}]}",
+                               "{\"m_data\":[{\"m_id\":4294967297,\"m_endTime\":5250714674427387904}]}"}) {
+        TimerFixture f;
+        f.store->SetString("timersValue", stored);
+        f.Reopen();
+        EXPECT_FALSE(f.timers->IsTicking(1)) << stored;
+        f.timers->SetTimer(1, 1min);
+        EXPECT_NE(f.store->GetString("timersValue").find("\"m_id\":1"), std::string::npos) << stored;
+    }
+}
+
+TEST(Timers, EndsStoredBefore1970AreOverAndTheirRemainingTimeCanBeAsked) {
+    // 0 ticks (year 1, an end never set) and the earliest instants the clock holds.
+    for (const char* endTime : {"4611686018427387904", "0", "4611686018427387905", "5000000000000000000"}) {
+        TimerFixture f;
+        f.store->SetString("timersValue", std::string("{\"m_data\":[{\"m_id\":1,\"m_endTime\":") + endTime + "}]}");
+        f.Reopen();
+        EXPECT_TRUE(f.timers->IsCompleted(1)) << endTime;
+        EXPECT_LT(f.timers->GetRemainingTime(1), 0s) << endTime;
+        f.Frame();
+    }
 }

@@ -92,6 +92,32 @@ TEST(LevelProvider, LevelBySceneTakesTheFirstMatchInSequenceOrder) {
     EXPECT_EQ(c.LevelByScene(*sceneAt(0)), LevelID(Story::ZubStory, 0)); // listed nowhere
 }
 
+TEST(LevelProvider, ALineNumberedFromItsFirstLevelIndexFindsEachOfItsLevels) {
+    auto line = Sequence(Story::GirlStory, {10, 11, 12}, Story::GirlStory, 2);
+    line->m_firstLevelIndex = 2;
+    const LevelProvider c(LevelProvider::Sequences{line});
+    EXPECT_EQ(c.LevelRange(Story::GirlStory), (LevelRange{2, 3}));
+    // Every level the range holds is one of the line's levels, first to last, and the walk goes round.
+    std::vector<int> scenes;
+    LevelID level(Story::GirlStory, 2);
+    for (int step = 0; step < 3; ++step) {
+        ASSERT_TRUE(c.IsValid(level));
+        scenes.push_back(c[level].BuildIndex());
+        level = c.LevelAfter(level);
+    }
+    EXPECT_EQ(scenes, (std::vector<int>{10, 11, 12}));
+    EXPECT_EQ(level, LevelID(Story::GirlStory, 2));
+    EXPECT_TRUE(c.IsLast({Story::GirlStory, 4}));
+    EXPECT_THROW(c[LevelID(Story::GirlStory, 1)], engine::IndexOutOfRangeError);
+    EXPECT_THROW(c[LevelID(Story::GirlStory, 5)], engine::IndexOutOfRangeError);
+
+    engine::Engine engine;
+    for (int i = 0; i <= 12; ++i) engine.Scenes().AddToBuild("S" + std::to_string(i), {});
+    auto op = engine.Scenes().LoadSceneAsync(11);
+    engine.Step(0.25);
+    EXPECT_EQ(c.LevelByScene(*op->GetScene()), LevelID(Story::GirlStory, 3));
+}
+
 #include "story/OutcomeConfig.h"
 
 TEST(OutcomeConfig, FirstStyleOfTheTypeElseTheAllDefaultStyle) {

@@ -21,6 +21,7 @@
 #include "story_ui/UiBuilder.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace story_ui_test {
 
@@ -204,7 +205,7 @@ void StoryScreensFixture::WaitForChoice() {
 void StoryScreensFixture::Step(double seconds) { engine.Step(seconds); }
 
 void StoryScreensFixture::Run(double seconds) {
-    const int frames = static_cast<int>(seconds * 64 + 0.5);
+    const int frames = static_cast<int>(std::lround(seconds * 64));
     for (int i = 0; i < frames; ++i) Step();
 }
 

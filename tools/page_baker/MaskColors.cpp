@@ -52,7 +52,7 @@ std::vector<std::uint32_t> MaskColors::Assign(int count, const std::vector<std::
     }
     // Candidates: the grid in a fixed shuffled order (the engine of the
     // standard library is specified exactly, so the order is the same everywhere).
-    std::vector<std::uint32_t> order(32 * 32 * 32);
+    std::vector<std::uint32_t> order(std::size_t{32} * 32 * 32);
     for (std::uint32_t i = 0; i < order.size(); ++i) order[i] = i;
     std::mt19937 random(20480);
     for (std::size_t i = order.size() - 1; i > 0; --i) std::swap(order[i], order[random() % (i + 1)]);

@@ -11,8 +11,10 @@ using engine::Subscription;
 TEST(Event, RaisesInSubscriptionOrderWithArguments) {
     Event<int> event;
     std::vector<std::string> calls;
-    auto a = event.Subscribe([&](int v) { calls.push_back("a" + std::to_string(v)); });
-    auto b = event.Subscribe([&](int v) { calls.push_back("b" + std::to_string(v)); });
+    // Appended rather than "a" + ...: GCC 12 at -O3 warns falsely (-Wrestrict) about the insert that operator+ makes.
+    auto call = [&](const char* name, int v) { calls.emplace_back(name).append(std::to_string(v)); };
+    auto a = event.Subscribe([&](int v) { call("a", v); });
+    auto b = event.Subscribe([&](int v) { call("b", v); });
     event.Raise(7);
     EXPECT_EQ(calls, (std::vector<std::string>{"a7", "b7"}));
 }
