@@ -30,7 +30,8 @@ Pixel MaskPixel(int region) {
 BenchPage Make(int width, int height, int grid) {
     const int GRID = grid;
     const float cellW = static_cast<float>(width) / GRID, cellH = static_cast<float>(height) / GRID;
-    std::vector<float> sx(GRID * GRID), sy(GRID * GRID);
+    const auto cells = static_cast<std::size_t>(GRID) * static_cast<std::size_t>(GRID);
+    std::vector<float> sx(cells), sy(cells);
     for (int i = 0; i < GRID * GRID; ++i) {
         sx[static_cast<std::size_t>(i)] = (static_cast<float>(i % GRID) + 0.15f + 0.7f * static_cast<float>(Hash(i * 2u) % 1000) / 1000.0f) * cellW;
         sy[static_cast<std::size_t>(i)] = (static_cast<float>(i / GRID) + 0.15f + 0.7f * static_cast<float>(Hash(i * 2u + 1) % 1000) / 1000.0f) * cellH;

@@ -18,7 +18,7 @@ void ChoiceScenario::OnNotify(ChoiceMarker& choice, EntryPoint& input) {
     }
     state->CurrentChoice += 1;
     std::weak_ptr<EntryPoint> entry = input.weak_from_this();
-    const std::vector<Option> options = choice.Options();
+    const std::vector<Option>& options = choice.Options();
     choiceMaker->PresentChoice(options, state->CurrentChoice, engine::BindTo(lifetime, [this, entry, options](int index) {
                                    if (auto alive = entry.lock()) OnChoice(options, index, *alive);
                                }));

@@ -23,7 +23,7 @@ void LevelButton::Awake() {
 }
 
 void LevelButton::Inflate(LevelData newModel, LevelButtonStyle newStyle) {
-    model = std::move(newModel);
+    model = newModel;
     style = std::move(newStyle);
     UpdateView();
 }

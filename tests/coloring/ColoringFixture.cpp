@@ -9,6 +9,8 @@
 #include "engine/ui/RectTransform.h"
 #include "screens/ScreenManager.h"
 
+#include <cmath>
+
 namespace coloring_test {
 
 ColoringFixture::ColoringFixture() {
@@ -72,7 +74,7 @@ void ColoringFixture::Step(int frames) {
 }
 
 void ColoringFixture::Run(double seconds) {
-    Step(static_cast<int>(seconds / FRAME + 0.5));
+    Step(static_cast<int>(std::lround(seconds / FRAME)));
 }
 
 engine::Vec2 ColoringFixture::ScreenPointOf(engine::Vec2 page) const {

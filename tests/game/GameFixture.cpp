@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <cmath>
 
 namespace game_test {
 
@@ -47,7 +48,7 @@ void GameFixture::Boot() {
 void GameFixture::Close() { game.reset(); }
 
 void GameFixture::Run(double seconds) {
-    for (int i = 0; i < static_cast<int>(seconds * 64 + 0.5); ++i) game->Step();
+    for (int i = 0; i < static_cast<int>(std::lround(seconds * 64)); ++i) game->Step();
 }
 
 bool GameFixture::RunUntil(const std::function<bool()>& condition, double limit) {

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <sstream>
+#include <cmath>
 
 namespace story_test {
 
@@ -202,7 +203,7 @@ engine::timeline::TimelinePlayer* StoryFixture::Director() const {
 void StoryFixture::Step(double seconds) { engine.Step(seconds); }
 
 void StoryFixture::Run(double seconds) {
-    const int frames = static_cast<int>(seconds * 64 + 0.5);
+    const int frames = static_cast<int>(std::lround(seconds * 64));
     for (int i = 0; i < frames; ++i) Step();
 }
 
@@ -228,7 +229,7 @@ story::Option MakeOption(const std::string& icon, OutcomeType outcome, float rev
     story::Option option(engine::ui::MakeSprite(icon));
     option.m_outcome = outcome;
     option.m_revealDelay = revealDelay;
-    option.m_jump->m_timeline = std::move(target);
+    option.m_jump->m_timeline = target;
     return option;
 }
 
