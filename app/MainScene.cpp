@@ -83,7 +83,8 @@ constexpr const char* AD_ERROR_SCREEN = "AdErrorScreen";
 // The progress bar over the level: one icon per choice, the level numbers at its ends.
 void BuildProgressBar(engine::Node& parent) {
     using engine::ui::Layout;
-    auto& body = Layout::Rect(parent, "ProgressBar", 540, 1800, 900, 80).GetNode();
+    // At the foot of the screen, clear of the header and of the story.
+    auto& body = Layout::Rect(parent, "ProgressBar", 540, 110, 900, 80).GetNode();
     auto& group = body.AddComponent<engine::ui::UIGroup>();
     group.SetBlocksTouches(false);
     auto& outline = Layout::Picture(body, "Outline", 450, 40, 900, 80, {0, 0, 0, 0.3f});
@@ -102,7 +103,8 @@ void BuildProgressBar(engine::Node& parent) {
     constexpr int ICONS = 12;
     const float step = 740.0f / ICONS;
     for (int i = 0; i < ICONS; ++i) {
-        auto& icon = Layout::Picture(content, "Page" + std::to_string(i), i * step + 4 + (step - 12) / 2, 30, step - 12, 40);
+        auto& icon = Layout::Picture(content, "Page" + std::to_string(i), i * step + 4 + (step - 12) / 2, 30, 40, 40);
+        icon.SetSprite(engine::ui::MakeSprite("progress_dot"));
         icon.SetRaycastTarget(false);
         bar.m_pageIcons.push_back(engine::Ref<engine::ui::Image>(&icon));
         if (i + 1 < ICONS) {

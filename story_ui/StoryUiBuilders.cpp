@@ -87,7 +87,11 @@ ChoiceUI& BuildChoiceUI(engine::Node& parent, const story::OutcomeConfig& config
         auto& shine = UiBuilder::Picture(node, "Shine", CHOICE_SIZE / 2, CHOICE_SIZE / 2, CHOICE_SIZE, CHOICE_SIZE);
         // Only the background takes touches, so a click anywhere on the button reaches it.
         for (Image* picture : {&border, &icon, &outcome, &shine}) picture->SetRaycastTarget(false);
-        auto& caption = UiBuilder::Stretch(node, "Caption").GetNode().AddComponent<Label>();
+        // The option's words sit on a dark band under its picture, readable on any scene.
+        auto& band = UiBuilder::Picture(node, "CaptionBand", CHOICE_SIZE / 2, -45, CHOICE_SIZE + 60, 72, {0, 0, 0, 0.6f});
+        band.SetRaycastTarget(false);
+        auto& caption = UiBuilder::Rect(node, "Caption", CHOICE_SIZE / 2, -45, CHOICE_SIZE + 50, 72).GetNode().AddComponent<Label>();
+        caption.SetFontSize(40);
         caption.SetRaycastTarget(false);
         // Front-ends offer the digit key that picks the option.
         node.AddComponent<engine::ui::KeyHint>(engine::DigitKey(i + 1));
