@@ -8,6 +8,9 @@ function(game_apply_flags target)
   target_compile_options(${target} PRIVATE
     -Wall -Wextra -Wpedantic -Wnon-virtual-dtor -Woverloaded-virtual
     -Wimplicit-fallthrough -Wno-missing-field-initializers)
+  # Debug info is written compressed: it halves the size of a build tree on disk.
+  target_compile_options(${target} PRIVATE -gz)
+  target_link_options(${target} PRIVATE -gz)
   if(GAME_WERROR)
     target_compile_options(${target} PRIVATE -Werror)
   endif()
