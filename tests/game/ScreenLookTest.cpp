@@ -3,6 +3,8 @@
 #include "engine/core/Node.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UIGroup.h"
 
 #include <gtest/gtest.h>
@@ -82,4 +84,56 @@ TEST(ScreenLook, TheChineseStartScreenSpeaksChineseOnly) {
             EXPECT_TRUE(f.Button("围巾"));
         }
     }
+}
+
+namespace {
+
+// The rectangle a UI element covers on the screen, from its world corners.
+engine::ui::Rect ScreenRect(const engine::ui::RectTransform& rect) {
+    const auto corners = rect.GetWorldCorners();
+    float x0 = corners[0].x, y0 = corners[0].y, x1 = x0, y1 = y0;
+    for (const auto& c : corners) {
+        x0 = std::min(x0, c.x);
+        y0 = std::min(y0, c.y);
+        x1 = std::max(x1, c.x);
+        y1 = std::max(y1, c.y);
+    }
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+const engine::ui::Label* LabelNamed(GameFixture& f, const std::string& name) {
+    auto* events = engine::ui::EventSystem::Find(f.game->GetEngine());
+    if (!events) return nullptr;
+    for (auto* graphic : events->GraphicsInDrawOrder()) {
+        auto* label = dynamic_cast<engine::ui::Label*>(graphic);
+        if (label && label->GetNode().Name() == name && label->IsActiveAndEnabled()) return label;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+// The level's progress bar shows this level's number at its left end and the next one's
+// at its right end, both level with the row of choice dots between them.
+TEST(ScreenLook, TheProgressBarsTwoNumbersStandLevelWithItsDotsAtItsEnds) {
+    GameFixture f;
+    f.Boot();
+    ASSERT_TRUE(f.RunUntil([&] { return f.Button("Start").has_value(); }, 10));
+    f.Click("Start");
+    ASSERT_TRUE(f.RunUntil([&] { return f.Button("Use tip").has_value(); }, 30));
+    const auto* number = LabelNamed(f, "LevelNumber");
+    const auto* next = LabelNamed(f, "NextLevelNumber");
+    ASSERT_TRUE(number && next);
+    EXPECT_EQ(number->Text(), "1");
+    EXPECT_EQ(next->Text(), "2");
+    const auto* content = number->GetNode().Parent()->Find("Content");
+    ASSERT_TRUE(content);
+    const auto dots = ScreenRect(*content->GetComponent<engine::ui::RectTransform>());
+    const auto left = ScreenRect(number->GetRectTransform());
+    const auto right = ScreenRect(next->GetRectTransform());
+    const auto middle = [](const engine::ui::Rect& r) { return r.y + r.height / 2; };
+    EXPECT_NEAR(middle(left), middle(dots), 0.5f);
+    EXPECT_NEAR(middle(right), middle(dots), 0.5f);
+    EXPECT_LE(left.x + left.width, dots.x) << "the level's number stands left of the dots";
+    EXPECT_GE(right.x, dots.x + dots.width) << "the next level's number stands right of the dots";
 }
