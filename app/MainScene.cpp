@@ -245,7 +245,7 @@ void BuildWardrobe(engine::Node& startScreen, Game& game) {
     const std::string skeletonFile = "skeletons/zub.json";
     auto data = engine::skeleton::SkeletonJson::Load(root / skeletonFile);
     // His feet on the line of the skin buttons' lower edges, at two and a half times his drawn size.
-    auto& stage = Layout::Rect(startScreen, "Wardrobe", 540, 1260, 320, 320).GetNode();
+    auto& stage = Layout::Rect(startScreen, "Wardrobe", 540, 1280, 320, 320).GetNode();
     stage.transform.localScale = {2.5f, 2.5f, 1};
     auto& hero = stage.AddComponent<engine::skeleton::SkeletonGraphic>();
     hero.SetRaycastTarget(false);

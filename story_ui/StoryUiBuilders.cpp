@@ -195,8 +195,11 @@ ContinueUIController& BuildWinScreen(engine::Node& parent, std::shared_ptr<scree
     UiBuilder::Picture(root, "Background", CX, CY, UiBuilder::WIDTH, UiBuilder::HEIGHT, {0.1f, 0.2f, 0.35f, 1});
     auto& header = UiBuilder::Picture(root, "Header", CX, 1700, 900, 180, {0.2f, 0.3f, 0.5f, 1});
     auto& headerText = UiBuilder::Text(header.GetNode(), "HeaderText", 450, 90, 860, 160, "Level complete!", 72);
-    auto& hero = UiBuilder::Picture(root, "Hero", CX, 1150, 600, 600);
+    // Between the stars' line and the Next button even when scaled in to 1.25, and in
+    // the picture's own shape rather than stretched to the square.
+    auto& hero = UiBuilder::Picture(root, "Hero", CX, 1000, 520, 520);
     hero.SetSprite(Sprite("hero_zub"));
+    hero.SetPreserveAspect(true);
     hero.SetRaycastTarget(false);
     auto& starsGroup = UiBuilder::Rect(root, "Stars", CX, 1520, 600, 160).GetNode();
     const auto full = Sprite("star_full");
@@ -218,10 +221,10 @@ ContinueUIController& BuildWinScreen(engine::Node& parent, std::shared_ptr<scree
     controller.m_zub = engine::Ref<engine::ui::RectTransform>(&hero.GetRectTransform());
     controller.m_heroPicture = engine::Ref<Image>(&hero);
     // The dance is drawn in the hero's place, a skeleton unit to a canvas unit, its feet low in the picture.
-    auto& dancer = UiBuilder::Rect(hero.GetNode(), "Dance", 300, 120, 600, 600).GetNode();
+    auto& dancer = UiBuilder::Rect(hero.GetNode(), "Dance", 260, 104, 520, 520).GetNode();
     auto& dance = dancer.AddComponent<engine::skeleton::SkeletonGraphic>();
     dance.SetRaycastTarget(false);
-    dancer.transform.localScale = {3, 3, 1};
+    dancer.transform.localScale = {3.5f, 3.5f, 1};
     dancer.SetActive(false);
     controller.m_graphic = engine::Ref<engine::skeleton::SkeletonGraphic>(&dance);
     controller.m_defaultDance = std::move(defaultDance);

@@ -137,3 +137,57 @@ TEST(ScreenLook, TheProgressBarsTwoNumbersStandLevelWithItsDotsAtItsEnds) {
     EXPECT_LE(left.x + left.width, dots.x) << "the level's number stands left of the dots";
     EXPECT_GE(right.x, dots.x + dots.width) << "the next level's number stands right of the dots";
 }
+
+namespace {
+
+engine::Node* FindByPath(GameFixture& f, const std::string& path) {
+    auto& scenes = f.game->GetEngine().Scenes();
+    for (int i = 0; i < scenes.SceneCount(); ++i) {
+        for (const auto& root : scenes.GetSceneAt(i).RootNodes()) {
+            if (auto* node = root->Find(path)) return node;
+        }
+    }
+    return nullptr;
+}
+
+bool Overlap(const engine::ui::Rect& a, const engine::ui::Rect& b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+struct WonLevel {
+    story::Story story;
+    std::vector<std::string> picks;
+    bool dances;
+};
+
+} // namespace
+
+// Once the win screen has scaled its hero in, the hero (a picture, or its dance) stands
+// between the stars' line and the Next button, overlapping neither.
+TEST(ScreenLook, TheWinScreensHeroStandsClearOfTheStarsAndTheButtons) {
+    for (const WonLevel& level : {WonLevel{story::Story::ManiacLateSpaceEarly, {"Run for the door", "Hide under the bed"}, false},
+                                  WonLevel{story::Story::ZubStory, {"Hide", "Run away"}, true}}) {
+        GameFixture f;
+        f.store->SetInt("LastPlayedStory", static_cast<int>(level.story));
+        f.Boot();
+        ASSERT_TRUE(f.RunUntil([&] { return f.TopScreen() == "StartScreen" && f.Button("Start"); }, 10));
+        f.Click("Start");
+        for (const auto& pick : level.picks) {
+            ASSERT_TRUE(f.RunUntil([&] { return f.Button(pick).has_value(); }, 30)) << pick;
+            f.Click(pick);
+        }
+        ASSERT_TRUE(f.RunUntil([&] { return f.TopScreen() == "WinScreen"; }, 30));
+        f.Run(3); // the hero scales in two seconds after the screen has come
+        auto* hero = FindByPath(f, "WinScreen/Hero");
+        auto* dance = FindByPath(f, "WinScreen/Hero/Dance");
+        ASSERT_TRUE(hero && dance);
+        EXPECT_EQ(dance->ActiveInHierarchy(), level.dances);
+        const auto heroRect = ScreenRect(*hero->GetComponent<engine::ui::RectTransform>());
+        EXPECT_GT(heroRect.height, 400) << "the hero has scaled in";
+        for (const char* other : {"WinScreen/StarsText", "WinScreen/Stars", "WinScreen/NextButton", "WinScreen/Header"}) {
+            auto* node = FindByPath(f, other);
+            ASSERT_TRUE(node) << other;
+            EXPECT_FALSE(Overlap(heroRect, ScreenRect(*node->GetComponent<engine::ui::RectTransform>()))) << other;
+        }
+    }
+}
