@@ -2,10 +2,17 @@
 
 #include "engine/core/Node.h"
 #include "engine/ui/EventSystem.h"
+#include "app/GameTexts.h"
+#include "engine/draw/Font.h"
+#include "engine/draw/TextLayout.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIGroup.h"
+#include "story_ui/ChoiceButton.h"
+
+#include <cairo.h>
 
 #include <gtest/gtest.h>
 
@@ -189,5 +196,81 @@ TEST(ScreenLook, TheWinScreensHeroStandsClearOfTheStarsAndTheButtons) {
             ASSERT_TRUE(node) << other;
             EXPECT_FALSE(Overlap(heroRect, ScreenRect(*node->GetComponent<engine::ui::RectTransform>()))) << other;
         }
+    }
+}
+
+namespace {
+
+struct CaptionFault {
+    std::string where;
+    std::string text;
+    float width = 0, height = 0;
+};
+
+// Whether a text fits a label's rectangle at a size the label may draw it at, and not
+// much below its own: no word broken, no line wider than the rectangle, the lines no
+// taller than it.
+bool FitsLabel(cairo_t* cr, const std::string& text, const engine::ui::Label& label) {
+    const auto rect = label.GetRectTransform().GetRect();
+    const double size = label.FontSize();
+    const auto fit = engine::draw::TextLayout::FitSize(cr, text, rect.width, rect.height, size, size * label.MinFontScale());
+    // Drawn much smaller than its neighbours, a caption reads as a fault too.
+    if (!fit.fits || fit.size < 0.75 * size) return false;
+    const auto lines = engine::draw::TextLayout::Lines(cr, text, rect.width);
+    for (const auto& line : lines) {
+        if (line.width > rect.width + 0.5) return false;
+    }
+    return (double(lines.size()) - 1) * engine::draw::TextLayout::LINE_STEP * fit.size + fit.size <= rect.height + 0.5;
+}
+
+} // namespace
+
+// Every caption of every button of every screen, in every language the game speaks,
+// fits its button (the choice buttons with every option's caption).
+TEST(ScreenLook, EveryButtonsCaptionFitsItsButtonInEveryLanguage) {
+    const auto font = engine::draw::Font::FindChinese();
+    ASSERT_TRUE(font);
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1, 1);
+    cairo_t* cr = cairo_create(surface);
+    cairo_set_font_face(cr, font->Face());
+    int checked = 0;
+    std::vector<CaptionFault> faults;
+    for (const auto& language : app::GameTexts::Languages()) {
+        GameFixture f;
+        f.language = language;
+        f.Boot();
+        ASSERT_TRUE(f.RunUntil([&] { return f.TopScreen() == "StartScreen"; }, 10));
+        const auto& table = *f.game->Texts();
+        auto& scenes = f.game->GetEngine().Scenes();
+        for (int i = 0; i < scenes.SceneCount(); ++i) {
+            for (const auto& root : scenes.GetSceneAt(i).RootNodes()) {
+                for (auto* button : root->GetComponentsInChildren<engine::ui::Button>(true)) {
+                    const bool choice = button->GetNode().GetComponentInParent<story_ui::ChoiceButton>() != nullptr;
+                    for (auto* label : button->GetNode().GetComponentsInChildren<engine::ui::Label>(true)) {
+                        std::vector<std::string> texts;
+                        if (choice) {
+                            for (const auto& [asset, caption] : table.Captions()) {
+                                if (asset.rfind("icon_", 0) == 0) texts.push_back(caption);
+                            }
+                        } else if (!label->Text().empty()) {
+                            texts.push_back(label->Text());
+                        }
+                        for (const auto& text : texts) {
+                            ++checked;
+                            if (!FitsLabel(cr, text, *label)) {
+                                const auto rect = label->GetRectTransform().GetRect();
+                                faults.push_back({language + " " + PathOf(label->GetNode()), text, rect.width, rect.height});
+                            }
+                        }
+                    }
+                }
+            }
+        }
+    }
+    cairo_destroy(cr);
+    cairo_surface_destroy(surface);
+    EXPECT_GT(checked, 40) << "the screens' buttons were looked at";
+    for (const auto& fault : faults) {
+        ADD_FAILURE() << fault.where << ": \"" << fault.text << "\" does not fit " << fault.width << " x " << fault.height;
     }
 }
