@@ -81,10 +81,12 @@ ChoiceUI& BuildChoiceUI(engine::Node& parent, const story::OutcomeConfig& config
         auto& background = UiBuilder::Picture(row, "Choice" + std::to_string(i + 1), CX, CHOICE_SIZE / 2, CHOICE_SIZE, CHOICE_SIZE);
         auto& node = background.GetNode();
         node.AddComponent<Button>();
+        // A special option shines as a glow around its frame, behind its picture.
+        auto& shine = UiBuilder::Picture(node, "Shine", CHOICE_SIZE / 2, CHOICE_SIZE / 2, CHOICE_SIZE + 28, CHOICE_SIZE + 28);
+        shine.SetCornerRadius(14);
         auto& border = UiBuilder::Picture(node, "Border", CHOICE_SIZE / 2, CHOICE_SIZE / 2, CHOICE_SIZE, CHOICE_SIZE);
         auto& icon = UiBuilder::Picture(node, "Icon", CHOICE_SIZE / 2, CHOICE_SIZE / 2, CHOICE_SIZE - 40, CHOICE_SIZE - 40);
         auto& outcome = UiBuilder::Picture(node, "Outcome", CHOICE_SIZE / 2, CHOICE_SIZE / 2, CHOICE_SIZE - 40, CHOICE_SIZE - 40);
-        auto& shine = UiBuilder::Picture(node, "Shine", CHOICE_SIZE / 2, CHOICE_SIZE / 2, CHOICE_SIZE, CHOICE_SIZE);
         // Only the background takes touches, so a click anywhere on the button reaches it.
         for (Image* picture : {&border, &icon, &outcome, &shine}) picture->SetRaycastTarget(false);
         // The option's words sit on a dark band under its picture, readable on any scene.

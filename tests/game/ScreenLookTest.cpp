@@ -274,3 +274,36 @@ TEST(ScreenLook, EveryButtonsCaptionFitsItsButtonInEveryLanguage) {
         ADD_FAILURE() << fault.where << ": \"" << fault.text << "\" does not fit " << fault.width << " x " << fault.height;
     }
 }
+
+// A choice's pictures show: nothing blank (a picture of no sprite, white) is drawn over
+// an option's picture, a special option's shine included.
+TEST(ScreenLook, NoBlankBoxCoversAChoicesPictureASpecialOneIncluded) {
+    GameFixture f;
+    f.Boot();
+    ASSERT_TRUE(f.RunUntil([&] { return f.TopScreen() == "StartScreen" && f.Button("Start"); }, 10));
+    f.Click("Start");
+    ASSERT_TRUE(f.RunUntil([&] { return f.Button("Run for the door").has_value(); }, 30));
+    f.Click("Run for the door");
+    ASSERT_TRUE(f.RunUntil([&] { return f.Button("Hide under the bed").has_value(); }, 30)); // the special option
+    f.Run(1);
+    auto* events = engine::ui::EventSystem::Find(f.game->GetEngine());
+    ASSERT_TRUE(events);
+    const auto graphics = events->GraphicsInDrawOrder();
+    int icons = 0;
+    for (std::size_t i = 0; i < graphics.size(); ++i) {
+        auto* icon = dynamic_cast<engine::ui::Image*>(graphics[i]);
+        if (!icon || icon->GetNode().Name() != "Icon" || !Under(icon->GetNode(), "Choices") || !icon->IsActiveAndEnabled()) continue;
+        ++icons;
+        const auto iconRect = ScreenRect(icon->GetRectTransform());
+        for (std::size_t j = i + 1; j < graphics.size(); ++j) {
+            auto* over = dynamic_cast<engine::ui::Image*>(graphics[j]);
+            if (!over || over->GetSprite() || !over->IsActiveAndEnabled()) continue;
+            const auto c = over->GetColor();
+            const float alpha = c.a * engine::ui::UIGroup::EffectiveAlpha(over->GetNode());
+            if (alpha > 0.5f && Overlap(iconRect, ScreenRect(over->GetRectTransform()))) {
+                ADD_FAILURE() << PathOf(over->GetNode()) << " covers " << PathOf(icon->GetNode());
+            }
+        }
+    }
+    EXPECT_EQ(icons, 2);
+}
