@@ -151,11 +151,12 @@ LevelSelect::LevelSelectController& BuildLevelSelectScreen(engine::Node& parent,
     auto& root = ScreenRoot(parent, LEVEL_SELECT_SCREEN_ID);
     auto& screen = Screen(root, LEVEL_SELECT_SCREEN_ID, false);
     Backdrop(root, {0.15f, 0.2f, 0.3f, 1});
-    MenuLayout::Text(root, "Title", CX, 1800, 600, 120, "Levels", 72);
-    auto& back = MenuLayout::LabeledButton(root, "BackButton", 120, 1800, 200, 120, "Back");
+    // Under the coins and tips header that stays over every screen, level with the album's row.
+    MenuLayout::Text(root, "Title", CX, 1690, 600, 120, "Levels", 72);
+    auto& back = MenuLayout::LabeledButton(root, "BackButton", 130, 1690, 220, 120, "Back");
 
-    auto& switchButton = MenuLayout::LabeledButton(root, "SwitchStoryButton", CX, 1640, 600, 120, "Switch story");
-    auto& switcherNode = MenuLayout::Rect(root, "StoryVariant", CX, 1540, 800, 60).GetNode();
+    auto& switchButton = MenuLayout::LabeledButton(root, "SwitchStoryButton", CX, 1540, 600, 110, "Switch story");
+    auto& switcherNode = MenuLayout::Rect(root, "StoryVariant", CX, 1440, 800, 60).GetNode();
     auto& switcher = switcherNode.AddComponent<screens::ContentSwitcher>();
     auto& lateFirst = MenuLayout::Text(switcherNode, "LateSpaceEarly", 400, 30, 800, 60, "Story: late, space early", 40);
     auto& earlyFirst = MenuLayout::Text(switcherNode, "EarlySpaceLate", 400, 30, 800, 60, "Story: early, space late", 40);
@@ -163,7 +164,7 @@ LevelSelect::LevelSelectController& BuildLevelSelectScreen(engine::Node& parent,
     switcher.m_alternativeContent = &earlyFirst.GetNode();
 
     // The scrolling list: four leading items, then the buttons three to a row.
-    auto& viewport = MenuLayout::Rect(root, "Scroll", CX, 860, 1000, 1300);
+    auto& viewport = MenuLayout::Rect(root, "Scroll", CX, 805, 1000, 1190);
     auto& scroll = viewport.GetNode().AddComponent<engine::ui::ScrollView>();
     scroll.SetHorizontal(false);
     auto& content = viewport.GetNode().CreateChild("Content").AddComponent<engine::ui::RectTransform>();
