@@ -109,8 +109,8 @@ StartUIController& BuildStartScreen(engine::Node& parent, const StartScreenLinks
     auto& screen = Screen(root, START_SCREEN_ID, false);
     Backdrop(root, {0.2f, 0.35f, 0.5f, 1});
     auto& header = MenuLayout::Text(root, "Header", CX, 1650, 800, 150, "", 80);
-    // Wide enough for its caption at the header's text size in every language.
-    auto& settings = MenuLayout::LabeledButton(root, "SettingsButton", 955, 1820, 210, 120, "Settings");
+    // In the header's row, as tall as its buttons, wide enough for its caption in every language.
+    auto& settings = MenuLayout::LabeledButton(root, "SettingsButton", 955, 1840, 210, 96, "Settings");
     auto& start = MenuLayout::LabeledButton(root, "StartButton", CX, 960, 600, 240, "Start");
     auto& left = Tab(root, "LeftTab", 300);
     auto& right = Tab(root, "RightTab", 780);
