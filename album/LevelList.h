@@ -44,6 +44,10 @@ class ScreenReference;
 class ScreenManager;
 }
 
+namespace monetisation {
+class RegionalEdition;
+}
+
 namespace album {
 
 class AlbumRequest;
@@ -91,6 +95,7 @@ protected:
     void OnDestroy() override;
 
 private:
+    std::shared_ptr<monetisation::RegionalEdition> regional;
     bool IsVisible(LevelButton& button) const;
     bool IsLockedByReward(LevelButton& button) const;
     void Repaint();

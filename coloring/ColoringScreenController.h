@@ -24,6 +24,10 @@ namespace painting {
 class PageData;
 }
 
+namespace monetisation {
+class RegionalEdition;
+}
+
 namespace coloring {
 
 class Book;
@@ -57,6 +61,7 @@ protected:
     void Awake() override;
 
 private:
+    std::shared_ptr<monetisation::RegionalEdition> regional;
     void OnPageLoaded(const std::shared_ptr<ColoringRequest>& forRequest, std::shared_ptr<painting::PageData> page);
     void OnWin();
     void OnWinEnded();

@@ -12,6 +12,10 @@ class RawImage;
 class RectTransform;
 } // namespace engine::ui
 
+namespace monetisation {
+class RegionalEdition;
+}
+
 namespace coloring {
 
 class Book;
@@ -38,6 +42,7 @@ protected:
     void Awake() override;
 
 private:
+    std::shared_ptr<monetisation::RegionalEdition> regional;
     void AnimateToIdle(float duration, std::function<void()> callback);
     void LoadPage(app::PageID id);
 

@@ -12,6 +12,10 @@ namespace platform {
 class IRegionalSdk;
 }
 
+namespace monetisation {
+class RegionalEdition;
+}
+
 namespace regional {
 
 // The service panel of test builds.
@@ -28,6 +32,7 @@ public:
     void Buy10000Coins() {}
 
 private:
+    std::shared_ptr<monetisation::RegionalEdition> regional;
     std::shared_ptr<platform::IRegionalSdk> sdk;
 };
 

@@ -14,6 +14,10 @@ namespace platform {
 class IRegionalSdk;
 }
 
+namespace monetisation {
+class RegionalEdition;
+}
+
 namespace regional {
 
 // The quit confirmation of the back key. While it is open the game is paused
@@ -40,6 +44,7 @@ protected:
     void Awake() override;
 
 private:
+    std::shared_ptr<monetisation::RegionalEdition> regional;
     std::shared_ptr<platform::IRegionalSdk> sdk;
     engine::SubscriptionBag subscriptions;
 };

@@ -16,6 +16,10 @@ namespace platform {
 class IRegionalSdk;
 }
 
+namespace monetisation {
+class RegionalEdition;
+}
+
 namespace regional {
 
 // The regional settings pop-up: the publisher's links by channel, the feedback
@@ -56,6 +60,7 @@ protected:
     void OnDestroy() override;
 
 private:
+    std::shared_ptr<monetisation::RegionalEdition> regional;
     engine::Node* Root() const;
 
     static inline engine::Ref<SettingsPanel> instance;

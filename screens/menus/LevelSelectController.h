@@ -11,6 +11,9 @@
 namespace screens {
 class ScreenManager;
 }
+namespace monetisation {
+class RegionalEdition;
+}
 
 namespace app {
 class IStoreUserProgress;
@@ -71,6 +74,7 @@ protected:
     void Start() override;
 
 private:
+    std::shared_ptr<monetisation::RegionalEdition> regional;
     void OnLevelSelected(const LevelData& data);
     void KeepListInView();
 

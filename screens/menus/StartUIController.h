@@ -35,6 +35,10 @@ namespace story {
 class ILevelLoader;
 }
 
+namespace monetisation {
+class RegionalEdition;
+}
+
 namespace menus {
 
 class IPageBook;
@@ -83,6 +87,7 @@ protected:
     void OnDestroy() override;
 
 private:
+    std::shared_ptr<monetisation::RegionalEdition> regional;
     screens::IRegionalAdPlacement* AdPlacement() const;
     void SetupTabs();
 

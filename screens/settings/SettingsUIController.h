@@ -21,6 +21,10 @@ class IAdvertisingPackage;
 class IRegionalSdk;
 } // namespace platform
 
+namespace monetisation {
+class RegionalEdition;
+}
+
 namespace screens {
 
 class IRegionalAdPlacement;
@@ -61,6 +65,7 @@ public:
     void RemoveAds();
 
 private:
+    std::shared_ptr<monetisation::RegionalEdition> regional;
     // The one the container binds, else the regional coordinator of the run;
     // none in an edition without regional adverts.
     IRegionalAdPlacement* AdPlacement() const;

@@ -336,7 +336,7 @@ TEST_F(CounterFixture, SlotsFillInCollectionOrderAndTheStarFliesToTheNextSlot) {
     EXPECT_EQ(Slots(), "**.");
     // The star ends hidden on the second slot.
     EXPECT_FALSE(star->GetNode().ActiveSelf());
-    const engine::Vec2 end = engine::render::Camera2D::Main()->WorldToScreenPoint(star->GetNode().WorldPosition().XY());
+    const engine::Vec2 end = engine::render::Camera2D::Main(engine)->WorldToScreenPoint(star->GetNode().WorldPosition().XY());
     EXPECT_NEAR(end.x, slot2.x, 0.01f);
     EXPECT_NEAR(end.y, slot2.y, 0.01f);
 

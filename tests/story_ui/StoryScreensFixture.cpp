@@ -61,6 +61,7 @@ StoryScreensFixture::StoryScreensFixture(LevelShape levelShape, std::shared_ptr<
     c.Bind<engine::ISettingsStore>().FromInstance(store);
     c.Bind<platform::IAdvertisingPackage>().FromInstance(package);
     c.Bind<platform::IRegionalSdk>().FromInstance(sdk);
+    c.Bind<monetisation::RegionalEdition>().FromInstance(regional);
     c.Bind<platform::IHaptics>().FromInstance(std::make_shared<platform::RecordingHaptics>());
     c.Bind<app::IUserSettings>().FromInstance(std::make_shared<app::UserSettings>(store));
     c.Bind<story::ILibrary>().FromInstance(library);
