@@ -70,7 +70,7 @@ MenusFixture::MenusFixture() {
         }
     }
     library = std::make_shared<story::LevelProvider>(sequences);
-    loader = std::make_shared<story::LevelLoader>(library);
+    loader = std::make_shared<story::LevelLoader>(library, engine.Scenes());
     state = std::make_shared<app::LevelState>(loader);
     container->Bind<engine::ISettingsStore>().FromInstance(store);
     container->Bind<platform::IAdvertisingPackage>().FromInstance(package);

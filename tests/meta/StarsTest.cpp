@@ -53,7 +53,7 @@ struct StarsFixture : ::testing::Test {
     StarsFixture() {
         auto seq = std::make_shared<story::LevelSequence>();
         for (int i = 0; i < 4; ++i) seq->m_levels.push_back(std::make_shared<story::LevelDescription>(1));
-        loader = std::make_shared<story::LevelLoader>(std::make_shared<story::LevelProvider>(story::LevelProvider::Sequences{seq}));
+        loader = std::make_shared<story::LevelLoader>(std::make_shared<story::LevelProvider>(story::LevelProvider::Sequences{seq}), engine.Scenes());
         state = std::make_shared<app::LevelState>(loader);
         container->Bind<engine::ISettingsStore>().FromInstance(store);
         container->Bind<platform::IAdvertisingPackage>().FromInstance(package);

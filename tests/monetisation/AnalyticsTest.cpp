@@ -35,7 +35,7 @@ struct AnalyticsFixture : ::testing::Test {
     AnalyticsFixture() {
         auto seq = std::make_shared<story::LevelSequence>();
         for (int i = 0; i < 5; ++i) seq->m_levels.push_back(std::make_shared<story::LevelDescription>(0));
-        loader = std::make_shared<story::LevelLoader>(std::make_shared<story::LevelProvider>(story::LevelProvider::Sequences{seq}));
+        loader = std::make_shared<story::LevelLoader>(std::make_shared<story::LevelProvider>(story::LevelProvider::Sequences{seq}), engine.Scenes());
         state = std::make_shared<app::LevelState>(loader);
         engine.Scenes().AddToBuild("Level", {});
         sink->set_pattern("[%l] %v");

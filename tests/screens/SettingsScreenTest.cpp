@@ -164,7 +164,7 @@ TEST_F(SettingsScreenTest, WithoutABoundPlacementTheRegionalCoordinatorOfTheRunM
     EXPECT_TRUE(placement->calls.empty());
     EXPECT_EQ(sdk->CountOf("OpenNativeAd"), 0u) << "an edition without the coordinator shows no advert";
 
-    auto levels = std::make_shared<story::LevelLoader>(std::make_shared<story::LevelProvider>(story::LevelProvider::Sequences{}));
+    auto levels = std::make_shared<story::LevelLoader>(std::make_shared<story::LevelProvider>(story::LevelProvider::Sequences{}), engine.Scenes());
     container->BindInstance<app::ILevelState>(std::make_shared<app::LevelState>(levels));
     Persistent("Adverts").AddComponent<monetisation::OriginAdsRect>();
     sdk->ClearCalls();

@@ -54,7 +54,7 @@ StoryScreensFixture::StoryScreensFixture(LevelShape levelShape, std::shared_ptr<
     auto sequence = std::make_shared<story::LevelSequence>();
     for (int i = 0; i < 3; ++i) sequence->m_levels.push_back(std::make_shared<story::LevelDescription>(1));
     auto library = std::make_shared<story::LevelProvider>(story::LevelProvider::Sequences{sequence});
-    loader = std::make_shared<story::LevelLoader>(library);
+    loader = std::make_shared<story::LevelLoader>(library, engine.Scenes());
     state = std::make_shared<app::LevelState>(loader);
 
     auto& c = *container;
