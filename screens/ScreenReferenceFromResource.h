@@ -7,6 +7,7 @@
 #include <string>
 
 namespace engine {
+class Engine;
 class Node;
 }
 
@@ -18,9 +19,9 @@ class ObjectTemplate;
 // persistent scene, where scene changes leave it alone until it is unloaded.
 class ScreenReferenceFromResource : public ScreenReference {
 public:
-    ScreenReferenceFromResource() = default;
-    ScreenReferenceFromResource(std::string screenID, std::string templatePath, bool unloadOnHide = false)
-        : ScreenReference(std::move(screenID), unloadOnHide), m_templatePath(std::move(templatePath)) {}
+    // The screen is created in, and destroyed from, the given engine's persistent scene.
+    ScreenReferenceFromResource(engine::Engine& engine, std::string screenID, std::string templatePath, bool unloadOnHide = false)
+        : ScreenReference(std::move(screenID), unloadOnHide), m_templatePath(std::move(templatePath)), host(&engine) {}
 
     // The template's path in the game's resources.
     std::string m_templatePath;
@@ -35,6 +36,7 @@ public:
     engine::Node* Instance() const { return instance.Get(); }
 
 private:
+    engine::Engine* host;
     std::shared_ptr<const ObjectTemplate> loadedTemplate;
     engine::Ref<engine::Node> instance;
 };
