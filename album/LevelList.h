@@ -95,7 +95,6 @@ protected:
     void OnDestroy() override;
 
 private:
-    std::shared_ptr<monetisation::RegionalEdition> regional;
     bool IsVisible(LevelButton& button) const;
     bool IsLockedByReward(LevelButton& button) const;
     void Repaint();
@@ -122,6 +121,7 @@ private:
     std::shared_ptr<coloring::Memory> memory;
     std::shared_ptr<PreviewCache> previewCache;
     std::unique_ptr<PreviewBuilder> previewBuilder;
+    std::shared_ptr<monetisation::RegionalEdition> regional;
     engine::SubscriptionBag subscriptions;
 };
 

@@ -61,7 +61,6 @@ protected:
     void Awake() override;
 
 private:
-    std::shared_ptr<monetisation::RegionalEdition> regional;
     void OnPageLoaded(const std::shared_ptr<ColoringRequest>& forRequest, std::shared_ptr<painting::PageData> page);
     void OnWin();
     void OnWinEnded();
@@ -75,6 +74,7 @@ private:
     std::shared_ptr<ColoringRequest> request;
     double startTime = 0;
     bool loading = false;
+    std::shared_ptr<monetisation::RegionalEdition> regional;
     engine::SubscriptionBag subscriptions;
     std::shared_ptr<screens::ScreenManager> screenManager;
 };

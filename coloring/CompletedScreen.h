@@ -42,13 +42,13 @@ protected:
     void Awake() override;
 
 private:
-    std::shared_ptr<monetisation::RegionalEdition> regional;
     void AnimateToIdle(float duration, std::function<void()> callback);
     void LoadPage(app::PageID id);
 
     std::shared_ptr<Book> book;
     engine::Vec2 idlePosition{};
     engine::Vec2 idleSizeDelta{};
+    std::shared_ptr<monetisation::RegionalEdition> regional;
     engine::tween::Sequence grow;
 };
 

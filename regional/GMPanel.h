@@ -32,8 +32,8 @@ public:
     void Buy10000Coins() {}
 
 private:
-    std::shared_ptr<monetisation::RegionalEdition> regional;
     std::shared_ptr<platform::IRegionalSdk> sdk;
+    std::shared_ptr<monetisation::RegionalEdition> regional;
 };
 
 } // namespace regional

@@ -44,8 +44,8 @@ protected:
     void Awake() override;
 
 private:
-    std::shared_ptr<monetisation::RegionalEdition> regional;
     std::shared_ptr<platform::IRegionalSdk> sdk;
+    std::shared_ptr<monetisation::RegionalEdition> regional;
     engine::SubscriptionBag subscriptions;
 };
 

@@ -60,11 +60,11 @@ protected:
     void OnDestroy() override;
 
 private:
-    std::shared_ptr<monetisation::RegionalEdition> regional;
     engine::Node* Root() const;
 
     static inline engine::Ref<SettingsPanel> instance;
     std::shared_ptr<platform::IRegionalSdk> sdk;
+    std::shared_ptr<monetisation::RegionalEdition> regional;
 };
 
 } // namespace regional

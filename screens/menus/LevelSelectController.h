@@ -74,7 +74,6 @@ protected:
     void Start() override;
 
 private:
-    std::shared_ptr<monetisation::RegionalEdition> regional;
     void OnLevelSelected(const LevelData& data);
     void KeepListInView();
 
@@ -85,6 +84,7 @@ private:
     std::optional<story::Story> currentStory;
     engine::SubscriptionBag buttonClicks;
     std::shared_ptr<screens::ScreenManager> screenManager;
+    std::shared_ptr<monetisation::RegionalEdition> regional;
 };
 
 } // namespace menus::LevelSelect

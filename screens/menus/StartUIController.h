@@ -87,7 +87,6 @@ protected:
     void OnDestroy() override;
 
 private:
-    std::shared_ptr<monetisation::RegionalEdition> regional;
     screens::IRegionalAdPlacement* AdPlacement() const;
     void SetupTabs();
 
@@ -105,6 +104,7 @@ private:
     engine::Subscription firstStart;
     engine::Subscription levelLoaded;
     std::shared_ptr<screens::ScreenManager> screenManager;
+    std::shared_ptr<monetisation::RegionalEdition> regional;
 };
 
 } // namespace menus

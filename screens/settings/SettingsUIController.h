@@ -65,7 +65,6 @@ public:
     void RemoveAds();
 
 private:
-    std::shared_ptr<monetisation::RegionalEdition> regional;
     // The one the container binds, else the regional coordinator of the run;
     // none in an edition without regional adverts.
     IRegionalAdPlacement* AdPlacement() const;
@@ -74,6 +73,7 @@ private:
     std::shared_ptr<platform::IRegionalSdk> sdk;
     std::shared_ptr<platform::IAdvertisingPackage> package;
     std::shared_ptr<IRegionalAdPlacement> adPlacement;
+    std::shared_ptr<monetisation::RegionalEdition> regional;
 };
 
 } // namespace screens
