@@ -7,7 +7,7 @@
 namespace screens {
 
 void ScreenReferenceFromResource::Load(Callback callback) {
-    auto asset = Resources::Load(m_templatePath);
+    auto asset = resources->Load(m_templatePath);
     auto& scenes = host->Scenes();
     // Built straight into the persistent scene, so it survives scene changes from its creation on.
     engine::Node& node = asset->Instantiate(scenes.PersistentScene());

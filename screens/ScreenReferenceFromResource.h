@@ -14,14 +14,18 @@ class Node;
 namespace screens {
 
 class ObjectTemplate;
+class Resources;
 
 // A screen stored as an object template: loading creates it, at once, in the
 // persistent scene, where scene changes leave it alone until it is unloaded.
 class ScreenReferenceFromResource : public ScreenReference {
 public:
-    // The screen is created in, and destroyed from, the given engine's persistent scene.
-    ScreenReferenceFromResource(engine::Engine& engine, std::string screenID, std::string templatePath, bool unloadOnHide = false)
-        : ScreenReference(std::move(screenID), unloadOnHide), m_templatePath(std::move(templatePath)), host(&engine) {}
+    // The template is read from the game's resources; the screen is created in,
+    // and destroyed from, the given engine's persistent scene.
+    ScreenReferenceFromResource(engine::Engine& engine, std::shared_ptr<const Resources> resources, std::string screenID, std::string templatePath,
+                                bool unloadOnHide = false)
+        : ScreenReference(std::move(screenID), unloadOnHide), m_templatePath(std::move(templatePath)), host(&engine),
+          resources(std::move(resources)) {}
 
     // The template's path in the game's resources.
     std::string m_templatePath;
@@ -37,6 +41,7 @@ public:
 
 private:
     engine::Engine* host;
+    std::shared_ptr<const Resources> resources;
     std::shared_ptr<const ObjectTemplate> loadedTemplate;
     engine::Ref<engine::Node> instance;
 };

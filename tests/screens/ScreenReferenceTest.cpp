@@ -24,12 +24,6 @@ namespace {
 
 class ScreenReferenceTest : public ::testing::Test {
 protected:
-    ScreenReferenceTest() {
-        Resources::Reset();
-    }
-    ~ScreenReferenceTest() override {
-        Resources::Reset();
-    }
 
     // A scene in the build list that holds one instant screen.
     int AddScreenScene(const std::string& sceneName, const std::string& screenID) {
@@ -44,6 +38,7 @@ protected:
 
     Engine engine;
     TestScreens screens{engine};
+    std::shared_ptr<Resources> resources = std::make_shared<Resources>();
     SubscriptionBag subscriptions;
 };
 
@@ -56,13 +51,13 @@ struct AwakeProbe : Component {
 
 TEST_F(ScreenReferenceTest, AResourceScreenIsCreatedAtOnceAndSurvivesSceneChangesUntilUnloaded) {
     int built = 0;
-    Resources::Register("Screens/Settings", [&built](Node& root) {
+    resources->Register("Screens/Settings", [&built](Node& root) {
         ++built;
         root.CreateChild("panel").AddComponent<ScreenBehaviour>("settings");
         root.AddComponent<AwakeProbe>().m_value = 3;
     });
     engine.Scenes().AddToBuild("Level", {});
-    ScreenReferenceFromResource reference(engine, "settings", "Screens/Settings", true);
+    ScreenReferenceFromResource reference(engine, resources, "settings", "Screens/Settings", true);
     EXPECT_FALSE(reference.IsLoaded());
 
     int callbacks = 0;
@@ -96,17 +91,17 @@ TEST_F(ScreenReferenceTest, AResourceScreenIsCreatedAtOnceAndSurvivesSceneChange
     EXPECT_EQ(built, 2) << "the next push creates it afresh";
     EXPECT_EQ(screens->GetTopScreen(), "settings");
 
-    ScreenReferenceFromResource missing(engine, "nowhere", "Screens/Nowhere");
+    ScreenReferenceFromResource missing(engine, resources, "nowhere", "Screens/Nowhere");
     EXPECT_THROW(missing.Push(*screens, {}), KeyNotFoundError);
     EXPECT_EQ(screens->StackDepth(), 1u);
-    EXPECT_THROW(Resources::Register("Screens/Settings", {}), DuplicateKeyError);
+    EXPECT_THROW(resources->Register("Screens/Settings", {}), DuplicateKeyError);
 
     // A template that fails to build leaves nothing behind.
-    Resources::Register("Screens/Broken", [](Node& root) {
+    resources->Register("Screens/Broken", [](Node& root) {
         root.AddComponent<ScreenBehaviour>("broken");
         throw std::runtime_error("bad template");
     });
-    ScreenReferenceFromResource broken(engine, "broken", "Screens/Broken");
+    ScreenReferenceFromResource broken(engine, resources, "broken", "Screens/Broken");
     EXPECT_THROW(broken.Push(*screens, {}), std::runtime_error);
     EXPECT_FALSE(broken.IsLoaded());
     EXPECT_FALSE(screens->HasScreen("broken"));
