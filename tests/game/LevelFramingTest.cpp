@@ -150,7 +150,7 @@ void ExpectFeetOnTheFloor(app::Game& game, const std::string& where) {
     ASSERT_FALSE(floor.empty()) << where << ": no floor drawn";
     const ViewBounds b = HeroInView(game);
     ASSERT_GT(b.corners, 0) << where << ": no hero drawn";
-    auto* camera = engine::render::Camera2D::Main();
+    auto* camera = engine::render::Camera2D::Main(game.GetEngine());
     ASSERT_TRUE(camera);
 
     engine::draw::SpriteLibrary sprites(std::filesystem::path(GAME_GENERATED_DIR) / "sprites");
