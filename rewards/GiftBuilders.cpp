@@ -44,18 +44,20 @@ UnboxingTransition& BuildUnboxing(engine::Node& canvas, std::shared_ptr<screens:
 }
 
 GiftButtonController& BuildGiftButton(engine::Node& startScreenRoot, UnboxingTransition& transition) {
-    auto& holder = Layout::Rect(startScreenRoot, "Gift", Layout::WIDTH / 2, 1330, 320, 360).GetNode();
+    // In the free band between the start button and the tabs: the hero and his skin
+    // buttons stand above the start button, and the box must not hide him.
+    auto& holder = Layout::Rect(startScreenRoot, "Gift", Layout::WIDTH / 2, 590, 320, 330).GetNode();
     holder.SetActive(false);
     // Shown only while a countdown is armed; the controller beside it decides.
     auto& root = Layout::Stretch(holder, "Content").GetNode();
     root.SetActive(false);
-    auto& glow = Layout::Picture(root, "Glow", 160, 200, 300, 300, {1, 0.9f, 0.4f, 0.5f});
+    auto& glow = Layout::Picture(root, "Glow", 160, 200, 250, 250, {1, 0.9f, 0.4f, 0.5f});
     glow.SetRaycastTarget(false);
-    auto& box = Layout::Picture(root, "GiftBox", 160, 200, 220, 220, {0.85f, 0.2f, 0.35f, 1});
+    auto& box = Layout::Picture(root, "GiftBox", 160, 200, 200, 200, {0.85f, 0.2f, 0.35f, 1});
     auto& button = box.GetNode().AddComponent<engine::ui::Button>();
-    auto& ribbon = Layout::Picture(box.GetNode(), "Ribbon", 110, 110, 40, 220, {1, 0.85f, 0.3f, 1});
+    auto& ribbon = Layout::Picture(box.GetNode(), "Ribbon", 100, 100, 40, 200, {1, 0.85f, 0.3f, 1});
     ribbon.SetRaycastTarget(false);
-    auto& label = Layout::Text(box.GetNode(), "Caption", 110, 110, 220, 80, "Gift", 44);
+    auto& label = Layout::Text(box.GetNode(), "Caption", 100, 100, 200, 80, "Gift", 44);
     (void)label;
     auto& countdown = Layout::Text(root, "Countdown", 160, 40, 320, 70, "", 48);
 

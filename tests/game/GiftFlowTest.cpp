@@ -6,13 +6,17 @@
 #include "engine/input/Input.h"
 #include "engine/ui/Label.h"
 #include "platform/ServicesConfig.h"
+#include "engine/ui/RectTransform.h"
 #include "rewards/GiftAnimation.h"
+#include "screens/menus/StartUIController.h"
 #include "rewards/GiftCountdown.h"
 #include "rewards/UnboxingTransition.h"
 
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
+
+#include <algorithm>
 
 using namespace game_test;
 using namespace std::chrono_literals;
@@ -99,4 +103,78 @@ TEST(GiftFlow, AGiftCountdownRunsWhileTheGameIsClosedAndItsPageLandsInTheAlbum) 
     ASSERT_TRUE(f.RunUntil([&] { return f.TopScreen() == "StartScreen"; }, 10));
     f.Run(0.2);
     EXPECT_EQ(Countdown(f)->Text(), "01:00:00");
+}
+
+namespace {
+
+// The rectangle a node covers on the screen.
+struct ScreenRect {
+    float left, bottom, right, top;
+    bool Overlaps(const ScreenRect& o) const { return left < o.right && o.left < right && bottom < o.top && o.bottom < top; }
+};
+
+ScreenRect RectOf(GameFixture& f, const std::string& path) {
+    auto* controller = f.game->GetEngine().FindObjectOfType<menus::StartUIController>(true);
+    EXPECT_NE(controller, nullptr);
+    auto* target = controller ? controller->GetNode().Find(path) : nullptr;
+    EXPECT_NE(target, nullptr) << path;
+    auto* rect = target ? target->GetComponent<engine::ui::RectTransform>() : nullptr;
+    if (!rect) return {0, 0, 0, 0};
+    const auto corners = rect->GetWorldCorners();
+    ScreenRect r{corners[0].x, corners[0].y, corners[0].x, corners[0].y};
+    for (const auto& c : corners) {
+        r.left = std::min(r.left, c.x);
+        r.right = std::max(r.right, c.x);
+        r.bottom = std::min(r.bottom, c.y);
+        r.top = std::max(r.top, c.y);
+    }
+    return r;
+}
+
+} // namespace
+
+// A fresh install on the shipped daily-gift services file, played as a player plays it:
+// the box comes once the first level has ended, in plain sight, and gives a page.
+TEST(GiftFlow, TheDailyGiftServicesFileBringsTheGiftBoxAfterTheFirstLevel) {
+    GameFixture f;
+    f.generatedRoot = GAME_GENERATED_DIR;
+    f.offlineServices = true;
+    f.servicesFile = std::filesystem::path(GAME_CONTENT_DIR) / "config" / "album-modes" / "by-daily-gifts.json";
+    f.Boot();
+    ASSERT_TRUE(f.RunUntil([&] { return f.TopScreen() == "StartScreen" && f.Button("Start"); }, 10));
+    f.Run(0.5);
+    EXPECT_FALSE(f.Button("Gift")) << "no countdown before a level has ended";
+    EXPECT_TRUE(f.Button("Album"));
+
+    Press(f, "Start");
+    Press(f, "Run for the door");
+    Press(f, "Hide under the bed");
+    Press(f, "Next +100");
+    ASSERT_TRUE(f.RunUntil([&] { return f.TopScreen() == "StartScreen" && f.Button("Gift"); }, 10)) << f.TopScreen();
+    f.Run(0.5);
+    EXPECT_EQ(Countdown(f)->Text(), "05:00");
+
+    // The box hides nothing the start screen shows.
+    const auto box = RectOf(f, "Gift/Content/GiftBox");
+    for (const char* other : {"Wardrobe", "HatButton", "ScarfButton", "StartButton", "LeftTab", "RightTab", "Header"}) {
+        EXPECT_FALSE(box.Overlaps(RectOf(f, other))) << "the gift box lies over " << other;
+    }
+    EXPECT_FALSE(RectOf(f, "Gift/Content/Countdown").Overlaps(RectOf(f, "LeftTab")));
+
+    f.clock->Advance(6min);
+    f.Run(0.5);
+    Press(f, "Gift");
+    ASSERT_TRUE(f.RunUntil([&] { return f.TopScreen() == "AlbumScreen"; }, 5)) << f.TopScreen();
+    const auto gifts = nlohmann::json::parse(f.store->GetString("GiftsSaveData", "{}"))["m_openedGifts"];
+    ASSERT_EQ(gifts.size(), 1u);
+    const int page = gifts[0].get<int>();
+    f.Run(0.7);
+    engine::Input::Click({540, 300});
+    ASSERT_TRUE(f.RunUntil([&] { return f.Button("Back").has_value(); }, 10));
+    int pages = 0;
+    for (const auto& b : f.Screen().buttons) {
+        if (b.caption.rfind("Page ", 0) == 0 && b.caption.find("AD") == std::string::npos) ++pages;
+    }
+    EXPECT_EQ(pages, 1) << "the album holds the one page given";
+    EXPECT_TRUE(f.Button("Page " + std::to_string(page + 1)));
 }
