@@ -392,7 +392,7 @@ void BuildMainScene(engine::Scene& scene, Game& game) {
     auto& levelScreenNode = engine::ui::Layout::Stretch(screensCanvas, story::LevelScreen::ID).GetNode();
     levelScreenNode.AddComponent<story::LevelScreen>();
     menus::BuildLevelSelectScreen(screensCanvas, Resident(menus::COMING_SOON_SCREEN_ID));
-    story_ui::BuildWinScreen(screensCanvas, Resident(album::ALBUM_SCREEN_ID), nullptr);
+    story_ui::BuildWinScreen(screensCanvas, Resident(album::ALBUM_SCREEN_ID), story_ui::DefaultWinDance());
     story_ui::BuildAdScreen(screensCanvas);
     // The album lies under the pages it opens.
     album::BuildAlbumScreen(screensCanvas, {Resident(coloring::ColoringScreenController::SCREEN_ID), Resident(coloring::CompletedScreen::SCREEN_ID),

@@ -25,6 +25,7 @@
 #include "story_ui/SpecialsButtonConstructor.h"
 #include "story_ui/UiBuilder.h"
 #include "story_ui/WinCaller.h"
+#include "playback/WinDance.h"
 
 namespace story_ui {
 
@@ -52,6 +53,16 @@ void Backdrop(engine::Node& root) { UiBuilder::Picture(root, "Backdrop", CX, CY,
 engine::ui::SpritePtr Sprite(const std::string& name) { return engine::ui::MakeSprite(name); }
 
 } // namespace
+
+std::shared_ptr<const story::WinDance> DefaultWinDance() {
+    auto dance = std::make_shared<story::WinDance>();
+    // No skeleton: the win screen shows the hero's picture instead of a dancer.
+    dance->m_hideHeader = false;
+    dance->m_customHeaderText = false;
+    dance->m_flipPercent = 0;
+    dance->m_exitDestination = story::DestinationScreen::StartScreen;
+    return dance;
+}
 
 story::OutcomeConfig DefaultOutcomeConfig() {
     using story::OutcomeType;

@@ -60,5 +60,8 @@ LogoController& BuildLogo(engine::Node& root);
 // The styles the story screens use when the content gives none.
 story::OutcomeConfig DefaultOutcomeConfig();
 ReviveConfig DefaultReviveConfig();
+// The celebration of a level that brings none: the hero's still picture under the
+// usual header, and back to the start screen.
+std::shared_ptr<const story::WinDance> DefaultWinDance();
 
 } // namespace story_ui

@@ -11,6 +11,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIGroup.h"
 #include "story_ui/ChoiceButton.h"
+#include "story_ui/ContinueUIController.h"
+#include "playback/WinDance.h"
 
 #include <cairo.h>
 
@@ -306,4 +308,34 @@ TEST(ScreenLook, NoBlankBoxCoversAChoicesPictureASpecialOneIncluded) {
         }
     }
     EXPECT_EQ(icons, 2);
+}
+
+// A level without a dance of its own is celebrated by the win screen's default: the
+// hero's still picture under the usual header, then back to the start screen.
+TEST(ScreenLook, ALevelWithoutItsOwnDanceGetsTheWinScreensStillDefault) {
+    GameFixture f;
+    f.store->SetInt("LastPlayedStory", static_cast<int>(story::Story::ManiacLateSpaceEarly));
+    f.Boot();
+    ASSERT_TRUE(f.RunUntil([&] { return f.TopScreen() == "StartScreen" && f.Button("Start"); }, 10));
+    auto* win = f.game->GetEngine().FindObjectOfType<story_ui::ContinueUIController>(true);
+    ASSERT_NE(win, nullptr);
+    ASSERT_NE(win->m_defaultDance, nullptr) << "the win screen has a default celebration";
+    EXPECT_EQ(win->m_defaultDance->m_skeleton, nullptr) << "a still picture, no dancer";
+    EXPECT_FALSE(win->m_defaultDance->m_hideHeader);
+    EXPECT_EQ(win->m_defaultDance->ExitDestination(*f.package), story::DestinationScreen::StartScreen);
+
+    f.Click("Start");
+    for (const char* pick : {"Run for the door", "Hide under the bed"}) {
+        ASSERT_TRUE(f.RunUntil([&] { return f.Button(pick).has_value(); }, 30)) << pick;
+        f.Click(pick);
+    }
+    ASSERT_TRUE(f.RunUntil([&] { return f.TopScreen() == "WinScreen"; }, 30));
+    f.Run(3);
+    EXPECT_EQ(win->Dance(), win->m_defaultDance);
+    EXPECT_TRUE(f.HasText("Level complete!"));
+    auto* hero = FindByPath(f, "WinScreen/Hero");
+    ASSERT_NE(hero, nullptr);
+    EXPECT_FLOAT_EQ(hero->GetComponent<engine::ui::Image>()->GetColor().a, 1.0f) << "the still picture shows";
+    f.Click("Next +100");
+    ASSERT_TRUE(f.RunUntil([&] { return f.TopScreen() == "StartScreen"; }, 10)) << f.TopScreen();
 }
