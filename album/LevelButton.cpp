@@ -1,5 +1,7 @@
 #include "album/LevelButton.h"
 
+#include "album/PreviewLines.h"
+
 #include "engine/core/Node.h"
 #include "engine/di/Container.h"
 #include "engine/tween/Tweens.h"
@@ -7,7 +9,10 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/TextureRef.h"
+#include "engine/ui/RectTransform.h"
 #include "platform/IRegionalSdk.h"
+
+#include <algorithm>
 #include "screens/ButtonAnimator.h"
 #include "screens/ContentSwitcher.h"
 
@@ -53,11 +58,21 @@ void LevelButton::SetPreview(std::shared_ptr<engine::gfx::Image> main, std::shar
     }
     if (auto* outline = m_lines.Get()) {
         if (lines) {
+            // Twice the card's size, so that the lines stay sharp on a dense screen too.
+            const auto rect = outline->GetRectTransform().GetRect();
+            const int size = static_cast<int>(2 * std::max(rect.width, rect.height));
+            if (lines != linesSource) {
+                linesSource = lines;
+                shrunkLines = ShrinkLines(lines, size);
+            }
+            lines = shrunkLines;
             const int w = lines->Width();
             const int h = lines->Height();
             outline->SetTexture(engine::ui::TextureRef::Of(std::move(lines), w, h));
         } else {
             outline->SetTexture({});
+            linesSource.reset();
+            shrunkLines.reset();
         }
         outline->SetEnabled(!outline->Texture().Empty());
     }

@@ -92,6 +92,9 @@ protected:
     void OnDestroy() override;
 
 private:
+    // The page's line art last shown and its copy made small for the card.
+    std::shared_ptr<engine::gfx::Image> linesSource;
+    std::shared_ptr<engine::gfx::Image> shrunkLines;
     void StartShakeLoop();
 
     void ApplyState();

@@ -151,3 +151,43 @@ TEST(AlbumPageButton, AppearsFromHiddenToFullSize) {
     EXPECT_TRUE(appeared);
     EXPECT_FLOAT_EQ(f.Node().transform.localScale.x, 1.0f);
 }
+
+// A card is drawn several times smaller than its page: the page's thin strokes must
+// reach it whole, not as the few pixels that sampling the full-size lines would catch.
+TEST(AlbumPageButton, ThinStrokesOfThePageStayWholeOnTheCard) {
+    ButtonFixture f;
+    f.lines->GetRectTransform().SetSizeDelta({300, 300});
+    auto page = std::make_shared<engine::gfx::Image>(2048, 2048);
+    page->Fill({1, 1, 1, 0});
+    // A grey stroke one page pixel wide, and a short dark dash, as the baked pages draw them.
+    for (int y = 0; y < 2048; ++y) page->SetPixel(1001, y, {0.5f, 0.5f, 0.5f, 1});
+    for (int x = 300; x < 302; ++x) page->SetPixel(x, 700, {0, 0, 0, 1});
+    f.button->SetPreview(nullptr, page);
+
+    const auto shown = f.lines->Texture().As<engine::gfx::Image>();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_LE(shown->Width(), 600) << "the card gets lines of its own size";
+    EXPECT_GE(shown->Width(), 300);
+    const float scale = static_cast<float>(shown->Width()) / 2048.0f;
+    const int column = static_cast<int>(1001 * scale);
+    int opaqueColumns = 0;
+    for (int x = 0; x < shown->Width(); ++x) opaqueColumns += shown->GetPixel(x, 0).a > 0.99f ? 1 : 0;
+    EXPECT_EQ(opaqueColumns, 1) << "one card pixel wide";
+    for (int y = 0; y < shown->Height(); ++y) {
+        bool found = false;
+        for (int x = std::max(0, column - 1); x <= std::min(shown->Width() - 1, column + 1); ++x) {
+            const auto c = shown->GetPixel(x, y);
+            if (c.a > 0.99f && std::abs(c.r - 0.5f) < 0.01f) found = true;
+        }
+        ASSERT_TRUE(found) << "the stroke is broken at card row " << y;
+    }
+    int dash = 0;
+    for (int y = 0; y < shown->Height(); ++y) {
+        for (int x = 0; x < shown->Width(); ++x) dash += shown->GetPixel(x, y).r < 0.01f && shown->GetPixel(x, y).a > 0.99f ? 1 : 0;
+    }
+    EXPECT_EQ(dash, 1) << "the dash keeps its full darkness";
+
+    // The same page shown again reuses the small copy.
+    f.button->SetPreview(nullptr, page);
+    EXPECT_EQ(f.lines->Texture().As<engine::gfx::Image>(), shown);
+}
