@@ -7,34 +7,65 @@
 
 namespace engine::gfx {
 
-void OverShader::Run(const PassContext& context, int, int y0, int y1) const {
+namespace {
+// A source of the target's size over a row: tiles known clear (a render
+// target's) or the runs of set pixels (sparse line art) only, else every pixel.
+class OverRows : public RowPass {
+public:
+    OverRows(const Texture& source, int width) : src_(source), width_(width), tiled_(source.CoverageRow(0) != nullptr) {
+        if (!tiled_) runs_ = AlphaRuns::Of(source);
+    }
+    void Row(int y, Pixel* out) const override {
+        const Pixel* in = src_.Row(y);
+        if (tiled_) {
+            constexpr int TILE = Texture::COVERAGE_TILE;
+            const std::uint8_t* tiles = src_.CoverageRow(y);
+            for (int t = 0, x0 = 0; x0 < width_; ++t, x0 += TILE) {
+                if (!tiles[t]) continue;
+                // Covered tiles side by side are blended as one stretch.
+                int x1 = std::min(width_, x0 + TILE);
+                while (x1 < width_ && tiles[t + 1]) {
+                    ++t;
+                    x1 = std::min(width_, x1 + TILE);
+                }
+                BlendOverRow(out + x0, in + x0, x1 - x0);
+                x0 = t * TILE;
+            }
+            return;
+        }
+        if (runs_) {
+            // The runs' own pixels, packed one after another.
+            const Pixel* packed = runs_->RowPixels(y);
+            for (const auto* r = runs_->RowBegin(y); r != runs_->RowEnd(y); ++r) {
+                BlendOverRow(out + r->x0, packed, r->x1 - r->x0);
+                packed += r->x1 - r->x0;
+            }
+            return;
+        }
+        BlendOverRow(out, in, width_);
+    }
+
+private:
+    const Texture& src_;
+    int width_;
+    bool tiled_;
+    std::shared_ptr<const AlphaRuns> runs_;
+};
+} // namespace
+
+std::unique_ptr<RowPass> OverShader::PrepareRows(const PassContext& context, int) const {
+    const Texture& src = context.source;
+    if (src.Empty() || src.Width() != context.target.Width() || src.Height() != context.target.Height()) return nullptr;
+    return std::make_unique<OverRows>(src, context.target.Width());
+}
+
+void OverShader::Run(const PassContext& context, int pass, int y0, int y1) const {
     const Texture& src = context.source;
     RenderTarget& dst = context.target;
     const int w = dst.Width();
     if (src.Empty()) return;
-    if (src.Width() == w && src.Height() == dst.Height()) {
-        if (src.CoverageRow(0)) {
-            // A render target: tiles known to be clear add nothing.
-            constexpr int TILE = Texture::COVERAGE_TILE;
-            for (int y = y0; y < y1; ++y) {
-                const std::uint8_t* tiles = src.CoverageRow(y);
-                Pixel* out = dst.Row(y);
-                const Pixel* in = src.Row(y);
-                for (int t = 0, x0 = 0; x0 < w; ++t, x0 += TILE) {
-                    if (tiles[t]) BlendOverRow(out + x0, in + x0, std::min(TILE, w - x0));
-                }
-            }
-            return;
-        }
-        if (const auto runs = AlphaRuns::Of(src)) {
-            for (int y = y0; y < y1; ++y) {
-                Pixel* out = dst.Row(y);
-                const Pixel* in = src.Row(y);
-                for (const auto* r = runs->RowBegin(y); r != runs->RowEnd(y); ++r) BlendOverRow(out + r->x0, in + r->x0, r->x1 - r->x0);
-            }
-            return;
-        }
-        for (int y = y0; y < y1; ++y) BlendOverRow(dst.Row(y), src.Row(y), w);
+    if (const auto rows = PrepareRows(context, pass)) {
+        for (int y = y0; y < y1; ++y) rows->Row(y, dst.Row(y));
         return;
     }
     const NearestMap map(src, w, dst.Height());
