@@ -136,9 +136,29 @@ void BlendSegment(Pixel* dst, const Pixel* main, const Pixel* grey, const Pixel*
 // One row, tile by tile: tiles that neither pattern covers take the grey picture
 // without reading the patterns. The grey levels are widened into pixels as they
 // are used, a tile at a time where something is highlighted.
+// `ahead` names the rows after this one, whose covered tiles are prefetched.
+struct Ahead {
+    const Pixel* main = nullptr;
+    const Pixel* cur = nullptr;
+    const Pixel* prev = nullptr;
+    const std::uint8_t* curTiles = nullptr;
+    const std::uint8_t* prevTiles = nullptr;
+};
+
 void BlendRow(Pixel* dst, const Pixel* main, const GreyPicture& grey, int y, const Pixel* cur, const Pixel* prev, const std::uint8_t* curTiles,
-              const std::uint8_t* prevTiles, int n, const Style& s) {
+              const std::uint8_t* prevTiles, int n, const Style& s, const Ahead& ahead = {}) {
     constexpr int TILE = Texture::COVERAGE_TILE;
+    if (ahead.curTiles && ahead.prevTiles) {
+        // The next row's highlighted tiles: the patterns and the picture there
+        // (read by this pass and by the tutorial pass after it).
+        for (int t = 0, x0 = 0; x0 < n; ++t, x0 += TILE) {
+            if (!(ahead.curTiles[t] | ahead.prevTiles[t])) continue;
+            const int len = std::min(TILE, n - x0);
+            if (ahead.curTiles[t]) PrefetchPixels(ahead.cur + x0, len);
+            if (ahead.prevTiles[t]) PrefetchPixels(ahead.prev + x0, len);
+            PrefetchPixels(ahead.main + x0, len);
+        }
+    }
     if (!curTiles || !prevTiles) {
         Pixel* row = ScratchRow(6, n);
         grey.ExpandRow(main, y, 0, n, row);
@@ -187,7 +207,15 @@ public:
         const std::uint8_t* prevTiles = !prevUsed_ ? clearTiles : prevSized_ ? prev_->CoverageRow(y) : nullptr;
         const Pixel* curRow = curUsed_ && curSized_ ? cur_->Row(y) : blank;
         const Pixel* prevRow = prevUsed_ && prevSized_ ? prev_->Row(y) : blank;
-        BlendRow(out, main_.Row(y), *grey_, y, curRow, prevRow, curTiles, prevTiles, w_, style_);
+        Ahead ahead;
+        if (curTiles && prevTiles && y + 1 < main_.Height()) {
+            ahead.main = main_.Row(y + 1);
+            ahead.curTiles = !curUsed_ ? clearTiles : cur_->CoverageRow(y + 1);
+            ahead.prevTiles = !prevUsed_ ? clearTiles : prev_->CoverageRow(y + 1);
+            ahead.cur = curUsed_ ? cur_->Row(y + 1) : nullptr;
+            ahead.prev = prevUsed_ ? prev_->Row(y + 1) : nullptr;
+        }
+        BlendRow(out, main_.Row(y), *grey_, y, curRow, prevRow, curTiles, prevTiles, w_, style_, ahead);
     }
 
 private:

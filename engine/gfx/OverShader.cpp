@@ -20,16 +20,13 @@ public:
         if (tiled_) {
             constexpr int TILE = Texture::COVERAGE_TILE;
             const std::uint8_t* tiles = src_.CoverageRow(y);
+            const bool ahead = y + 1 < src_.Height();
+            const std::uint8_t* nextTiles = ahead ? src_.CoverageRow(y + 1) : nullptr;
+            const Pixel* next = ahead ? src_.Row(y + 1) : nullptr;
             for (int t = 0, x0 = 0; x0 < width_; ++t, x0 += TILE) {
-                if (!tiles[t]) continue;
-                // Covered tiles side by side are blended as one stretch.
-                int x1 = std::min(width_, x0 + TILE);
-                while (x1 < width_ && tiles[t + 1]) {
-                    ++t;
-                    x1 = std::min(width_, x1 + TILE);
-                }
-                BlendOverRow(out + x0, in + x0, x1 - x0);
-                x0 = t * TILE;
+                const int n = std::min(TILE, width_ - x0);
+                if (nextTiles && nextTiles[t]) PrefetchPixels(next + x0, n);
+                if (tiles[t]) BlendOverRow(out + x0, in + x0, n);
             }
             return;
         }

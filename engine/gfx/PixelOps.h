@@ -156,6 +156,14 @@ inline int ClearRun(const Pixel* a, const Pixel* b, int start, int n) {
     return i - start;
 }
 
+// Asks for the cache lines of n pixels ahead of their use. Passes that read
+// scattered tiles of a large texture prefetch the tiles of the next row while
+// drawing this one, since the hardware finds no stream in such reads.
+inline void PrefetchPixels(const Pixel* p, int n) {
+    constexpr int LINE = 64 / sizeof(Pixel);
+    for (int i = 0; i < n; i += LINE) __builtin_prefetch(p + i, 0, 3);
+}
+
 inline void FillRow(Pixel* dst, Pixel value, int n) { std::fill(dst, dst + n, value); }
 
 // Copies n pixels. Long stretches are written with streaming stores, which do
