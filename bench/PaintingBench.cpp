@@ -193,6 +193,42 @@ void BM_RenderPlay(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(scene.painter.Render(scene.canvas, scene.canvas->Size(), CanvasLayers::PlaySetup));
 }
 
+// The play render timed beside what pixman takes for the same layers (a fill
+// and three OVER composites), each iteration; "ratio" compares the fastest of
+// each, "ratio_mean" their means, so both meet the same load of the machine.
+void BM_RenderPlayVsPixman(benchmark::State& state) {
+    Scene scene(W(state), H(state));
+    scene.PlayState();
+    Image dst(W(state), H(state)), picture(W(state), H(state)), lines(W(state), H(state));
+    std::memcpy(picture.Data(), scene.bench.page->MainTexture()->Data(), picture.PixelCount() * 4);
+    std::memcpy(lines.Data(), scene.bench.page->LineTexture()->Data(), lines.PixelCount() * 4);
+    auto* out = Wrap(dst);
+    auto* pic = Wrap(picture);
+    auto* paint = Wrap(*scene.canvas->ColorTexture);
+    auto* line = Wrap(lines);
+    const pixman_color_t white = {0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF};
+    const pixman_box32_t box = {0, 0, W(state), H(state)};
+    double bestRender = std::numeric_limits<double>::infinity(), bestPixman = bestRender, sumRender = 0, sumPixman = 0;
+    for (auto _ : state) {
+        const double render = SecondsOf([&] { benchmark::DoNotOptimize(scene.painter.Render(scene.canvas, scene.canvas->Size(), CanvasLayers::PlaySetup)); });
+        const double pixman = SecondsOf([&] {
+            pixman_image_fill_boxes(PIXMAN_OP_SRC, out, &white, 1, &box);
+            pixman_image_composite32(PIXMAN_OP_OVER, pic, nullptr, out, 0, 0, 0, 0, 0, 0, W(state), H(state));
+            pixman_image_composite32(PIXMAN_OP_OVER, paint, nullptr, out, 0, 0, 0, 0, 0, 0, W(state), H(state));
+            pixman_image_composite32(PIXMAN_OP_OVER, line, nullptr, out, 0, 0, 0, 0, 0, 0, W(state), H(state));
+            benchmark::ClobberMemory();
+        });
+        state.SetIterationTime(render);
+        bestRender = std::min(bestRender, render);
+        bestPixman = std::min(bestPixman, pixman);
+        sumRender += render;
+        sumPixman += pixman;
+    }
+    for (auto* i : {out, pic, paint, line}) pixman_image_unref(i);
+    state.counters["ratio"] = bestRender / bestPixman;
+    state.counters["ratio_mean"] = sumPixman > 0 ? sumRender / sumPixman : 0;
+}
+
 void BM_RenderPreview(benchmark::State& state) {
     Scene scene(W(state), H(state));
     scene.PlayState();
@@ -248,6 +284,7 @@ BENCHMARK(BM_PaintBatch)->ArgNames({"w", "h", "grid", "count"})->Args({1024, 204
 BENCHMARK(BM_HighlightBlob)->Apply(Sizes);
 BENCHMARK(BM_RenderPlay)->Apply(Sizes);
 BENCHMARK(BM_RenderPreview)->Apply(Sizes);
+BENCHMARK(BM_RenderPlayVsPixman)->Apply(Sizes)->UseManualTime();
 BENCHMARK(BM_DecodeThreePngsLibpng)->Apply(Sizes);
 BENCHMARK(BM_PageSetUp)->Apply(Sizes);
 BENCHMARK(BM_PageSetUpPooled)->Apply(Sizes);

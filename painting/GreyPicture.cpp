@@ -1,5 +1,9 @@
 #include "painting/GreyPicture.h"
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace painting {
 
 using engine::gfx::Pixel;
@@ -78,20 +82,29 @@ Pixel GreyPicture::PixelAt(const engine::gfx::Texture& picture, int x, int y) co
 
 void GreyPicture::ExpandRow(const Pixel* pictureRow, int y, int x, int n, Pixel* __restrict out) const {
     const std::uint8_t* __restrict level = Levels(y) + x;
-    // Blocks of a fixed sixteen pixels, which the compiler turns into vector
-    // code (bytes widened to words) even at its cheapest vectorising, then the tail.
-    constexpr int BLOCK = 16;
     int i = 0;
+#if defined(__SSE2__)
+    // Sixteen levels at a time, each byte repeated into the four of its pixel.
+    const __m128i alphaMask = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+    const __m128i colourMask = _mm_set1_epi32(0x00FFFFFF);
+    const Pixel* alpha = pictureRow + x;
+    for (; i + 16 <= n; i += 16) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(level + i));
+        const __m128i lo = _mm_unpacklo_epi8(v, v), hi = _mm_unpackhi_epi8(v, v);
+        __m128i p[4] = {_mm_unpacklo_epi16(lo, lo), _mm_unpackhi_epi16(lo, lo), _mm_unpacklo_epi16(hi, hi), _mm_unpackhi_epi16(hi, hi)};
+        for (int k = 0; k < 4; ++k) {
+            __m128i a = alphaMask;
+            if (!opaque_) a = _mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(alpha + i + 4 * k)), alphaMask);
+            p[k] = _mm_or_si128(_mm_and_si128(p[k], colourMask), a);
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i + 4 * k), p[k]);
+        }
+    }
+#endif
     if (opaque_) {
-        for (; i + BLOCK <= n; i += BLOCK)
-            for (int k = 0; k < BLOCK; ++k) out[i + k] = level[i + k] * 0x010101u | 0xFF000000u;
         for (; i < n; ++i) out[i] = level[i] * 0x010101u | 0xFF000000u;
         return;
     }
-    const Pixel* __restrict alpha = pictureRow + x;
-    for (; i + BLOCK <= n; i += BLOCK)
-        for (int k = 0; k < BLOCK; ++k) out[i + k] = level[i + k] * 0x010101u | (alpha[i + k] & 0xFF000000u);
-    for (; i < n; ++i) out[i] = level[i] * 0x010101u | (alpha[i] & 0xFF000000u);
+    for (; i < n; ++i) out[i] = level[i] * 0x010101u | (pictureRow[x + i] & 0xFF000000u);
 }
 
 } // namespace painting
