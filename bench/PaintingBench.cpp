@@ -309,7 +309,9 @@ BENCHMARK(BM_RenderLayer)->Arg(0)->Arg(16)->Arg(4)->Arg(128)->Arg(1)->Arg(2)->Un
 #include "painting/GreyPicture.h"
 
 namespace {
-// The parts of page set-up, each on fresh pixels.
+// The parts of page set-up, each on fresh pixels: 0-2 what is derived from
+// the region map, the picture and the line art; 3-5 decoding each of them
+// (mask, main, lines); 6-8 decoding each with its derived data made row by row.
 void BM_SetUpPart(benchmark::State& state) {
     const auto& bench = BenchPage::Get(2048, 2048);
     for (auto _ : state) {
@@ -317,9 +319,14 @@ void BM_SetUpPart(benchmark::State& state) {
         case 0: bench.page->MaskTexture()->Apply(); benchmark::DoNotOptimize(ColorSpanIndex::Of(*bench.page->MaskTexture())); break;
         case 1: bench.page->MainTexture()->Apply(); benchmark::DoNotOptimize(GreyPicture::Of(*bench.page->MainTexture())); break;
         case 2: bench.page->LineTexture()->Apply(); benchmark::DoNotOptimize(AlphaRuns::Of(*bench.page->LineTexture())); break;
-        default: benchmark::DoNotOptimize(Png::Decode(bench.maskPng)); break;
+        case 3: benchmark::DoNotOptimize(Png::Decode(bench.maskPng)); break;
+        case 4: benchmark::DoNotOptimize(Png::Decode(bench.mainPng)); break;
+        case 5: benchmark::DoNotOptimize(Png::Decode(bench.linePng)); break;
+        case 6: benchmark::DoNotOptimize(PageData::DecodeImage(PageData::Image::Mask, bench.maskPng.data(), bench.maskPng.size())); break;
+        case 7: benchmark::DoNotOptimize(PageData::DecodeImage(PageData::Image::Main, bench.mainPng.data(), bench.mainPng.size())); break;
+        default: benchmark::DoNotOptimize(PageData::DecodeImage(PageData::Image::Lines, bench.linePng.data(), bench.linePng.size())); break;
         }
     }
 }
 } // namespace
-BENCHMARK(BM_SetUpPart)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SetUpPart)->DenseRange(0, 8)->Unit(benchmark::kMicrosecond);
