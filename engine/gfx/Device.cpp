@@ -134,7 +134,7 @@ void Device::FlushGroup() {
 }
 
 bool Device::SweepRows(RenderTarget& target) {
-    if (queue_.size() < 2) return false;
+    if (!rowSweeps_ || queue_.size() < 2) return false;
     // The sweep leaves every row covered, as the last pass would.
     const auto& last = queue_.back();
     const Shader& lastShader = *last.material.GetShader();

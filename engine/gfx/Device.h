@@ -66,6 +66,9 @@ public:
     // over all rows. Blits that read the target or draw
     // elsewhere run the queue first.
     void BeginPassGroup(RenderTarget& target);
+    // Whether groups run as one sweep of rows when they can (on by default);
+    // off, they run band by band, which must give the same pixels.
+    void SetRowSweeps(bool on) { rowSweeps_ = on; }
     void EndPassGroup();
 
     const DeviceStats& Stats() const { return stats_; }
@@ -92,6 +95,7 @@ private:
     RenderTarget* groupTarget_ = nullptr;
     std::vector<QueuedPass> queue_;
     std::vector<Pixel> rowBuffer_;
+    bool rowSweeps_ = true;
 };
 
 } // namespace engine::gfx
