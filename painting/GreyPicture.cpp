@@ -88,15 +88,24 @@ void GreyPicture::ExpandRow(const Pixel* pictureRow, int y, int x, int n, Pixel*
     const __m128i alphaMask = _mm_set1_epi32(static_cast<int>(0xFF000000u));
     const __m128i colourMask = _mm_set1_epi32(0x00FFFFFF);
     const Pixel* alpha = pictureRow + x;
-    for (; i + 16 <= n; i += 16) {
-        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(level + i));
-        const __m128i lo = _mm_unpacklo_epi8(v, v), hi = _mm_unpackhi_epi8(v, v);
-        __m128i p[4] = {_mm_unpacklo_epi16(lo, lo), _mm_unpackhi_epi16(lo, lo), _mm_unpacklo_epi16(hi, hi), _mm_unpackhi_epi16(hi, hi)};
-        for (int k = 0; k < 4; ++k) {
-            __m128i a = alphaMask;
-            if (!opaque_) a = _mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(alpha + i + 4 * k)), alphaMask);
-            p[k] = _mm_or_si128(_mm_and_si128(p[k], colourMask), a);
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i + 4 * k), p[k]);
+    if (opaque_) {
+        for (; i + 16 <= n; i += 16) {
+            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(level + i));
+            const __m128i lo = _mm_unpacklo_epi8(v, v), hi = _mm_unpackhi_epi8(v, v);
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm_or_si128(_mm_unpacklo_epi16(lo, lo), alphaMask));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i + 4), _mm_or_si128(_mm_unpackhi_epi16(lo, lo), alphaMask));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i + 8), _mm_or_si128(_mm_unpacklo_epi16(hi, hi), alphaMask));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i + 12), _mm_or_si128(_mm_unpackhi_epi16(hi, hi), alphaMask));
+        }
+    } else {
+        for (; i + 16 <= n; i += 16) {
+            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(level + i));
+            const __m128i lo = _mm_unpacklo_epi8(v, v), hi = _mm_unpackhi_epi8(v, v);
+            const __m128i p[4] = {_mm_unpacklo_epi16(lo, lo), _mm_unpackhi_epi16(lo, lo), _mm_unpacklo_epi16(hi, hi), _mm_unpackhi_epi16(hi, hi)};
+            for (int k = 0; k < 4; ++k) {
+                const __m128i a = _mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(alpha + i + 4 * k)), alphaMask);
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i + 4 * k), _mm_or_si128(_mm_and_si128(p[k], colourMask), a));
+            }
         }
     }
 #endif

@@ -23,10 +23,20 @@ public:
             const bool ahead = y + 1 < src_.Height();
             const std::uint8_t* nextTiles = ahead ? src_.CoverageRow(y + 1) : nullptr;
             const Pixel* next = ahead ? src_.Row(y + 1) : nullptr;
-            for (int t = 0, x0 = 0; x0 < width_; ++t, x0 += TILE) {
-                const int n = std::min(TILE, width_ - x0);
-                if (nextTiles && nextTiles[t]) PrefetchPixels(next + x0, n);
-                if (tiles[t]) BlendOverRow(out + x0, in + x0, n);
+            const int count = src_.CoverageTiles();
+            if (nextTiles)
+                for (int t = 0; t < count; ++t)
+                    if (nextTiles[t]) PrefetchPixels(next + t * TILE, std::min(TILE, width_ - t * TILE));
+            // Covered tiles side by side are blended as one stretch.
+            for (int t = 0; t < count;) {
+                if (!tiles[t]) {
+                    ++t;
+                    continue;
+                }
+                const int first = t;
+                while (t < count && tiles[t]) ++t;
+                const int x0 = first * TILE, x1 = std::min(width_, t * TILE);
+                BlendOverRow(out + x0, in + x0, x1 - x0);
             }
             return;
         }
