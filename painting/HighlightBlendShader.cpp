@@ -148,17 +148,21 @@ struct Ahead {
 void BlendRow(Pixel* dst, const Pixel* main, const GreyPicture& grey, int y, const Pixel* cur, const Pixel* prev, const std::uint8_t* curTiles,
               const std::uint8_t* prevTiles, int n, const Style& s, const Ahead& ahead = {}) {
     constexpr int TILE = Texture::COVERAGE_TILE;
-    if (ahead.curTiles && ahead.prevTiles) {
-        // The next row's highlighted tiles: the patterns and the picture there
-        // (read by this pass and by the tutorial pass after it).
-        for (int t = 0, x0 = 0; x0 < n; ++t, x0 += TILE) {
-            if (!(ahead.curTiles[t] | ahead.prevTiles[t])) continue;
-            const int len = std::min(TILE, n - x0);
-            if (ahead.curTiles[t]) PrefetchPixels(ahead.cur + x0, len);
-            if (ahead.prevTiles[t]) PrefetchPixels(ahead.prev + x0, len);
+    // The next row's highlighted tiles (the patterns and the picture there,
+    // read by this pass and by the tutorial pass after it) are asked for
+    // along the way, up to the tile being drawn.
+    const bool prefetch = ahead.curTiles && ahead.prevTiles;
+    int asked = 0;
+    auto askUpTo = [&](int tileEnd) {
+        if (!prefetch) return;
+        for (; asked < tileEnd && asked * TILE < n; ++asked) {
+            if (!(ahead.curTiles[asked] | ahead.prevTiles[asked])) continue;
+            const int x0 = asked * TILE, len = std::min(TILE, n - x0);
+            if (ahead.curTiles[asked]) PrefetchPixels(ahead.cur + x0, len);
+            if (ahead.prevTiles[asked]) PrefetchPixels(ahead.prev + x0, len);
             PrefetchPixels(ahead.main + x0, len);
         }
-    }
+    };
     if (!curTiles || !prevTiles) {
         Pixel* row = ScratchRow(6, n);
         grey.ExpandRow(main, y, 0, n, row);
@@ -168,6 +172,7 @@ void BlendRow(Pixel* dst, const Pixel* main, const GreyPicture& grey, int y, con
     alignas(16) Pixel tile[TILE];
     for (int t = 0, x0 = 0; x0 < n; ++t, x0 += TILE) {
         const int x1 = std::min(n, x0 + TILE);
+        askUpTo(t + 1);
         if (curTiles[t] | prevTiles[t]) {
             grey.ExpandRow(main, y, x0, x1 - x0, tile);
             BlendSegment(dst + x0, main + x0, tile, cur + x0, prev + x0, 0, x1 - x0, s);
@@ -179,6 +184,7 @@ void BlendRow(Pixel* dst, const Pixel* main, const GreyPicture& grey, int y, con
                 ++next;
             }
             grey.ExpandRow(main, y, x0, end - x0, dst + x0);
+            askUpTo(next);
             t = next - 1;
             x0 = end - TILE;
         } else {

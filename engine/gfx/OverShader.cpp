@@ -24,19 +24,20 @@ public:
             const std::uint8_t* nextTiles = ahead ? src_.CoverageRow(y + 1) : nullptr;
             const Pixel* next = ahead ? src_.Row(y + 1) : nullptr;
             const int count = src_.CoverageTiles();
-            if (nextTiles)
-                for (int t = 0; t < count; ++t)
-                    if (nextTiles[t]) PrefetchPixels(next + t * TILE, std::min(TILE, width_ - t * TILE));
-            // Covered tiles side by side are blended as one stretch.
-            for (int t = 0; t < count;) {
-                if (!tiles[t]) {
-                    ++t;
+            // Covered tiles side by side are blended as one stretch; the next
+            // row's covered tiles are asked for along the way, a few at a
+            // time, as a burst of requests would stall on the memory queue.
+            int first = -1;
+            for (int t = 0; t <= count; ++t) {
+                if (t < count && nextTiles && nextTiles[t]) PrefetchPixels(next + t * TILE, std::min(TILE, width_ - t * TILE));
+                if (t < count && tiles[t]) {
+                    if (first < 0) first = t;
                     continue;
                 }
-                const int first = t;
-                while (t < count && tiles[t]) ++t;
+                if (first < 0) continue;
                 const int x0 = first * TILE, x1 = std::min(width_, t * TILE);
                 BlendOverRow(out + x0, in + x0, x1 - x0);
+                first = -1;
             }
             return;
         }
