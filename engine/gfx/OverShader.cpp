@@ -8,6 +8,9 @@
 namespace engine::gfx {
 
 namespace {
+// How many rows ahead tiles are prefetched.
+constexpr int AHEAD = 2;
+
 // A source of the target's size over a row: tiles known clear (a render
 // target's) or the runs of set pixels (sparse line art) only, else every pixel.
 class OverRows : public RowPass {
@@ -20,9 +23,9 @@ public:
         if (tiled_) {
             constexpr int TILE = Texture::COVERAGE_TILE;
             const std::uint8_t* tiles = src_.CoverageRow(y);
-            const bool ahead = y + 1 < src_.Height();
-            const std::uint8_t* nextTiles = ahead ? src_.CoverageRow(y + 1) : nullptr;
-            const Pixel* next = ahead ? src_.Row(y + 1) : nullptr;
+            const bool ahead = y + AHEAD < src_.Height();
+            const std::uint8_t* nextTiles = ahead ? src_.CoverageRow(y + AHEAD) : nullptr;
+            const Pixel* next = ahead ? src_.Row(y + AHEAD) : nullptr;
             const int count = src_.CoverageTiles();
             // Covered tiles side by side are blended as one stretch; the next
             // row's covered tiles are asked for along the way, a few at a
