@@ -270,6 +270,33 @@ void BM_PageSetUpPooled(benchmark::State& state) {
     state.counters["workers"] = static_cast<double>(pool.WorkerCount());
 }
 
+// Set-up on the pool timed beside libpng decoding the three images one after
+// another, each iteration; "ratio" compares the fastest of each, "ratio_mean"
+// their means, so both meet the same load of the machine.
+void BM_PageSetUpPooledVsDecode(benchmark::State& state) {
+    const auto& bench = BenchPage::Get(W(state), H(state));
+    static engine::TaskPool pool;
+    double bestSetUp = std::numeric_limits<double>::infinity(), bestDecode = bestSetUp, sumSetUp = 0, sumDecode = 0;
+    for (auto _ : state) {
+        const double setUp = SecondsOf([&] {
+            benchmark::DoNotOptimize(PageData::FromPng(bench.mainPng, bench.maskPng, bench.linePng, bench.page->Palette(), &pool));
+        });
+        const double decode = SecondsOf([&] {
+            benchmark::DoNotOptimize(DecodeWithLibpng(bench.mainPng));
+            benchmark::DoNotOptimize(DecodeWithLibpng(bench.maskPng));
+            benchmark::DoNotOptimize(DecodeWithLibpng(bench.linePng));
+        });
+        state.SetIterationTime(setUp);
+        bestSetUp = std::min(bestSetUp, setUp);
+        bestDecode = std::min(bestDecode, decode);
+        sumSetUp += setUp;
+        sumDecode += decode;
+    }
+    state.counters["ratio"] = bestSetUp / bestDecode;
+    state.counters["ratio_mean"] = sumDecode > 0 ? sumSetUp / sumDecode : 0;
+    state.counters["workers"] = static_cast<double>(pool.WorkerCount());
+}
+
 void Sizes(benchmark::internal::Benchmark* b) {
     b->Args({1024, 2048})->Args({2048, 2048})->Unit(benchmark::kMicrosecond);
 }
@@ -288,6 +315,7 @@ BENCHMARK(BM_RenderPlayVsPixman)->Apply(Sizes)->UseManualTime();
 BENCHMARK(BM_DecodeThreePngsLibpng)->Apply(Sizes);
 BENCHMARK(BM_PageSetUp)->Apply(Sizes);
 BENCHMARK(BM_PageSetUpPooled)->Apply(Sizes);
+BENCHMARK(BM_PageSetUpPooledVsDecode)->Apply(Sizes)->UseManualTime();
 
 BENCHMARK_MAIN();
 
