@@ -41,6 +41,7 @@
 #include "monetisation/MonetisationBuilders.h"
 #include "monetisation/TipsPanel.h"
 #include "monetisation/OriginAdsRect.h"
+#include "monetisation/RegionalEdition.h"
 #include "regional/QuitScreen.h"
 #include "regional/RegionalBuilders.h"
 #include "regional/SettingsPanel.h"
@@ -464,6 +465,7 @@ void BuildMainScene(engine::Scene& scene, Game& game) {
         c.Bind<regional::TextResources>().FromInstance(game.TextResources());
         c.Bind<regional::ForbiddenWords>().FromInstance(std::make_shared<regional::ForbiddenWords>(game.TextResources()));
         c.Bind<engine::DataDirectory>().FromInstance(game.Data());
+        c.Bind<monetisation::RegionalEdition>().FromInstance(std::make_shared<monetisation::RegionalEdition>());
         c.Bind<regional::GuideManager>().FromInstance(std::make_shared<regional::GuideManager>());
         c.Bind<engine::StoreHealth>().FromInstance(game.StoreHealth());
         c.Bind<platform::IAdvertisingPackage>().FromInstance(game.Advertising());

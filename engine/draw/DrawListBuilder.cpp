@@ -120,7 +120,8 @@ bool DrawListBuilder::ResolveSprite(const ui::Sprite& sprite, DrawCommand& comma
 
 void DrawListBuilder::AddScene(std::vector<DrawCommand>& out) {
     const Vec2 screen = Input::ScreenSize();
-    auto* camera = render::Camera2D::Main();
+    const auto* running = Engine::TryCurrent();
+    auto* camera = running ? render::Camera2D::Main(*running) : nullptr;
     DrawCommand clear;
     clear.kind = DrawCommand::Kind::Fill;
     clear.rect = {0, 0, screen.x, screen.y};

@@ -31,7 +31,7 @@ struct ViewBounds {
 
 ViewBounds HeroInView(app::Game& game) {
     ViewBounds bounds;
-    auto* camera = engine::render::Camera2D::Main();
+    auto* camera = engine::render::Camera2D::Main(game.GetEngine());
     if (!camera) return bounds;
     auto& scenes = game.GetEngine().Scenes();
     for (int i = 0; i < scenes.SceneCount(); ++i) {

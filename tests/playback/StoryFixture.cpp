@@ -115,7 +115,7 @@ StoryFixture::StoryFixture() {
     auto sequence = std::make_shared<story::LevelSequence>();
     sequence->m_levels = {std::make_shared<story::LevelDescription>(1), std::make_shared<story::LevelDescription>(1)};
     auto library = std::make_shared<story::LevelProvider>(story::LevelProvider::Sequences{sequence});
-    loader = std::make_shared<story::LevelLoader>(library);
+    loader = std::make_shared<story::LevelLoader>(library, engine.Scenes());
     state = std::make_shared<app::LevelState>(loader);
 
     auto& c = *container;

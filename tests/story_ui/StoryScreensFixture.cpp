@@ -54,13 +54,14 @@ StoryScreensFixture::StoryScreensFixture(LevelShape levelShape, std::shared_ptr<
     auto sequence = std::make_shared<story::LevelSequence>();
     for (int i = 0; i < 3; ++i) sequence->m_levels.push_back(std::make_shared<story::LevelDescription>(1));
     auto library = std::make_shared<story::LevelProvider>(story::LevelProvider::Sequences{sequence});
-    loader = std::make_shared<story::LevelLoader>(library);
+    loader = std::make_shared<story::LevelLoader>(library, engine.Scenes());
     state = std::make_shared<app::LevelState>(loader);
 
     auto& c = *container;
     c.Bind<engine::ISettingsStore>().FromInstance(store);
     c.Bind<platform::IAdvertisingPackage>().FromInstance(package);
     c.Bind<platform::IRegionalSdk>().FromInstance(sdk);
+    c.Bind<monetisation::RegionalEdition>().FromInstance(regional);
     c.Bind<platform::IHaptics>().FromInstance(std::make_shared<platform::RecordingHaptics>());
     c.Bind<app::IUserSettings>().FromInstance(std::make_shared<app::UserSettings>(store));
     c.Bind<story::ILibrary>().FromInstance(library);
