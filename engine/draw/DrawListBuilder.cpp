@@ -394,6 +394,7 @@ void DrawListBuilder::AddLabel(const ui::Label& label, const ui::Affine2& transf
     command.color = color;
     command.text = label.Text();
     command.fontSize = label.FontSize();
+    command.minFontSize = label.FontSize() * std::clamp(label.MinFontScale(), 0.0f, 1.0f);
     command.alignment = label.GetAlignment();
     out.push_back(std::move(command));
 }

@@ -47,10 +47,16 @@ engine::ui::Label& Layout::Text(engine::Node& parent, const std::string& name, f
 engine::ui::Button& Layout::LabeledButton(engine::Node& parent, const std::string& name, float x, float y, float w, float h,
                                           const std::string& caption, const ButtonStyle& style, engine::Vec2 pivot) {
     // A warm, rounded face with a dark caption reads as something to press.
+    const float radius = std::min(h * 0.3f, 36.0f);
     auto& image = Picture(parent, name, x, y, w, h, style.face, pivot);
-    image.SetCornerRadius(std::min(h * 0.3f, 36.0f));
+    image.SetCornerRadius(radius);
     auto& button = image.GetNode().AddComponent<engine::ui::Button>();
-    auto& label = Stretch(image.GetNode(), "Caption").GetNode().AddComponent<engine::ui::Label>();
+    // The caption keeps off the rounded ends; a caption too long for it is drawn smaller.
+    auto& captionRect = Stretch(image.GetNode(), "Caption");
+    const float inset = std::min(radius / 2, w / 8);
+    captionRect.SetOffsetMin({inset, 0});
+    captionRect.SetOffsetMax({-inset, 0});
+    auto& label = captionRect.GetNode().AddComponent<engine::ui::Label>();
     label.SetText(caption);
     label.SetColor(style.ink);
     label.SetFontSize(std::min(48.0f, h * style.captionScale));
