@@ -41,8 +41,14 @@ using engine::Color;
 using engine::ui::Layout;
 
 constexpr float CX = Layout::WIDTH / 2;
-// The square viewport of the picture, between the top bar and the palette.
-constexpr float VIEW_Y = 1060, VIEW_SIZE = 1040;
+// The top bar's row and the palette strip's height.
+constexpr float BAR_Y = 1830, BAR_HEIGHT = 120, PALETTE_HEIGHT = 300;
+// The square viewport of the picture: the screen's whole width, centred in the room
+// between the top bar and the palette, so no empty band is left over it.
+constexpr float VIEW_SIZE = Layout::WIDTH;
+constexpr float VIEW_Y = (PALETTE_HEIGHT + BAR_Y - BAR_HEIGHT / 2) / 2;
+static_assert(VIEW_Y - VIEW_SIZE / 2 >= PALETTE_HEIGHT && VIEW_Y + VIEW_SIZE / 2 <= BAR_Y - BAR_HEIGHT / 2,
+              "the picture fits between the palette and the top bar");
 constexpr Color PAPER{0.97f, 0.95f, 0.91f, 1};
 constexpr Color INK{0.25f, 0.22f, 0.2f, 1};
 
@@ -152,7 +158,7 @@ ColoringScreenParts ColoringScreenBuilder::BuildColoringScreen(engine::Node& par
     input.m_controller = engine::Ref<ColoringController>(&controller);
 
     // The palette strip along the bottom; it slides down out of sight when the page is won.
-    auto& strip = Layout::Rect(root, "Palette", CX, 0, Layout::WIDTH, 300);
+    auto& strip = Layout::Rect(root, "Palette", CX, 0, Layout::WIDTH, PALETTE_HEIGHT);
     strip.SetPivot({0.5f, 0});
     strip.SetAnchoredPosition({CX, 0});
     auto& stripImage = strip.GetNode().AddComponent<engine::ui::Image>();
@@ -202,10 +208,11 @@ ColoringScreenParts ColoringScreenBuilder::BuildColoringScreen(engine::Node& par
     palette.m_contentPanel = engine::Ref<engine::ui::RectTransform>(&content);
 
     // The top bar: back to the album, the page's status and the hint for a video.
-    auto& back = Layout::LabeledButton(root, "BackButton", 130, 1830, 220, 120, "Back");
-    auto& status = Layout::Text(root, "Status", CX, VIEW_Y, 900, 120, "", 48);
+    auto& back = Layout::LabeledButton(root, "BackButton", 130, BAR_Y, 220, BAR_HEIGHT, "Back");
+    // What the screen says while a page loads or when it could not: in the bar, between its buttons.
+    auto& status = Layout::Text(root, "Status", CX, BAR_Y, 520, BAR_HEIGHT, "", 48);
     status.SetColor(INK);
-    auto& hintNode = Layout::Rect(root, "HintButton", 930, 1830, 260, 120).GetNode();
+    auto& hintNode = Layout::Rect(root, "HintButton", 930, BAR_Y, 260, BAR_HEIGHT).GetNode();
     auto& hintGroup = hintNode.AddComponent<engine::ui::UIGroup>();
     auto& hintFace = hintNode.AddComponent<engine::ui::Image>();
     hintFace.SetColor({1.0f, 0.8f, 0.25f, 1});

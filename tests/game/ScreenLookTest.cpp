@@ -339,3 +339,26 @@ TEST(ScreenLook, ALevelWithoutItsOwnDanceGetsTheWinScreensStillDefault) {
     f.Click("Next +100");
     ASSERT_TRUE(f.RunUntil([&] { return f.TopScreen() == "StartScreen"; }, 10)) << f.TopScreen();
 }
+
+// The coloring screen gives the page all the room it has: the whole width, centred
+// between the top bar and the palette, and its status line sits in the bar, not on the page.
+TEST(ScreenLook, TheColoringPageUsesTheRoomBetweenTheBarAndThePalette) {
+    GameFixture f;
+    f.Boot();
+    ASSERT_TRUE(f.RunUntil([&] { return f.TopScreen() == "StartScreen"; }, 10));
+    auto* viewport = FindByPath(f, "ColoringScreen/Viewport");
+    auto* back = FindByPath(f, "ColoringScreen/BackButton");
+    auto* palette = FindByPath(f, "ColoringScreen/Palette");
+    auto* status = FindByPath(f, "ColoringScreen/Status");
+    ASSERT_TRUE(viewport && back && palette && status);
+    const auto page = ScreenRect(*viewport->GetComponent<engine::ui::RectTransform>());
+    const auto bar = ScreenRect(*back->GetComponent<engine::ui::RectTransform>());
+    const auto strip = ScreenRect(*palette->GetComponent<engine::ui::RectTransform>());
+    EXPECT_NEAR(page.width, 1080, 1) << "the page spans the screen";
+    const float above = bar.y - (page.y + page.height);
+    const float below = page.y - (strip.y + strip.height);
+    EXPECT_GE(above, 0);
+    EXPECT_GE(below, 0);
+    EXPECT_NEAR(above, below, 2) << "no wide band over the page";
+    EXPECT_FALSE(Overlap(page, ScreenRect(*status->GetComponent<engine::ui::RectTransform>())));
+}
