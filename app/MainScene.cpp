@@ -13,7 +13,9 @@
 #include "app/StoreNotice.h"
 #include "rewards/DailyGiftsConfig.h"
 #include "rewards/GiftBuilders.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
 #include "rewards/GiftButtonController.h"
+#include "screens/FitWidthToChildren.h"
 #include "screens/menus/StartUIController.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
@@ -90,7 +92,17 @@ void BuildProgressBar(engine::Node& parent) {
     group.SetBlocksTouches(false);
     auto& outline = Layout::Picture(body, "Outline", 450, 40, 900, 80, {0, 0, 0, 0.3f});
     outline.SetRaycastTarget(false);
+    // The icons' rectangle takes the room of the level's icons only, around the bar's
+    // centre; the frame and the numbers follow it.
     auto& content = Layout::Rect(body, "Content", 450, 40, 740, 60).GetNode();
+    constexpr float ICON_SPACING = 8;
+    auto& fit = content.AddComponent<screens::FitWidthToChildren>();
+    fit.m_spacing = ICON_SPACING;
+    fit.m_padding = 4;
+    auto& row = content.AddComponent<engine::ui::HorizontalLayoutGroup>();
+    row.SetSpacing(ICON_SPACING);
+    row.SetPadding({4, 4, 0, 0});
+    row.SetChildAlignment(engine::ui::HorizontalLayoutGroup::Alignment::MiddleCenter);
     auto& bar = body.AddComponent<screens::ProgressBarUI>();
     bar.m_body = engine::Ref<engine::ui::UIGroup>(&group);
     bar.m_content = engine::Ref<engine::ui::RectTransform>(content.GetComponent<engine::ui::RectTransform>());
@@ -107,14 +119,13 @@ void BuildProgressBar(engine::Node& parent) {
     bar.m_levelNumber = engine::Ref<engine::ui::Label>(&levelNumber);
     bar.m_nextLevelNumber = engine::Ref<engine::ui::Label>(&nextLevelNumber);
     constexpr int ICONS = 12;
-    const float step = 740.0f / ICONS;
     for (int i = 0; i < ICONS; ++i) {
-        auto& icon = Layout::Picture(content, "Page" + std::to_string(i), i * step + 4 + (step - 12) / 2, 30, 40, 40);
+        auto& icon = Layout::Picture(content, "Page" + std::to_string(i), 0, 30, 40, 40);
         icon.SetSprite(engine::ui::MakeSprite("progress_dot"));
         icon.SetRaycastTarget(false);
         bar.m_pageIcons.push_back(engine::Ref<engine::ui::Image>(&icon));
         if (i + 1 < ICONS) {
-            auto& separator = Layout::Picture(content, "Separator" + std::to_string(i), (i + 1) * step - 4, 30, 4, 10);
+            auto& separator = Layout::Picture(content, "Separator" + std::to_string(i), 0, 30, 4, 10);
             separator.SetRaycastTarget(false);
             bar.m_separators.push_back(engine::Ref<engine::ui::Image>(&separator));
         }

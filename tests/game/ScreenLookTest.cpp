@@ -362,3 +362,33 @@ TEST(ScreenLook, TheColoringPageUsesTheRoomBetweenTheBarAndThePalette) {
     EXPECT_NEAR(above, below, 2) << "no wide band over the page";
     EXPECT_FALSE(Overlap(page, ScreenRect(*status->GetComponent<engine::ui::RectTransform>())));
 }
+
+// The bar is as long as the level's choices need: a two-choice level shows its two
+// dots in a short frame at the middle of the screen, every dot inside it, the numbers close by.
+TEST(ScreenLook, TheProgressBarIsAsLongAsItsLevelsDots) {
+    GameFixture f;
+    f.Boot();
+    ASSERT_TRUE(f.RunUntil([&] { return f.Button("Start").has_value(); }, 10));
+    f.Click("Start");
+    ASSERT_TRUE(f.RunUntil([&] { return f.Button("Use tip").has_value(); }, 30));
+    f.Run(0.2);
+    auto* content = FindByPath(f, "ProgressBar/Content");
+    auto* outline = FindByPath(f, "ProgressBar/Outline");
+    ASSERT_TRUE(content && outline);
+    const auto row = ScreenRect(*content->GetComponent<engine::ui::RectTransform>());
+    const auto frame = ScreenRect(*outline->GetComponent<engine::ui::RectTransform>());
+    int dots = 0;
+    for (const auto& child : content->Children()) {
+        if (!child->ActiveSelf() || child->Name().rfind("Page", 0) != 0) continue;
+        ++dots;
+        const auto dot = ScreenRect(*child->GetComponent<engine::ui::RectTransform>());
+        EXPECT_GE(dot.x, row.x);
+        EXPECT_LE(dot.x + dot.width, row.x + row.width);
+    }
+    ASSERT_EQ(dots, 2) << "the first level has two choices";
+    EXPECT_LT(row.width, 150) << "room for two dots, not for twelve";
+    EXPECT_NEAR(row.x + row.width / 2, 540, 1) << "at the middle of the screen";
+    EXPECT_LE(frame.x, row.x);
+    EXPECT_GE(frame.x + frame.width, row.x + row.width);
+    EXPECT_LT(frame.width, 200);
+}
