@@ -10,6 +10,7 @@
 #include "platform/RecordingAdvertisingPackage.h"
 #include "platform/RemoteConfig.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <spdlog/sinks/ringbuffer_sink.h>
 
@@ -23,7 +24,7 @@ namespace {
 // Eight free pages with a reward page at index 1: free page n is book page n + (n >= 1).
 std::shared_ptr<coloring::Book> GiftBook() {
     std::vector<coloring::PageMetadata> pages;
-    for (int i = 0; i < 9; ++i) pages.emplace_back("p" + std::to_string(i), 4, i, i == 1);
+    for (int i = 0; i < 9; ++i) pages.emplace_back(fmt::format("p{}", i), 4, i, i == 1);
     return std::make_shared<coloring::Book>(pages);
 }
 
