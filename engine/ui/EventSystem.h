@@ -63,6 +63,8 @@ private:
         Ref<Node> dragNode;
         bool dragging = false;
         bool eligibleForClick = true;
+        // The event of this pointer at `at`: its press, and its move since it was last at `position`.
+        PointerEventData EventAt(int id, Vec2 at) const;
     };
     void OnPointer(const RawPointerEvent& event);
     void OnWheel(Vec2 delta, Vec2 position);
