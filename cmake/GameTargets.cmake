@@ -14,17 +14,19 @@ function(game_apply_flags target)
   if(GAME_WERROR)
     target_compile_options(${target} PRIVATE -Werror)
   endif()
-  if(GAME_SANITIZE)
+  if(GAME_SANITIZE OR GAME_FUZZ)
     target_compile_options(${target} PRIVATE -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
     target_link_options(${target} PRIVATE -fsanitize=address,undefined)
+    if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+      # clang-14 cannot emit the check of calls through function pointers
+      # (-fsanitize=function) for the parts of a coroutine, so that one is off.
+      target_compile_options(${target} PRIVATE -fno-sanitize=function)
+    endif()
   endif()
   if(GAME_FUZZ)
-    # Coverage for libFuzzer in every library; the fuzz targets link its main.
-    # clang-14 cannot emit the check of calls through function pointers
-    # (-fsanitize=function) for the parts of a coroutine, so that one is off.
-    target_compile_options(${target} PRIVATE -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize=function
-                                             -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
-    target_link_options(${target} PRIVATE -fsanitize=address,undefined)
+    # Coverage for libFuzzer in every target; the fuzz targets link its main,
+    # the tests run with the coverage counters of the sanitizer runtime.
+    target_compile_options(${target} PRIVATE -fsanitize=fuzzer-no-link)
   endif()
 endfunction()
 
