@@ -5,6 +5,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/input/RawPointerEvent.h"
+#include "engine/ui/PointerEventData.h"
 
 #include <cstdint>
 #include <map>
