@@ -9,6 +9,7 @@
 #include "engine/store/MemorySettingsStore.h"
 #include "platform/RecordingAdvertisingPackage.h"
 #include "platform/RemoteConfig.h"
+#include "tests/support/ScriptedLevelState.h"
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
@@ -136,7 +137,7 @@ TEST(DailyGifts, TheStarterArmsTheFirstCountdownAfterTheConfiguredLevel) {
         config.Set("gameplay_daily_gifts", c.dailyGifts);
         config.Set("gameplay_unlock_gifts_after", c.unlockAfter);
         package->SetGameConfig(config);
-        auto state = std::make_shared<FakeLevelState>();
+        auto state = std::make_shared<ScriptedLevelState>();
         rewards::DailyGiftsStarter starter(f.gifts, f.progress, state, package);
         state->End(c.endedLevel, false);
         EXPECT_EQ(f.gifts->GiftTimer().IsTicking(), c.armed) << c.dailyGifts << " " << c.unlockAfter << " " << c.endedLevel;
@@ -147,7 +148,7 @@ TEST(DailyGifts, TheStarterArmsTheFirstCountdownAfterTheConfiguredLevel) {
     platform::RemoteConfig config;
     config.Set("gameplay_daily_gifts", 1);
     package->SetGameConfig(config);
-    auto state = std::make_shared<FakeLevelState>();
+    auto state = std::make_shared<ScriptedLevelState>();
     rewards::DailyGiftsStarter starter(f.gifts, f.progress, state, package);
     state->End(1, true);
     f.clock->Advance(2min);
