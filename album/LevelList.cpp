@@ -21,6 +21,7 @@
 #include "engine/ui/UIGroup.h"
 #include "meta/IMusicPlayer.h"
 #include "monetisation/IAdsSupplier.h"
+#include "monetisation/RegionalEdition.h"
 #include "monetisation/TipsPanel.h"
 #include "painting/IPainter.h"
 #include "platform/IAdvertisingPackage.h"
@@ -44,6 +45,7 @@ void LevelList::Inject(const engine::Container& container) {
     adsSupplier = container.TryResolveRef<monetisation::IAdsSupplier>();
     userProgress = container.ResolveRef<app::IStoreUserProgress>();
     musicPlayer = container.TryResolveRef<meta::IMusicPlayer>();
+    regional = monetisation::RegionalEdition::From(container);
     levelState = container.Resolve<app::ILevelState>();
     package = container.Resolve<platform::IAdvertisingPackage>();
     sdk = container.TryResolve<platform::IRegionalSdk>();
@@ -196,7 +198,7 @@ void LevelList::OnLevelClicked(LevelButton& button) {
 
 void LevelList::UnlockByAdvert(LevelButton& button) {
     if (!sdk || !sdk->IsAdReady(REWARD_PLACEMENT)) {
-        if (auto* tips = monetisation::TipsPanel::Instance()) tips->DisPlay("", 0.4f);
+        if (auto* tips = regional->tipsPanel.Instance()) tips->DisPlay("", 0.4f);
         return;
     }
     button.ShowRewardLoading();

@@ -44,6 +44,10 @@ class ScreenReference;
 class ScreenManager;
 }
 
+namespace monetisation {
+class RegionalEdition;
+}
+
 namespace album {
 
 class AlbumRequest;
@@ -117,6 +121,7 @@ private:
     std::shared_ptr<coloring::Memory> memory;
     std::shared_ptr<PreviewCache> previewCache;
     std::unique_ptr<PreviewBuilder> previewBuilder;
+    std::shared_ptr<monetisation::RegionalEdition> regional;
     engine::SubscriptionBag subscriptions;
 };
 

@@ -24,7 +24,9 @@ void LevelManagerInstaller::InstallBindings(engine::Container& container) {
     BindUpgrader(container);
     container.BindInterfacesAndSelfTo<story::LevelProvider, story::ILibrary>().FromNew<story::LevelProvider::Sequences>().AsSingle();
     container.BindInterfacesAndSelfTo<story::LevelLoader, story::ILevelLoader, story::ILevelOwner>()
-        .FromNew<story::ILibrary>()
+        .FromFactory([&host = GetEngine()](const engine::Container& c) {
+            return std::make_shared<story::LevelLoader>(c.Resolve<story::ILibrary>(), host.Scenes());
+        })
         .AsCached();
     container.BindInterfacesAndSelfTo<LevelState, ILevelState, ILevelListener>().FromNew<story::ILevelLoader>().AsCached();
     container.BindInterfacesAndSelfTo<UserSettings, IUserSettings>().FromNew<engine::ISettingsStore>().AsCached();

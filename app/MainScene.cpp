@@ -41,6 +41,7 @@
 #include "monetisation/MonetisationBuilders.h"
 #include "monetisation/TipsPanel.h"
 #include "monetisation/OriginAdsRect.h"
+#include "monetisation/RegionalEdition.h"
 #include "regional/QuitScreen.h"
 #include "regional/RegionalBuilders.h"
 #include "regional/SettingsPanel.h"
@@ -94,10 +95,15 @@ void BuildProgressBar(engine::Node& parent) {
     bar.m_body = engine::Ref<engine::ui::UIGroup>(&group);
     bar.m_content = engine::Ref<engine::ui::RectTransform>(content.GetComponent<engine::ui::RectTransform>());
     bar.m_outline = engine::Ref<engine::ui::RectTransform>(&outline.GetRectTransform());
+    // The bar places its numbers at the icons' lower-left and upper-right corners: the
+    // first hangs right and up from its point, the second right and down, so both are
+    // as tall as the icons' rectangle and stand level with the icons.
     auto& levelNumber = Layout::Text(body, "LevelNumber", 40, 40, 60, 60, "");
     levelNumber.SetCaption("Level");
+    levelNumber.GetRectTransform().SetPivot({1, 0});
     auto& nextLevelNumber = Layout::Text(body, "NextLevelNumber", 860, 40, 60, 60, "");
     nextLevelNumber.SetCaption("Next level");
+    nextLevelNumber.GetRectTransform().SetPivot({0, 1});
     bar.m_levelNumber = engine::Ref<engine::ui::Label>(&levelNumber);
     bar.m_nextLevelNumber = engine::Ref<engine::ui::Label>(&nextLevelNumber);
     constexpr int ICONS = 12;
@@ -240,7 +246,7 @@ void BuildWardrobe(engine::Node& startScreen, Game& game) {
     const std::string skeletonFile = "skeletons/zub.json";
     auto data = engine::skeleton::SkeletonJson::Load(root / skeletonFile);
     // His feet on the line of the skin buttons' lower edges, at two and a half times his drawn size.
-    auto& stage = Layout::Rect(startScreen, "Wardrobe", 540, 1260, 320, 320).GetNode();
+    auto& stage = Layout::Rect(startScreen, "Wardrobe", 540, 1280, 320, 320).GetNode();
     stage.transform.localScale = {2.5f, 2.5f, 1};
     auto& hero = stage.AddComponent<engine::skeleton::SkeletonGraphic>();
     hero.SetRaycastTarget(false);
@@ -464,6 +470,7 @@ void BuildMainScene(engine::Scene& scene, Game& game) {
         c.Bind<regional::TextResources>().FromInstance(game.TextResources());
         c.Bind<regional::ForbiddenWords>().FromInstance(std::make_shared<regional::ForbiddenWords>(game.TextResources()));
         c.Bind<engine::DataDirectory>().FromInstance(game.Data());
+        c.Bind<monetisation::RegionalEdition>().FromInstance(std::make_shared<monetisation::RegionalEdition>());
         c.Bind<regional::GuideManager>().FromInstance(std::make_shared<regional::GuideManager>());
         c.Bind<engine::StoreHealth>().FromInstance(game.StoreHealth());
         c.Bind<platform::IAdvertisingPackage>().FromInstance(game.Advertising());

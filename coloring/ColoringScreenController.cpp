@@ -9,7 +9,7 @@
 #include "engine/di/Container.h"
 #include "engine/ui/Label.h"
 #include "monetisation/IAdsSupplier.h"
-#include "monetisation/OriginAdsRect.h"
+#include "monetisation/RegionalEdition.h"
 #include "platform/IAdvertisingPackage.h"
 #include "screens/ScreenManager.h"
 
@@ -20,6 +20,7 @@ void ColoringScreenController::Inject(const engine::Container& container) {
     book = container.TryResolve<Book>();
     adsSupplier = container.TryResolveRef<monetisation::IAdsSupplier>();
     analytics = container.TryResolve<platform::IAdvertisingPackage>();
+    regional = monetisation::RegionalEdition::From(container);
 }
 
 void ColoringScreenController::Awake() {
@@ -101,14 +102,14 @@ void ColoringScreenController::OnWin() {
 void ColoringScreenController::OnWinEnded() {
     auto* controller = m_controller.Get();
     if (request && request->WinBumpCallback() && controller) request->WinBumpCallback()(controller->Page());
-    if (auto* ads = monetisation::OriginAdsRect::Instance()) ads->OpenPlaqueAds("activity_win");
+    regional->OpenPlaqueAds("activity_win");
 }
 
 void ColoringScreenController::OnBackClicked() {
     auto* controller = m_controller.Get();
     // The win closes the screen by itself.
     if (controller && controller->Page() && controller->IsCompleted()) return;
-    if (auto* ads = monetisation::OriginAdsRect::Instance()) ads->OpenPlaqueAds("back");
+    regional->OpenPlaqueAds("back");
     if (controller) controller->FinishAnimations();
     if (adsSupplier) adsSupplier->PlayInterstitial(GIVE_UP_INTERSTITIAL, {});
     if (request && request->GiveUpCallback() && controller && controller->Canvas()) request->GiveUpCallback()(controller->Canvas());

@@ -24,6 +24,10 @@ namespace painting {
 class PageData;
 }
 
+namespace monetisation {
+class RegionalEdition;
+}
+
 namespace coloring {
 
 class Book;
@@ -70,6 +74,7 @@ private:
     std::shared_ptr<ColoringRequest> request;
     double startTime = 0;
     bool loading = false;
+    std::shared_ptr<monetisation::RegionalEdition> regional;
     engine::SubscriptionBag subscriptions;
     std::shared_ptr<screens::ScreenManager> screenManager;
 };

@@ -9,7 +9,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
-#include "monetisation/OriginAdsRect.h"
+#include "monetisation/RegionalEdition.h"
 #include "painting/PageData.h"
 #include "painting/Utility.h"
 #include "screens/ScreenManager.h"
@@ -21,6 +21,7 @@ CompletedScreen::CompletedScreen() : screens::ScreenBehaviour(SCREEN_ID) {}
 void CompletedScreen::Inject(const engine::Container& container) {
     ScreenBehaviour::Inject(container);
     book = container.TryResolve<Book>();
+    regional = monetisation::RegionalEdition::From(container);
 }
 
 void CompletedScreen::Awake() {
@@ -97,7 +98,7 @@ void CompletedScreen::LoadPage(app::PageID id) {
 }
 
 void CompletedScreen::OnBackClicked() {
-    if (auto* ads = monetisation::OriginAdsRect::Instance()) ads->OpenPlaqueAds("back");
+    regional->OpenPlaqueAds("back");
     Screens().Pop();
 }
 

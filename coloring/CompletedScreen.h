@@ -12,6 +12,10 @@ class RawImage;
 class RectTransform;
 } // namespace engine::ui
 
+namespace monetisation {
+class RegionalEdition;
+}
+
 namespace coloring {
 
 class Book;
@@ -44,6 +48,7 @@ private:
     std::shared_ptr<Book> book;
     engine::Vec2 idlePosition{};
     engine::Vec2 idleSizeDelta{};
+    std::shared_ptr<monetisation::RegionalEdition> regional;
     engine::tween::Sequence grow;
 };
 

@@ -50,6 +50,7 @@ int TakeScreenshot(app::Game& game, const ScreenshotOptions& options, const std:
         engine::Input::Click(target->center);
         for (int frame = 0; frame < 64; ++frame) game.Step();
     }
+    for (double waited = 0; waited < options.waitSeconds && !game.GetEngine().QuitRequested(); waited += app::Game::FRAME) game.Step();
     GameView view(spritesFolder, options.width, options.height);
     view.Renderer().Render();
     if (options.file.has_parent_path()) std::filesystem::create_directories(options.file.parent_path());

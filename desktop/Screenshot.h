@@ -24,6 +24,9 @@ struct ScreenshotOptions {
     // Once the moment has come, press the button with this caption (in the run's
     // language or as the game writes it) and take the frame a second later.
     std::string press;
+    // Then play this many seconds more, answering nothing, before the frame is
+    // taken: what the screen does by itself (a win screen's dance) has begun.
+    double waitSeconds = 0;
     int width = 1080;
     int height = 1920;
 };

@@ -43,7 +43,7 @@ void FlyAnimation::Animate(StarComponent& star, std::function<void()> callback) 
 
 engine::Routine FlyAnimation::Fly(engine::Ref<StarComponent> star, std::function<void()> callback) {
     auto* canvas = m_canvas.Get();
-    auto* camera = engine::render::Camera2D::Main();
+    auto* camera = engine::render::Camera2D::Main(GetEngine());
     if (!star || !canvas || !camera) {
         if (callback) callback();
         co_return;
@@ -70,8 +70,8 @@ engine::Routine FlyAnimation::Fly(engine::Ref<StarComponent> star, std::function
     };
     while (true) {
         co_await engine::NextFrame();
-        if (!star || !engine::render::Camera2D::Main()) break;
-        camera = engine::render::Camera2D::Main();
+        if (!star || !engine::render::Camera2D::Main(GetEngine())) break;
+        camera = engine::render::Camera2D::Main(GetEngine());
         const double elapsed = GetEngine().Time().GameSeconds() - startTime;
         if (elapsed >= duration) break;
         const float tau = static_cast<float>(elapsed / duration);

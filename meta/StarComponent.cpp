@@ -39,13 +39,13 @@ void StarComponent::OnPointer(const engine::RawPointerEvent& event) {
 }
 
 engine::Vec2 StarComponent::ScreenPoint() const {
-    auto* camera = engine::render::Camera2D::Main();
+    auto* camera = engine::render::Camera2D::Main(GetEngine());
     if (!camera) return {};
     return camera->WorldToScreenPoint(GetNode().WorldPosition().XY());
 }
 
 bool StarComponent::HitsScreenPoint(engine::Vec2 screenPoint) const {
-    auto* camera = engine::render::Camera2D::Main();
+    auto* camera = engine::render::Camera2D::Main(GetEngine());
     if (!camera) return false;
     const engine::Vec2 world = camera->ScreenToWorldPoint(screenPoint);
     const engine::Vec2 d = world - GetNode().WorldPosition().XY();

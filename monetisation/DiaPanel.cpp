@@ -1,16 +1,21 @@
 #include "monetisation/DiaPanel.h"
 
+#include "engine/di/Container.h"
+#include "monetisation/RegionalEdition.h"
+
 #include "engine/core/Node.h"
 
 namespace monetisation {
 
+void DiaPanel::Inject(const engine::Container& container) { regional = container.Resolve<RegionalEdition>(); }
+
 void DiaPanel::Awake() {
-    instance = engine::Ref<DiaPanel>(this);
+    regional->diaPanel.Set(*this);
     ToastPanel::Awake();
 }
 
 void DiaPanel::OnDestroy() {
-    if (instance.RawUnchecked() == this) instance.Reset();
+    if (regional) regional->diaPanel.Release(*this);
 }
 
 void DiaPanel::DisPlay(const std::string& text, float time, int type) {

@@ -4,49 +4,50 @@
 #include "engine/di/Container.h"
 #include "engine/store/SettingsStore.h"
 #include "monetisation/RefreshNum.h"
+#include "monetisation/RegionalEdition.h"
 
 #include <algorithm>
 #include <limits>
 
 namespace monetisation {
 
-void GameController::Inject(const engine::Container& container) { store = container.Resolve<engine::ISettingsStore>(); }
-
-void GameController::Awake() {
-    if (!instance) instance = engine::Ref<GameController>(this);
+void GameController::Inject(const engine::Container& container) {
+    store = container.Resolve<engine::ISettingsStore>();
+    regional = container.Resolve<RegionalEdition>();
 }
+
+void GameController::Awake() { regional->gameController.Claim(*this); }
 
 void GameController::OnDestroy() {
-    if (instance.RawUnchecked() == this) instance.Reset();
+    if (regional) regional->gameController.Release(*this);
 }
 
-engine::ISettingsStore& GameController::Store() {
-    auto* self = Instance();
-    if (!self || !self->store) throw engine::InvalidOperationError("Coins and tips need the GameController in the scene");
-    return *self->store;
+engine::ISettingsStore& GameController::Store() const {
+    if (!store) throw engine::InvalidOperationError("Coins and tips need the GameController in the scene");
+    return *store;
 }
 
-int GameController::Read(const char* key, int defaultValue) {
+int GameController::Read(const char* key, int defaultValue) const {
     auto& store = Store();
     if (!store.HasKey(key)) store.SetInt(key, defaultValue);
     return store.GetInt(key, defaultValue);
 }
 
-int GameController::Coin() { return Read(COIN_KEY, 0); }
+int GameController::Coin() const { return Read(COIN_KEY, 0); }
 
 void GameController::Coin(int value) {
     Store().SetInt(COIN_KEY, value);
-    if (auto* header = RefreshNum::Instance()) header->RefreshCoin();
+    if (auto* header = regional ? regional->refreshNum.Instance() : nullptr) header->RefreshCoin();
 }
 
-int GameController::Tips() { return Read(TIPS_KEY, 1); }
+int GameController::Tips() const { return Read(TIPS_KEY, 1); }
 
 void GameController::Tips(int value) {
     Store().SetInt(TIPS_KEY, value);
-    if (auto* header = RefreshNum::Instance()) header->RefreshTips();
+    if (auto* header = regional ? regional->refreshNum.Instance() : nullptr) header->RefreshTips();
 }
 
-int GameController::buyTipsCount() { return Read(BUY_TIPS_COUNT_KEY, 1); }
+int GameController::buyTipsCount() const { return Read(BUY_TIPS_COUNT_KEY, 1); }
 
 void GameController::buyTipsCount(int value) { Store().SetInt(BUY_TIPS_COUNT_KEY, value); }
 
@@ -62,6 +63,6 @@ void GameController::AddCoin(int coin) { Coin(ClampedSum(Coin(), coin)); }
 
 void GameController::AddTips(int tips) { Tips(ClampedSum(Tips(), tips)); }
 
-int GameController::TipPrice() { return buyTipsCount() * 100 + 300; }
+int GameController::TipPrice() const { return buyTipsCount() * 100 + 300; }
 
 } // namespace monetisation

@@ -11,31 +11,31 @@ class ISettingsStore;
 
 namespace monetisation {
 
+class RegionalEdition;
+
 // The regional edition's economy: coins, tips and the purchase counter that
-// prices the next tip, kept in the settings store. The counters are static;
-// they need the controller in the scene, whose store they use.
+// prices the next tip, kept in the settings store the controller is given.
+// The game reaches it as its RegionalEdition's `gameController.Instance()`.
 class GameController : public engine::Component {
 public:
     static constexpr const char* COIN_KEY = "Panelo_zub_coin";
     static constexpr const char* TIPS_KEY = "Panelo_zub_tips";
     static constexpr const char* BUY_TIPS_COUNT_KEY = "Panelo_zub_buyTipsCount";
 
-    static GameController* Instance() { return instance.Get(); }
-
     // Each getter stores its default (0 coins, 1 tip, counter 1) when the key is missing.
-    static int Coin();
+    int Coin() const;
     // Also refreshes the header's coin label.
-    static void Coin(int value);
-    static int Tips();
+    void Coin(int value);
+    int Tips() const;
     // Also refreshes the header's tip label.
-    static void Tips(int value);
-    static int buyTipsCount();
-    static void buyTipsCount(int value);
+    void Tips(int value);
+    int buyTipsCount() const;
+    void buyTipsCount(int value);
     // Add a signed amount; the result never goes below 0.
-    static void AddCoin(int coin);
-    static void AddTips(int tips);
+    void AddCoin(int coin);
+    void AddTips(int tips);
     // Coins that the next tip costs: buyTipsCount x 100 + 300.
-    static int TipPrice();
+    int TipPrice() const;
 
     void Inject(const engine::Container& container) override;
 
@@ -44,11 +44,11 @@ protected:
     void OnDestroy() override;
 
 private:
-    static engine::ISettingsStore& Store();
-    static int Read(const char* key, int defaultValue);
+    engine::ISettingsStore& Store() const;
+    int Read(const char* key, int defaultValue) const;
 
-    static inline engine::Ref<GameController> instance;
     std::shared_ptr<engine::ISettingsStore> store;
+    std::shared_ptr<RegionalEdition> regional;
 };
 
 } // namespace monetisation

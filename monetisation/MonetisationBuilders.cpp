@@ -13,13 +13,18 @@
 #include "monetisation/OriginAdsRect.h"
 #include "monetisation/RefreshNum.h"
 #include "monetisation/TipsPanel.h"
-#include "monetisation/UiLayout.h"
 
 namespace monetisation {
 
-using namespace layout;
+using engine::ui::Layout;
 
 namespace {
+
+// The header and the toasts are laid out by their elements' lower-left corners,
+// in the panels' own text size and with slightly smaller button captions.
+constexpr float PANEL_TEXT_SIZE = 36;
+constexpr Layout::ButtonStyle PanelButton(engine::Color face) { return {face, Layout::CAPTION_COLOR, 0.38f}; }
+constexpr Layout::ButtonStyle PANEL_BUTTON = PanelButton(Layout::BUTTON_COLOR);
 
 constexpr const char* COIN_SPRITE = "coin";
 constexpr const char* TIP_SPRITE = "tip";
@@ -31,11 +36,13 @@ constexpr engine::Color PRICE_STICKER{0.2f, 0.16f, 0.12f, 0.85f};
 // A small label on a button's upper right corner: the video that plays first, or what a tip costs.
 engine::ui::Image& Sticker(engine::Node& button, const std::string& name, engine::Color color, const std::string& icon,
                            const std::string& text) {
-    auto& face = AddPicture(button, name, 108, 68, 140, 48, false);
-    face.SetColor(color);
+    auto& face = Layout::Picture(button, name, 108, 68, 140, 48, color, Layout::LOWER_LEFT);
+    face.SetRaycastTarget(false);
     face.SetCornerRadius(24);
-    AddPicture(face.GetNode(), "Icon", 10, 6, 44, 36, false).SetSprite(engine::ui::MakeSprite(icon));
-    auto& words = AddLabel(face.GetNode(), "Label", text, 56, 0, 80, 48);
+    auto& picture = Layout::Picture(face.GetNode(), "Icon", 10, 6, 44, 36, engine::Color::White(), Layout::LOWER_LEFT);
+    picture.SetRaycastTarget(false);
+    picture.SetSprite(engine::ui::MakeSprite(icon));
+    auto& words = Layout::Text(face.GetNode(), "Label", 56, 0, 80, 48, text, PANEL_TEXT_SIZE, Layout::LOWER_LEFT);
     words.SetFontSize(28);
     return face;
 }
@@ -43,11 +50,13 @@ engine::ui::Image& Sticker(engine::Node& button, const std::string& name, engine
 // A count on a dark pill, beside the picture of what it counts.
 engine::ui::Label& Count(engine::Node& bar, const std::string& name, const std::string& icon, const std::string& caption, float x,
                          float width) {
-    auto& pill = AddPicture(bar, name + "Pill", x, 16, width, 88, false);
-    pill.SetColor({0, 0, 0, 0.35f});
+    auto& pill = Layout::Picture(bar, name + "Pill", x, 16, width, 88, {0, 0, 0, 0.35f}, Layout::LOWER_LEFT);
+    pill.SetRaycastTarget(false);
     pill.SetCornerRadius(44);
-    AddPicture(pill.GetNode(), name + "Icon", 8, 8, 72, 72, false).SetSprite(engine::ui::MakeSprite(icon));
-    auto& count = AddLabel(pill.GetNode(), name, "0", 92, 4, width - 104, 80);
+    auto& picture = Layout::Picture(pill.GetNode(), name + "Icon", 8, 8, 72, 72, engine::Color::White(), Layout::LOWER_LEFT);
+    picture.SetRaycastTarget(false);
+    picture.SetSprite(engine::ui::MakeSprite(icon));
+    auto& count = Layout::Text(pill.GetNode(), name, 92, 4, width - 104, 80, "0", PANEL_TEXT_SIZE, Layout::LOWER_LEFT);
     count.SetFontSize(44);
     count.SetAlignment(engine::ui::Label::Alignment::Left);
     count.SetCaption(caption);
@@ -57,21 +66,21 @@ engine::ui::Label& Count(engine::Node& bar, const std::string& name, const std::
 } // namespace
 
 RefreshNum& BuildCoinsHeader(engine::Node& parent) {
-    auto& root = Place(parent, "Header", 0, 1780, 1080, 120);
+    auto& root = Layout::Rect(parent, "Header", 0, 1780, 1080, 120, Layout::LOWER_LEFT).GetNode();
     // The bar is the first child: the header scales it in a second after it appears.
-    auto& bar = Place(root, "Bar", 0, 0, 1080, 120);
+    auto& bar = Layout::Rect(root, "Bar", 0, 0, 1080, 120, Layout::LOWER_LEFT).GetNode();
     auto& gold = Count(bar, "Coins", COIN_SPRITE, "Coins", 20, 250);
     auto& tips = Count(bar, "Tips", TIP_SPRITE, "Tips", 290, 220);
     tips.SetText("1");
 
-    auto& buy = AddButton(bar, "BuyTip", "Buy tip", 560, 12, 240, 96, BUY_FACE);
+    auto& buy = Layout::LabeledButton(bar, "BuyTip", 560, 12, 240, 96, "Buy tip", PanelButton(BUY_FACE), Layout::LOWER_LEFT);
     // One of the two shows: a video pays for the tip when one is ready, else coins do.
     auto& video = Sticker(buy.GetNode(), "Video", VIDEO_STICKER, VIDEO_SPRITE, "Video");
     auto& coins = Sticker(buy.GetNode(), "Price", PRICE_STICKER, COIN_SPRITE, "400");
     auto& price = *coins.GetNode().Find("Label")->GetComponent<engine::ui::Label>();
     price.SetCaption("Price");
 
-    auto& use = AddButton(bar, "UseTip", "Use tip", 820, 12, 240, 96);
+    auto& use = Layout::LabeledButton(bar, "UseTip", 820, 12, 240, 96, "Use tip", PANEL_BUTTON, Layout::LOWER_LEFT);
     // With no tip left, using one plays a video first.
     auto& icon = Sticker(use.GetNode(), "AdIcon", VIDEO_STICKER, VIDEO_SPRITE, "Video");
 
@@ -91,16 +100,16 @@ namespace {
 
 template <class Panel>
 Panel& BuildToast(engine::Node& parent, const char* name) {
-    auto& root = Place(parent, name, 0, 0, 1080, 1920);
+    auto& root = Layout::Rect(parent, name, 0, 0, 1080, 1920, Layout::LOWER_LEFT).GetNode();
     auto& group = root.AddComponent<engine::ui::UIGroup>();
     group.SetAlpha(0);
     group.SetBlocksTouches(false);
     group.SetInteractable(false);
     // White words on a dark rounded card, readable over any screen.
-    auto& bg = AddPicture(root, "Background", 140, 700, 800, 140, false);
-    bg.SetColor({0.1f, 0.09f, 0.12f, 0.88f});
+    auto& bg = Layout::Picture(root, "Background", 140, 700, 800, 140, {0.1f, 0.09f, 0.12f, 0.88f}, Layout::LOWER_LEFT);
+    bg.SetRaycastTarget(false);
     bg.SetCornerRadius(40);
-    auto& text = AddLabel(bg.GetNode(), "Text", "", 0, 0, 800, 140);
+    auto& text = Layout::Text(bg.GetNode(), "Text", 0, 0, 800, 140, "", PANEL_TEXT_SIZE, Layout::LOWER_LEFT);
     bg.GetNode().SetActive(false);
     auto& panel = root.template AddComponent<Panel>();
     panel.tips = engine::Ref<engine::ui::Label>(&text);
@@ -114,16 +123,16 @@ TipsPanel& BuildTipsPanel(engine::Node& parent) { return BuildToast<TipsPanel>(p
 DiaPanel& BuildDiaPanel(engine::Node& parent) {
     auto& panel = BuildToast<DiaPanel>(parent, "DiaPanel");
     auto& bg = *panel.GetNode().Children().front();
-    panel.sign = engine::Ref<engine::Node>(&Place(bg, "Sign", 10, 40, 60, 60));
-    panel.passlel = engine::Ref<engine::Node>(&Place(bg, "Passed", 730, 40, 60, 60));
+    panel.sign = engine::Ref<engine::Node>(&Layout::Rect(bg, "Sign", 10, 40, 60, 60, Layout::LOWER_LEFT).GetNode());
+    panel.passlel = engine::Ref<engine::Node>(&Layout::Rect(bg, "Passed", 730, 40, 60, 60, Layout::LOWER_LEFT).GetNode());
     return panel;
 }
 
 OriginAdsRect& BuildAdCoordinator(engine::Node& parent) {
-    auto& root = Place(parent, "OriginAdsRect", 0, 0, 1080, 1920);
-    auto& rect = Place(root, "Rect", 0, 0, 1080, 1920);
-    auto& real = Place(root, "RealRect", 140, 300, 800, 600);
-    auto& push = Place(root, "PushItem", 40, 360, 300, 400);
+    auto& root = Layout::Rect(parent, "OriginAdsRect", 0, 0, 1080, 1920, Layout::LOWER_LEFT).GetNode();
+    auto& rect = Layout::Rect(root, "Rect", 0, 0, 1080, 1920, Layout::LOWER_LEFT).GetNode();
+    auto& real = Layout::Rect(root, "RealRect", 140, 300, 800, 600, Layout::LOWER_LEFT).GetNode();
+    auto& push = Layout::Rect(root, "PushItem", 40, 360, 300, 400, Layout::LOWER_LEFT).GetNode();
     root.AddComponent<GameController>();
     auto& coordinator = root.AddComponent<OriginAdsRect>();
     coordinator.rectTrans = engine::Ref<engine::ui::RectTransform>(rect.GetComponent<engine::ui::RectTransform>());
@@ -133,7 +142,6 @@ OriginAdsRect& BuildAdCoordinator(engine::Node& parent) {
 }
 
 AdvertScreen& BuildAdvertScreen(engine::Node& parent) {
-    using engine::ui::Layout;
     constexpr engine::Color INK{0.16f, 0.14f, 0.2f, 1};
     auto& root = Layout::Stretch(parent, "AdvertScreen").GetNode();
     auto& content = Layout::Stretch(root, "Content").GetNode();

@@ -5,10 +5,10 @@
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "engine/di/Container.h"
-#include "engine/input/Input.h"
+#include "engine/input/InputSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "monetisation/AdsIconEnable.h"
-#include "monetisation/AdsName.h"
+#include "monetisation/RegionalEdition.h"
 #include "platform/IRegionalSdk.h"
 #include "platform/PlaceholderAdverts.h"
 #include "platform/ScreenRect.h"
@@ -47,17 +47,14 @@ void OriginAdsRect::Inject(const engine::Container& container) {
     sdk = container.Resolve<platform::IRegionalSdk>();
     levelState = container.Resolve<app::ILevelState>();
     placeholders = container.TryResolve<platform::PlaceholderAdverts>();
+    regional = container.Resolve<RegionalEdition>();
 }
 
 void OriginAdsRect::Awake() {
-    if (instance) {
+    if (!regional->originAdsRect.Claim(*this)) {
         GetEngine().Destroy(GetNode());
         return;
     }
-    instance = engine::Ref<OriginAdsRect>(this);
-    // A fresh coordinator has no advert of its own up yet.
-    loadMsgOpened = false;
-    isPushItemOpen = false;
 
     sdk->SendEvent("app_loading_show", {});
     StartRoutine(OpenBannerLater());
@@ -66,14 +63,15 @@ void OriginAdsRect::Awake() {
     const std::string projectId = sdk->ProjectId();
     const bool testProject = !projectId.empty() && std::find(m_testProjectIds.begin(), m_testProjectIds.end(), projectId) !=
                                                        m_testProjectIds.end();
-    AdsName::isTest = testProject || sdk->NoAds();
-    engine::Log::SetGameLoggingEnabled(AdsName::isTest);
+    auto& settings = regional->adsName;
+    settings.isTest = testProject || sdk->NoAds();
+    engine::Log::SetGameLoggingEnabled(settings.isTest);
     sdk->AllowDesktopAds(true);
-    engine::Log::Game().debug("Regional test mode {}", AdsName::isTest ? "on" : "off");
+    engine::Log::Game().debug("Regional test mode {}", settings.isTest ? "on" : "off");
 }
 
 void OriginAdsRect::Start() {
-    if (instance.Get() != this) return;
+    if (regional->originAdsRect.Instance() != this) return;
     IsAudioShowAds = true;
     StartRoutine(PollIconSwitch());
     subscriptions += levelState->LevelStarted().Subscribe([this] { OnLevelStarted(); });
@@ -83,7 +81,7 @@ void OriginAdsRect::Start() {
 }
 
 void OriginAdsRect::OnDestroy() {
-    if (instance.RawUnchecked() == this) instance.Reset();
+    if (regional) regional->originAdsRect.Release(*this);
 }
 
 engine::Routine OriginAdsRect::OpenBannerLater() {
@@ -106,7 +104,7 @@ engine::Routine OriginAdsRect::PollIconSwitch() {
 }
 
 void OriginAdsRect::Update() {
-    if (instance.Get() != this || !engine::Input::GetKeyDown(engine::Key::Escape)) return;
+    if (regional->originAdsRect.Instance() != this || !engine::InputSystem::Of(GetEngine()).GetKeyDown(engine::Key::Escape)) return;
     if (placeholders && placeholders->Top()) return;
     if (sdk->HasExitDialog()) {
         sdk->ShowExitDialog();
@@ -118,7 +116,7 @@ void OriginAdsRect::Update() {
 void OriginAdsRect::ShowAds_Portrait(const std::string& /*adsName*/, float rate) {
     if (loadMsgOpened || sdk->NoAds()) return;
     engine::Log::Game().info("ADManger =========> AD OpenLoadMsg");
-    const engine::Vec2 screen = engine::Input::ScreenSize();
+    const engine::Vec2 screen = engine::InputSystem::Of(GetEngine()).ScreenSize();
     const int screenWidth = static_cast<int>(screen.x);
     const int screenHeight = static_cast<int>(screen.y);
     int w = screenWidth;
@@ -167,21 +165,22 @@ void OriginAdsRect::OpenPlaqueAds(const std::string& name) {
 }
 
 void OriginAdsRect::GetGameParamInfo() {
-    auto* self = Instance();
-    if (!self) throw engine::InvalidOperationError("GetGameParamInfo needs the advert coordinator in the scene");
-    std::weak_ptr<platform::IRegionalSdk> weakSdk = self->sdk;
-    self->sdk->FetchGameConfig([weakSdk](bool success) {
+    std::weak_ptr<platform::IRegionalSdk> weakSdk = sdk;
+    std::weak_ptr<RegionalEdition> weakRegional = regional;
+    sdk->FetchGameConfig([weakSdk, weakRegional](bool success) {
         engine::Log::Game().info("GetGameParamInfo result = {}", success ? "True" : "False");
         auto sdk = weakSdk.lock();
-        if (!success || !sdk) return;
+        auto regional = weakRegional.lock();
+        if (!success || !sdk || !regional) return;
+        AdsName& settings = regional->adsName;
         const std::string status = sdk->ConfigValue("status");
         if (status != "2") return;
         // Values are taken in order; the first one that does not parse leaves the rest as they were.
-        if (ParseInt(sdk->ConfigValue("jg"), AdsName::MoneyInterval) && ParseInt(sdk->ConfigValue("js"), AdsName::CustomerSpeedTime) &&
-            ParseInt(sdk->ConfigValue("th"), AdsName::VipTime) && ParseFloat(sdk->ConfigValue("jgxs"), AdsName::PriceNum) &&
-            ParseFloat(sdk->ConfigValue("sjxs"), AdsName::UpgradePriceNum)) {
+        if (ParseInt(sdk->ConfigValue("jg"), settings.MoneyInterval) && ParseInt(sdk->ConfigValue("js"), settings.CustomerSpeedTime) &&
+            ParseInt(sdk->ConfigValue("th"), settings.VipTime) && ParseFloat(sdk->ConfigValue("jgxs"), settings.PriceNum) &&
+            ParseFloat(sdk->ConfigValue("sjxs"), settings.UpgradePriceNum)) {
             engine::Log::Game().info("{}, GetGameParamInfo MoneyInterval = {} , CustomerSpeedTime = {} , VipTime = {}", status,
-                                     AdsName::MoneyInterval, AdsName::CustomerSpeedTime, AdsName::VipTime);
+                                     settings.MoneyInterval, settings.CustomerSpeedTime, settings.VipTime);
         }
     });
 }

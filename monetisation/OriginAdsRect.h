@@ -27,9 +27,13 @@ struct ScreenRect;
 }
 
 namespace monetisation {
+class RegionalEdition;
+}
 
-// The regional edition's advert coordinator: one for the whole run, reached
-// through Instance(). It places the native adverts inside screens, opens plaque
+namespace monetisation {
+
+// The regional edition's advert coordinator: one per game for the whole run,
+// its RegionalEdition's `originAdsRect.Instance()`. It places the native adverts inside screens, opens plaque
 // adverts where the publisher allows them for the level, reports level progress
 // and turns the back key into the publisher's exit dialog or the quit panel.
 class OriginAdsRect : public engine::Component, public screens::IRegionalAdPlacement {
@@ -52,16 +56,14 @@ public:
     // Project identifiers of the publisher's test builds; a match turns the test mode on.
     std::array<std::string, 2> m_testProjectIds{"regional-test-1", "regional-test-2"};
 
-    static OriginAdsRect* Instance() { return instance.Get(); }
-
-    static inline const float screenRate34 = 4.0f / 3.0f;
-    static inline const float screenRate169 = 16.0f / 9.0f;
+    static constexpr float screenRate34 = 4.0f / 3.0f;
+    static constexpr float screenRate169 = 16.0f / 9.0f;
     // Advert icons on reward buttons are shown; true from the start until the remote switch says otherwise.
-    static inline bool IsAudioShowAds = true;
+    bool IsAudioShowAds = true;
     // The mini-video advert of the start screen is up.
-    static inline bool isPushItemOpen = false;
+    bool isPushItemOpen = false;
     // The open-message advert is up.
-    static bool isLoadMsgOpened() { return loadMsgOpened; }
+    bool isLoadMsgOpened() const { return loadMsgOpened; }
 
     std::string adsName;
     bool isGetCustomerSwitch = false;
@@ -74,7 +76,8 @@ public:
     void PushVisible(bool visible) override;
     void TjAdReadyPos(const std::string& place);
     void OpenPlaqueAds(const std::string& adsName);
-    static void GetGameParamInfo();
+    // Fetches the remote game parameters into the game's AdsName.
+    void GetGameParamInfo();
 
 protected:
     void Awake() override;
@@ -92,9 +95,9 @@ private:
     int LevelNumber() const;
     static platform::ScreenRect ToScreenRect(const engine::ui::RectTransform* rect);
 
-    static inline engine::Ref<OriginAdsRect> instance;
-    static inline bool loadMsgOpened = false;
+    bool loadMsgOpened = false;
 
+    std::shared_ptr<RegionalEdition> regional;
     std::shared_ptr<app::ILevelState> levelState;
     std::shared_ptr<platform::IRegionalSdk> sdk;
     // While one of them is up, the back key belongs to the advert.

@@ -1,12 +1,13 @@
 #include "monetisation/RefreshNum.h"
 
+#include "engine/core/Errors.h"
 #include "engine/core/Node.h"
 #include "engine/di/Container.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "monetisation/GameController.h"
-#include "monetisation/OriginAdsRect.h"
+#include "monetisation/RegionalEdition.h"
 #include "monetisation/TipsPanel.h"
 #include "platform/IRegionalSdk.h"
 
@@ -14,10 +15,19 @@
 
 namespace monetisation {
 
-void RefreshNum::Inject(const engine::Container& container) { sdk = container.Resolve<platform::IRegionalSdk>(); }
+void RefreshNum::Inject(const engine::Container& container) {
+    sdk = container.Resolve<platform::IRegionalSdk>();
+    regional = container.Resolve<RegionalEdition>();
+}
+
+GameController& RefreshNum::Controller() const {
+    auto* controller = regional->gameController.Instance();
+    if (!controller) throw engine::InvalidOperationError("Coins and tips need the GameController in the scene");
+    return *controller;
+}
 
 void RefreshNum::Awake() {
-    instance = engine::Ref<RefreshNum>(this);
+    regional->refreshNum.Set(*this);
     if (GetNode().Children().empty()) return;
     engine::Ref<engine::Node> first(GetNode().Children().front().get());
     first->transform.localScale = {0, 0, 0};
@@ -41,15 +51,15 @@ void RefreshNum::Start() {
 }
 
 void RefreshNum::OnDestroy() {
-    if (instance.RawUnchecked() == this) instance.Reset();
+    if (regional) regional->refreshNum.Release(*this);
 }
 
 void RefreshNum::RefreshCoin() {
-    if (auto* label = goldNum.Get()) label->SetText(std::to_string(GameController::Coin()));
+    if (auto* label = goldNum.Get()) label->SetText(std::to_string(Controller().Coin()));
 }
 
 void RefreshNum::RefreshTips() {
-    if (auto* label = tipsNum.Get()) label->SetText(std::to_string(GameController::Tips()));
+    if (auto* label = tipsNum.Get()) label->SetText(std::to_string(Controller().Tips()));
 }
 
 void RefreshNum::RefreshTipsButton() {
@@ -57,45 +67,52 @@ void RefreshNum::RefreshTipsButton() {
     if (ready) sdk->SendEvent("ad_video_ready", {{"ad_pos", BUY_TIP_PLACEMENT}});
     if (auto* node = adsObj.Get()) node->SetActive(ready);
     if (auto* node = goldObj.Get()) node->SetActive(!ready);
-    if (auto* label = tipsCoin.Get()) label->SetText(std::to_string(GameController::TipPrice()));
+    if (auto* label = tipsCoin.Get()) label->SetText(std::to_string(Controller().TipPrice()));
 }
 
 void RefreshNum::BuyTipsCount() {
     auto* ads = adsObj.Get();
     if (ads && ads->ActiveInHierarchy()) {
+        std::weak_ptr<RegionalEdition> weakRegional = regional;
         sdk->OpenAd(
             BUY_TIP_PLACEMENT,
-            [](platform::AdResult result, const platform::AdParameters&) {
-                if (result == platform::AdResult::Success) GameController::AddTips(1);
+            [weakRegional](platform::AdResult result, const platform::AdParameters&) {
+                if (result != platform::AdResult::Success) return;
+                auto regional = weakRegional.lock();
+                if (auto* controller = regional ? regional->gameController.Instance() : nullptr) controller->AddTips(1);
             },
             {});
     } else {
-        const int price = GameController::TipPrice();
-        if (GameController::Coin() < price) {
-            if (auto* toast = TipsPanel::Instance()) toast->DisPlay(NO_COINS_TEXT, NO_COINS_SECONDS);
+        auto& controller = Controller();
+        const int price = controller.TipPrice();
+        if (controller.Coin() < price) {
+            if (auto* toast = regional->tipsPanel.Instance()) toast->DisPlay(NO_COINS_TEXT, NO_COINS_SECONDS);
         } else {
-            GameController::AddCoin(-price);
-            GameController::AddTips(1);
+            controller.AddCoin(-price);
+            controller.AddTips(1);
         }
     }
-    GameController::buyTipsCount(GameController::buyTipsCount() + 1);
+    auto& controller = Controller();
+    controller.buyTipsCount(controller.buyTipsCount() + 1);
     RefreshTipsButton();
 }
 
 void RefreshNum::GameTipsClick() {
-    if (GameController::Tips() <= 0) {
+    if (Controller().Tips() <= 0) {
         engine::Ref<RefreshNum> self(this);
         sdk->OpenAd(
             USE_TIP_PLACEMENT,
             [self](platform::AdResult result, const platform::AdParameters&) {
                 if (result != platform::AdResult::Success) return;
-                GameController::AddTips(-1);
-                if (auto* header = self.Get()) header->RunTipsCallback();
+                auto* header = self.Get();
+                if (!header) return;
+                if (auto* controller = header->regional->gameController.Instance()) controller->AddTips(-1);
+                header->RunTipsCallback();
             },
             {});
         return;
     }
-    GameController::AddTips(-1);
+    Controller().AddTips(-1);
     RunTipsCallback();
 }
 
@@ -107,12 +124,12 @@ void RefreshNum::RunTipsCallback() {
 
 void RefreshNum::EnableTipsButton(bool enable, std::function<void()> callback) {
     gameTipsCallBack = std::move(callback);
-    const int tips = GameController::Tips();
+    const int tips = Controller().Tips();
     const bool boxReady = sdk->IsAdReady(USE_TIP_PLACEMENT);
     const bool show = enable && (tips > 0 || boxReady);
     if (auto* tab = m_TipsTab.Get()) tab->GetNode().SetActive(show);
     if (show) sdk->SendEvent("ad_video_ready", {{"ad_pos", USE_TIP_PLACEMENT}});
-    if (auto* icon = tipsAdsIcon.Get()) icon->SetActive(tips <= 0 && boxReady && OriginAdsRect::IsAudioShowAds);
+    if (auto* icon = tipsAdsIcon.Get()) icon->SetActive(tips <= 0 && boxReady && regional->IsAudioShowAds());
 }
 
 } // namespace monetisation

@@ -20,17 +20,18 @@ class IRegionalSdk;
 
 namespace monetisation {
 
+class GameController;
+class RegionalEdition;
+
 // The header of the start and level screens: coin and tip counts, the tab that
 // buys a tip (for coins or a rewarded video) and the tab that uses one while a
-// choice is open.
+// choice is open. The game reaches it as its RegionalEdition's `refreshNum.Instance()`.
 class RefreshNum : public engine::Component {
 public:
     static constexpr const char* BUY_TIP_PLACEMENT = "gift_mfzs";
     static constexpr const char* USE_TIP_PLACEMENT = "box_mfzs";
     static constexpr const char* NO_COINS_TEXT = "金币不足";
     static constexpr float NO_COINS_SECONDS = 0.4f;
-
-    static RefreshNum* Instance() { return instance.Get(); }
 
     // Scene data.
     engine::Ref<engine::ui::Label> goldNum;
@@ -63,9 +64,11 @@ protected:
 
 private:
     void RunTipsCallback();
+    // The game's coins and tips; they fail loudly when the game has no controller.
+    GameController& Controller() const;
 
-    static inline engine::Ref<RefreshNum> instance;
     std::shared_ptr<platform::IRegionalSdk> sdk;
+    std::shared_ptr<RegionalEdition> regional;
     engine::SubscriptionBag subscriptions;
 };
 

@@ -11,11 +11,12 @@ class IRegionalSdk;
 
 namespace monetisation {
 
-// Regional custom statistics events for the buttons of the scene.
+class RegionalEdition;
+
+// Regional custom statistics events for the buttons of the scene; the game
+// reaches it as its RegionalEdition's `tjDataManager.Instance()`.
 class TjDataManager : public engine::Component {
 public:
-    static TjDataManager* Instance() { return instance.Get(); }
-
     void Inject(const engine::Container& container) override;
 
     void app_loading_show();
@@ -25,10 +26,11 @@ public:
     void self_skin(const std::string& lel);
 
 protected:
-    void Awake() override { instance = engine::Ref<TjDataManager>(this); }
+    void Awake() override;
+    void OnDestroy() override;
 
 private:
-    static inline engine::Ref<TjDataManager> instance;
+    std::shared_ptr<RegionalEdition> regional;
     std::shared_ptr<platform::IRegionalSdk> sdk;
 };
 

@@ -20,7 +20,7 @@ bool BoneFollower::Place() {
     const auto* bone = target->GetSkeleton()->FindBone(boneName);
     if (!bone) return false;
     const engine::Vec2 world = target->BoneWorldPosition(*bone);
-    auto* camera = engine::render::Camera2D::Main();
+    auto* camera = engine::render::Camera2D::Main(GetEngine());
     const engine::Vec2 screen = camera ? camera->WorldToScreenPoint(world) : world;
     if (auto* rect = GetNode().GetComponent<engine::ui::RectTransform>()) rect->SetWorldPosition(screen);
     else GetNode().SetWorldPosition({screen.x, screen.y, 0});

@@ -3,11 +3,15 @@
 #include "engine/core/Node.h"
 #include "engine/di/Container.h"
 #include "monetisation/OriginAdsRect.h"
+#include "monetisation/RegionalEdition.h"
 #include "platform/IRegionalSdk.h"
 
 namespace regional {
 
-void GMPanel::Inject(const engine::Container& container) { sdk = container.Resolve<platform::IRegionalSdk>(); }
+void GMPanel::Inject(const engine::Container& container) {
+    sdk = container.Resolve<platform::IRegionalSdk>();
+    regional = monetisation::RegionalEdition::From(container);
+}
 
 void GMPanel::Display() {
     if (auto* node = panel.Get()) node->SetActive(true);
@@ -18,7 +22,7 @@ void GMPanel::Hide() {
 }
 
 void GMPanel::RemoveAds() {
-    if (auto* ads = monetisation::OriginAdsRect::Instance()) ads->PushVisible(false);
+    if (auto* ads = regional->originAdsRect.Instance()) ads->PushVisible(false);
     sdk->SetNoAds(true);
 }
 

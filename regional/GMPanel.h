@@ -12,6 +12,10 @@ namespace platform {
 class IRegionalSdk;
 }
 
+namespace monetisation {
+class RegionalEdition;
+}
+
 namespace regional {
 
 // The service panel of test builds.
@@ -29,6 +33,7 @@ public:
 
 private:
     std::shared_ptr<platform::IRegionalSdk> sdk;
+    std::shared_ptr<monetisation::RegionalEdition> regional;
 };
 
 } // namespace regional

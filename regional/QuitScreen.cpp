@@ -5,11 +5,15 @@
 #include "engine/di/Container.h"
 #include "engine/ui/Button.h"
 #include "monetisation/OriginAdsRect.h"
+#include "monetisation/RegionalEdition.h"
 #include "platform/IRegionalSdk.h"
 
 namespace regional {
 
-void QuitScreen::Inject(const engine::Container& container) { sdk = container.Resolve<platform::IRegionalSdk>(); }
+void QuitScreen::Inject(const engine::Container& container) {
+    sdk = container.Resolve<platform::IRegionalSdk>();
+    regional = monetisation::RegionalEdition::From(container);
+}
 
 void QuitScreen::Awake() {
     subscriptions.Clear();
@@ -32,8 +36,8 @@ void QuitScreen::OpenPanel() {
     GetNode().SetActive(true);
     isShow = true;
     needOpenPush = false;
-    auto* ads = monetisation::OriginAdsRect::Instance();
-    if (ads && monetisation::OriginAdsRect::isPushItemOpen) {
+    auto* ads = regional->originAdsRect.Instance();
+    if (ads && ads->isPushItemOpen) {
         needOpenPush = true;
         ads->PushVisible(false);
     }
@@ -47,7 +51,7 @@ void QuitScreen::OpenPanel() {
 void QuitScreen::Close() {
     isShow = false;
     GetNode().SetActive(false);
-    auto* ads = monetisation::OriginAdsRect::Instance();
+    auto* ads = regional->originAdsRect.Instance();
     if (ads) {
         ads->HideAds(monetisation::OriginAdsRect::LOAD_MSG);
         if (needOpenPush) ads->PushVisible(true);

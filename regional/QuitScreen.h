@@ -14,6 +14,10 @@ namespace platform {
 class IRegionalSdk;
 }
 
+namespace monetisation {
+class RegionalEdition;
+}
+
 namespace regional {
 
 // The quit confirmation of the back key. While it is open the game is paused
@@ -41,6 +45,7 @@ protected:
 
 private:
     std::shared_ptr<platform::IRegionalSdk> sdk;
+    std::shared_ptr<monetisation::RegionalEdition> regional;
     engine::SubscriptionBag subscriptions;
 };
 

@@ -5,8 +5,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Layout.h"
 #include "engine/ui/RectTransform.h"
-#include "monetisation/UiLayout.h"
 #include "regional/GMPanel.h"
 #include "regional/QuitScreen.h"
 #include "regional/SettingsPanel.h"
@@ -14,9 +14,14 @@
 
 namespace regional {
 
-using namespace monetisation::layout;
+using engine::ui::Layout;
 
 namespace {
+
+// The panels are laid out by their elements' lower-left corners, in their own
+// text size and with slightly smaller button captions.
+constexpr float PANEL_TEXT_SIZE = 36;
+constexpr Layout::ButtonStyle PANEL_BUTTON{Layout::BUTTON_COLOR, Layout::CAPTION_COLOR, 0.38f};
 template <class T>
 engine::Ref<T> RefTo(T& object) {
     return engine::Ref<T>(&object);
@@ -24,15 +29,15 @@ engine::Ref<T> RefTo(T& object) {
 } // namespace
 
 QuitScreen& BuildQuitPanel(engine::Node& parent) {
-    auto& root = Place(parent, "QuitPanel", 0, 0, 1080, 1920);
+    auto& root = Layout::Rect(parent, "QuitPanel", 0, 0, 1080, 1920, Layout::LOWER_LEFT).GetNode();
     // Inactive while it is put together, so the panel wakes with its buttons set.
     root.SetActive(false);
     root.AddComponent<engine::ui::Image>().SetColor({0, 0, 0, 0.6f});
-    auto& box = AddPicture(root, "Box", 140, 660, 800, 600);
-    AddLabel(box.GetNode(), "Title", "Quit the game?", 40, 420, 720, 120);
-    auto& sure = AddButton(box.GetNode(), "Quit", "Quit", 60, 60, 300, 140);
-    auto& stay = AddButton(box.GetNode(), "Stay", "Stay", 440, 60, 300, 140);
-    auto& close = AddButton(box.GetNode(), "Close", "Close", 680, 480, 100, 100);
+    auto& box = Layout::Picture(root, "Box", 140, 660, 800, 600, engine::Color::White(), Layout::LOWER_LEFT);
+    Layout::Text(box.GetNode(), "Title", 40, 420, 720, 120, "Quit the game?", PANEL_TEXT_SIZE, Layout::LOWER_LEFT);
+    auto& sure = Layout::LabeledButton(box.GetNode(), "Quit", 60, 60, 300, 140, "Quit", PANEL_BUTTON, Layout::LOWER_LEFT);
+    auto& stay = Layout::LabeledButton(box.GetNode(), "Stay", 440, 60, 300, 140, "Stay", PANEL_BUTTON, Layout::LOWER_LEFT);
+    auto& close = Layout::LabeledButton(box.GetNode(), "Close", 680, 480, 100, 100, "Close", PANEL_BUTTON, Layout::LOWER_LEFT);
     auto& quit = root.AddComponent<QuitScreen>();
     quit.btn_sure = RefTo(sure);
     quit.btn_stay = RefTo(stay);
@@ -41,16 +46,16 @@ QuitScreen& BuildQuitPanel(engine::Node& parent) {
 }
 
 GMPanel& BuildGMPanel(engine::Node& parent) {
-    auto& holder = Place(parent, "GMPanel", 0, 0, 1080, 1920);
+    auto& holder = Layout::Rect(parent, "GMPanel", 0, 0, 1080, 1920, Layout::LOWER_LEFT).GetNode();
     auto& gm = holder.AddComponent<GMPanel>();
-    auto& panel = Place(holder, "Panel", 0, 0, 1080, 1920);
+    auto& panel = Layout::Rect(holder, "Panel", 0, 0, 1080, 1920, Layout::LOWER_LEFT).GetNode();
     panel.AddComponent<engine::ui::Image>().SetColor({0, 0, 0, 0.6f});
-    auto& box = AddPicture(panel, "Box", 190, 660, 700, 600);
-    AddLabel(box.GetNode(), "Title", "Service", 50, 460, 600, 100);
+    auto& box = Layout::Picture(panel, "Box", 190, 660, 700, 600, engine::Color::White(), Layout::LOWER_LEFT);
+    Layout::Text(box.GetNode(), "Title", 50, 460, 600, 100, "Service", PANEL_TEXT_SIZE, Layout::LOWER_LEFT);
     engine::Ref<GMPanel> self(&gm);
-    auto& removeAds = AddButton(box.GetNode(), "RemoveAds", "Remove ads", 100, 300, 500, 120);
-    auto& coins = AddButton(box.GetNode(), "Coins", "10000 coins", 100, 150, 500, 120);
-    auto& close = AddButton(box.GetNode(), "Close", "Close", 580, 480, 100, 100);
+    auto& removeAds = Layout::LabeledButton(box.GetNode(), "RemoveAds", 100, 300, 500, 120, "Remove ads", PANEL_BUTTON, Layout::LOWER_LEFT);
+    auto& coins = Layout::LabeledButton(box.GetNode(), "Coins", 100, 150, 500, 120, "10000 coins", PANEL_BUTTON, Layout::LOWER_LEFT);
+    auto& close = Layout::LabeledButton(box.GetNode(), "Close", 580, 480, 100, 100, "Close", PANEL_BUTTON, Layout::LOWER_LEFT);
     // The buttons live and die with the panel, so their handlers may hold it by a checked reference.
     (void)removeAds.Clicked.Subscribe(engine::BindTo(self, [](GMPanel& p) { p.RemoveAds(); })).Release();
     (void)coins.Clicked.Subscribe(engine::BindTo(self, [](GMPanel& p) { p.Buy10000Coins(); })).Release();
@@ -61,25 +66,25 @@ GMPanel& BuildGMPanel(engine::Node& parent) {
 }
 
 SettingsPanel& BuildSettingsPanel(engine::Node& parent) {
-    auto& holder = Place(parent, "SettingsPanel", 0, 0, 1080, 1920);
+    auto& holder = Layout::Rect(parent, "SettingsPanel", 0, 0, 1080, 1920, Layout::LOWER_LEFT).GetNode();
     // Inactive while it is put together: the panel reads its links when it wakes.
     holder.SetActive(false);
-    auto& root = Place(holder, "Root", 0, 0, 1080, 1920);
-    auto& bg = AddPicture(root, "Background", 0, 0, 1080, 1920);
+    auto& root = Layout::Rect(holder, "Root", 0, 0, 1080, 1920, Layout::LOWER_LEFT).GetNode();
+    auto& bg = Layout::Picture(root, "Background", 0, 0, 1080, 1920, engine::Color::White(), Layout::LOWER_LEFT);
     bg.SetColor({0, 0, 0, 0.6f});
-    auto& panelImage = AddPicture(root, "Panel", 90, 460, 900, 1000);
+    auto& panelImage = Layout::Picture(root, "Panel", 90, 460, 900, 1000, engine::Color::White(), Layout::LOWER_LEFT);
     auto& panel = panelImage.GetNode();
-    AddLabel(panel, "Title", "Settings", 100, 860, 700, 100);
-    auto& qq = AddButton(panel, "QQ", "QQ group", 80, 700, 340, 110);
-    auto& moreGame = AddButton(panel, "MoreGame", "More games", 480, 700, 340, 110);
-    auto& mail = AddLabel(panel, "Mail", "", 80, 600, 740, 80);
-    auto& agreement = AddButton(panel, "UserAgreement", "User agreement", 80, 460, 340, 110);
-    auto& privacy = AddButton(panel, "Privacy", "Privacy policy", 480, 460, 340, 110);
-    auto& removeAds = AddButton(panel, "RemoveAds", "Remove ads", 80, 320, 340, 110);
-    auto& gm = AddButton(panel, "GM", "Service", 480, 320, 340, 110);
-    auto& version = AddButton(panel, "Version", "Version", 280, 160, 340, 110);
+    Layout::Text(panel, "Title", 100, 860, 700, 100, "Settings", PANEL_TEXT_SIZE, Layout::LOWER_LEFT);
+    auto& qq = Layout::LabeledButton(panel, "QQ", 80, 700, 340, 110, "QQ group", PANEL_BUTTON, Layout::LOWER_LEFT);
+    auto& moreGame = Layout::LabeledButton(panel, "MoreGame", 480, 700, 340, 110, "More games", PANEL_BUTTON, Layout::LOWER_LEFT);
+    auto& mail = Layout::Text(panel, "Mail", 80, 600, 740, 80, "", PANEL_TEXT_SIZE, Layout::LOWER_LEFT);
+    auto& agreement = Layout::LabeledButton(panel, "UserAgreement", 80, 460, 340, 110, "User agreement", PANEL_BUTTON, Layout::LOWER_LEFT);
+    auto& privacy = Layout::LabeledButton(panel, "Privacy", 480, 460, 340, 110, "Privacy policy", PANEL_BUTTON, Layout::LOWER_LEFT);
+    auto& removeAds = Layout::LabeledButton(panel, "RemoveAds", 80, 320, 340, 110, "Remove ads", PANEL_BUTTON, Layout::LOWER_LEFT);
+    auto& gm = Layout::LabeledButton(panel, "GM", 480, 320, 340, 110, "Service", PANEL_BUTTON, Layout::LOWER_LEFT);
+    auto& version = Layout::LabeledButton(panel, "Version", 280, 160, 340, 110, "Version", PANEL_BUTTON, Layout::LOWER_LEFT);
     version.GetNode().AddComponent<TouchLong>();
-    auto& close = AddButton(panel, "Close", "Close", 780, 880, 100, 100);
+    auto& close = Layout::LabeledButton(panel, "Close", 780, 880, 100, 100, "Close", PANEL_BUTTON, Layout::LOWER_LEFT);
 
     auto& settings = holder.AddComponent<SettingsPanel>();
     settings.QQ = RefTo(qq.GetNode());

@@ -6,13 +6,16 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
-#include "monetisation/AdsName.h"
 #include "monetisation/OriginAdsRect.h"
+#include "monetisation/RegionalEdition.h"
 #include "platform/IRegionalSdk.h"
 
 namespace regional {
 
-void SettingsPanel::Inject(const engine::Container& container) { sdk = container.Resolve<platform::IRegionalSdk>(); }
+void SettingsPanel::Inject(const engine::Container& container) {
+    sdk = container.Resolve<platform::IRegionalSdk>();
+    regional = monetisation::RegionalEdition::From(container);
+}
 
 void SettingsPanel::Awake() {
     if (instance) {
@@ -30,7 +33,7 @@ void SettingsPanel::Awake() {
 }
 
 void SettingsPanel::Start() {
-    if (auto* node = GM.Get()) node->SetActive(monetisation::AdsName::isTest);
+    if (auto* node = GM.Get()) node->SetActive(regional->adsName.isTest);
 }
 
 void SettingsPanel::OnDestroy() {
@@ -50,13 +53,13 @@ void SettingsPanel::Show() {
         rect->GetNode().transform.localScale = {0, 0, 0};
         engine::tween::Tweens::Scale(rect->GetNode(), 1.0f, 0.3).SetEase(engine::tween::Ease::InOutExpo).SetRealTime();
     }
-    if (auto* ads = monetisation::OriginAdsRect::Instance()) ads->ShowAds_Portrait(monetisation::OriginAdsRect::LOAD_MSG, 0.7f);
+    if (auto* ads = regional->originAdsRect.Instance()) ads->ShowAds_Portrait(monetisation::OriginAdsRect::LOAD_MSG, 0.7f);
 }
 
 void SettingsPanel::Hide() {
     isShow = false;
     if (auto* root = Root()) root->SetActive(false);
-    if (auto* ads = monetisation::OriginAdsRect::Instance()) ads->HideAds(monetisation::OriginAdsRect::LOAD_MSG);
+    if (auto* ads = regional->originAdsRect.Instance()) ads->HideAds(monetisation::OriginAdsRect::LOAD_MSG);
 }
 
 void SettingsPanel::OpenMoreGame() { sdk->OpenMoreGames(); }

@@ -16,6 +16,10 @@ namespace platform {
 class IRegionalSdk;
 }
 
+namespace monetisation {
+class RegionalEdition;
+}
+
 namespace regional {
 
 // The regional settings pop-up: the publisher's links by channel, the feedback
@@ -60,6 +64,7 @@ private:
 
     static inline engine::Ref<SettingsPanel> instance;
     std::shared_ptr<platform::IRegionalSdk> sdk;
+    std::shared_ptr<monetisation::RegionalEdition> regional;
 };
 
 } // namespace regional

@@ -4,27 +4,18 @@
 
 namespace screens {
 
-std::map<std::string, std::shared_ptr<const ObjectTemplate>>& Resources::Table() {
-    static std::map<std::string, std::shared_ptr<const ObjectTemplate>> table;
-    return table;
-}
-
 void Resources::Register(std::string path, ObjectTemplate::Builder builder) {
-    auto& table = Table();
     if (table.count(path) > 0) throw engine::DuplicateKeyError(path);
     auto asset = std::make_shared<const ObjectTemplate>(path, std::move(builder));
     table.emplace(std::move(path), std::move(asset));
 }
 
-bool Resources::Contains(const std::string& path) { return Table().count(path) > 0; }
+bool Resources::Contains(const std::string& path) const { return table.count(path) > 0; }
 
-std::shared_ptr<const ObjectTemplate> Resources::Load(const std::string& path) {
-    auto& table = Table();
+std::shared_ptr<const ObjectTemplate> Resources::Load(const std::string& path) const {
     auto it = table.find(path);
     if (it == table.end()) throw engine::KeyNotFoundError(path);
     return it->second;
 }
-
-void Resources::Reset() { Table().clear(); }
 
 } // namespace screens

@@ -8,23 +8,20 @@
 
 namespace screens {
 
-// The object templates of the game by resource path ("Screens/Settings").
-// The game's set-up code registers them; screen references load them.
+// The object templates of one game by resource path ("Screens/Settings").
+// The game's set-up code registers them; its screen references load them.
 class Resources {
 public:
     // A path registered twice is refused with a duplicate-key error.
-    static void Register(std::string path, ObjectTemplate::Builder builder);
-    static bool Contains(const std::string& path);
+    void Register(std::string path, ObjectTemplate::Builder builder);
+    bool Contains(const std::string& path) const;
     // A path that names no template fails with a missing-key error.
-    static std::shared_ptr<const ObjectTemplate> Load(const std::string& path);
+    std::shared_ptr<const ObjectTemplate> Load(const std::string& path) const;
     // Gives a loaded template back; the handle is empty afterwards.
     static void UnloadAsset(std::shared_ptr<const ObjectTemplate>& asset) { asset.reset(); }
 
-    // Forgets every template. A fresh host run inside one process (a test) starts from here.
-    static void Reset();
-
 private:
-    static std::map<std::string, std::shared_ptr<const ObjectTemplate>>& Table();
+    std::map<std::string, std::shared_ptr<const ObjectTemplate>> table;
 };
 
 } // namespace screens

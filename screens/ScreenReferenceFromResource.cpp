@@ -7,8 +7,8 @@
 namespace screens {
 
 void ScreenReferenceFromResource::Load(Callback callback) {
-    auto asset = Resources::Load(m_templatePath);
-    auto& scenes = engine::Engine::Current().Scenes();
+    auto asset = resources->Load(m_templatePath);
+    auto& scenes = host->Scenes();
     // Built straight into the persistent scene, so it survives scene changes from its creation on.
     engine::Node& node = asset->Instantiate(scenes.PersistentScene());
     loadedTemplate = std::move(asset);
@@ -18,7 +18,7 @@ void ScreenReferenceFromResource::Load(Callback callback) {
 
 void ScreenReferenceFromResource::Unload() {
     Resources::UnloadAsset(loadedTemplate);
-    if (auto* node = instance.Get()) engine::Engine::Current().Destroy(*node);
+    if (auto* node = instance.Get()) host->Destroy(*node);
     instance.Reset();
 }
 

@@ -7,20 +7,25 @@
 #include <string>
 
 namespace engine {
+class Engine;
 class Node;
 }
 
 namespace screens {
 
 class ObjectTemplate;
+class Resources;
 
 // A screen stored as an object template: loading creates it, at once, in the
 // persistent scene, where scene changes leave it alone until it is unloaded.
 class ScreenReferenceFromResource : public ScreenReference {
 public:
-    ScreenReferenceFromResource() = default;
-    ScreenReferenceFromResource(std::string screenID, std::string templatePath, bool unloadOnHide = false)
-        : ScreenReference(std::move(screenID), unloadOnHide), m_templatePath(std::move(templatePath)) {}
+    // The template is read from the game's resources; the screen is created in,
+    // and destroyed from, the given engine's persistent scene.
+    ScreenReferenceFromResource(engine::Engine& engine, std::shared_ptr<const Resources> resources, std::string screenID, std::string templatePath,
+                                bool unloadOnHide = false)
+        : ScreenReference(std::move(screenID), unloadOnHide), m_templatePath(std::move(templatePath)), host(&engine),
+          resources(std::move(resources)) {}
 
     // The template's path in the game's resources.
     std::string m_templatePath;
@@ -35,6 +40,8 @@ public:
     engine::Node* Instance() const { return instance.Get(); }
 
 private:
+    engine::Engine* host;
+    std::shared_ptr<const Resources> resources;
     std::shared_ptr<const ObjectTemplate> loadedTemplate;
     engine::Ref<engine::Node> instance;
 };

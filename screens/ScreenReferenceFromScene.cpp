@@ -7,7 +7,7 @@
 namespace screens {
 
 engine::Scene* ScreenReferenceFromScene::FindLoadedScene() const {
-    auto& scenes = engine::Engine::Current().Scenes();
+    auto& scenes = host->Scenes();
     return m_sceneName.empty() ? scenes.GetSceneByBuildIndex(m_sceneIndex) : scenes.GetSceneByName(m_sceneName);
 }
 
@@ -21,7 +21,7 @@ void ScreenReferenceFromScene::Load(Callback callback) {
         waiting.push_back(std::move(callback));
         return;
     }
-    auto& scenes = engine::Engine::Current().Scenes();
+    auto& scenes = host->Scenes();
     auto operation = m_sceneName.empty() ? scenes.LoadSceneAsync(m_sceneIndex, engine::LoadSceneMode::Additive)
                                          : scenes.LoadSceneAsync(m_sceneName, engine::LoadSceneMode::Additive);
     loading = true;
@@ -30,7 +30,7 @@ void ScreenReferenceFromScene::Load(Callback callback) {
 }
 
 void ScreenReferenceFromScene::Settle() {
-    auto& engine = engine::Engine::Current();
+    auto& engine = *host;
     const std::int64_t loadedFrame = engine.Time().frame;
     const engine::Ticks deadline = engine.Time().realTime + engine::SecondsToTicks(SETTLE_SECONDS);
     // Real time, so that a paused game still gets its screen.
@@ -49,7 +49,7 @@ void ScreenReferenceFromScene::Settle() {
 void ScreenReferenceFromScene::Unload() {
     engine::Scene* scene = FindLoadedScene();
     if (!scene || !scene->IsLoaded()) return;
-    engine::Engine::Current().Scenes().UnloadSceneAsync(*scene);
+    host->Scenes().UnloadSceneAsync(*scene);
 }
 
 } // namespace screens

@@ -9,6 +9,7 @@
 #include <vector>
 
 namespace engine {
+class Engine;
 class Scene;
 }
 
@@ -22,9 +23,9 @@ public:
     // scene's objects have run their creation hooks and registered by then.
     static constexpr double SETTLE_SECONDS = 0.016;
 
-    ScreenReferenceFromScene() = default;
-    ScreenReferenceFromScene(std::string screenID, int sceneIndex, bool unloadOnHide = false)
-        : ScreenReference(std::move(screenID), unloadOnHide), m_sceneIndex(sceneIndex) {}
+    // The scene is loaded into, and unloaded from, the given engine.
+    ScreenReferenceFromScene(engine::Engine& engine, std::string screenID, int sceneIndex, bool unloadOnHide = false)
+        : ScreenReference(std::move(screenID), unloadOnHide), m_sceneIndex(sceneIndex), host(&engine) {}
 
     // The build index of the scene that holds the screen.
     int m_sceneIndex = 0;
@@ -49,6 +50,7 @@ private:
     engine::Scene* FindLoadedScene() const;
     void Settle();
 
+    engine::Engine* host;
     bool loading = false;
     std::vector<Callback> waiting;
     engine::Subscription settleWait;

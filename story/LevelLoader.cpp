@@ -1,6 +1,5 @@
 #include "story/LevelLoader.h"
 
-#include "engine/core/Engine.h"
 #include "engine/core/Errors.h"
 #include "engine/core/Lifetime.h"
 #include "engine/core/Log.h"
@@ -8,7 +7,8 @@
 
 namespace story {
 
-LevelLoader::LevelLoader(std::shared_ptr<ILibrary> library) : levelLibrary(std::move(library)) {
+LevelLoader::LevelLoader(std::shared_ptr<ILibrary> library, engine::SceneManager& sceneManager)
+    : levelLibrary(std::move(library)), scenes(sceneManager) {
     if (!levelLibrary) throw std::invalid_argument("LevelLoader needs a level library");
 }
 
@@ -27,7 +27,7 @@ void LevelLoader::LoadLevel(LevelID level, Callback callback) {
     const int buildIndex = (*levelLibrary)[level].BuildIndex();
     currentLevelID = level;
     engine::Log::Game().debug("Loading level {}", level.Index() + 1);
-    currentTask = engine::Engine::Current().Scenes().LoadSceneAsync(buildIndex, engine::LoadSceneMode::Additive);
+    currentTask = scenes.LoadSceneAsync(buildIndex, engine::LoadSceneMode::Additive);
     currentTask->OnCompleted(engine::BindTo(lifetime, [this, level, callback = std::move(callback)] {
         if (callback) callback();
         currentLevelID = level;
@@ -42,7 +42,7 @@ void LevelLoader::Register(ILevel& level) {
 void LevelLoader::UnloadLevel(Callback callback) {
     if (IsBusy()) throw engine::InvalidOperationError("UnloadLevel called while other process is running");
     engine::Scene& scene = CurrentScene("UnloadLevel");
-    currentTask = engine::Engine::Current().Scenes().UnloadSceneAsync(scene);
+    currentTask = scenes.UnloadSceneAsync(scene);
     currentTask->OnCompleted(engine::BindTo(lifetime, [this, callback = std::move(callback)] {
         levelUnloaded.Raise();
         currentLevelID = LevelID::None;
@@ -66,10 +66,10 @@ void LevelLoader::ReloadLevel(Callback callback) {
     if (IsBusy()) throw engine::InvalidOperationError("ReloadLevel called while other process is running");
     engine::Scene& scene = CurrentScene("ReloadLevel");
     std::string sceneName = scene.Name();
-    currentTask = engine::Engine::Current().Scenes().UnloadSceneAsync(scene);
+    currentTask = scenes.UnloadSceneAsync(scene);
     currentTask->OnCompleted(engine::BindTo(lifetime, [this, sceneName = std::move(sceneName), callback = std::move(callback)]() mutable {
         levelUnloaded.Raise();
-        currentTask = engine::Engine::Current().Scenes().LoadSceneAsync(sceneName, engine::LoadSceneMode::Additive);
+        currentTask = scenes.LoadSceneAsync(sceneName, engine::LoadSceneMode::Additive);
         currentTask->OnCompleted(engine::BindTo(lifetime, [callback = std::move(callback)] {
             if (callback) callback();
         }));

@@ -14,7 +14,8 @@ namespace story {
 
 class LevelLoader final : public ILevelLoader, public ILevelOwner {
 public:
-    explicit LevelLoader(std::shared_ptr<ILibrary> levelLibrary);
+    // Levels are loaded into and unloaded from the given engine's scenes.
+    LevelLoader(std::shared_ptr<ILibrary> levelLibrary, engine::SceneManager& scenes);
 
     LevelID CurrentLevelID() const override { return currentLevelID; }
     bool IsBusy() const override;
@@ -34,6 +35,7 @@ private:
     engine::Scene& CurrentScene(const char* operation) const;
 
     std::shared_ptr<ILibrary> levelLibrary;
+    engine::SceneManager& scenes;
     std::shared_ptr<engine::SceneOperation> currentTask;
     engine::Ref<ILevel> currentLevel;
     engine::Event<> levelUnloaded;

@@ -10,14 +10,17 @@
 #include "story_ui/ButtonConstructionData.h"
 #include "story_ui/ChoiceButton.h"
 #include "story_ui/IButtonConstructor.h"
-#include "story_ui/RegionalEdition.h"
+#include "monetisation/RegionalEdition.h"
 #include "playback/ChoiceOption.h"
 
 #include <spdlog/logger.h>
 
 namespace story_ui {
 
-void ChoiceUI::Inject(const engine::Container& container) { levelState = container.Resolve<app::ILevelState>(); }
+void ChoiceUI::Inject(const engine::Container& container) {
+    levelState = container.Resolve<app::ILevelState>();
+    regional = monetisation::RegionalEdition::From(container);
+}
 
 void ChoiceUI::Awake() { buttonConstructor = engine::Ref<IButtonConstructor>(GetNode().GetComponent<IButtonConstructor>()); }
 
@@ -37,7 +40,7 @@ void ChoiceUI::PresentChoice(const std::vector<story::Option>& options, int choi
 
     // Only the first pick counts: the handler silences every button before it calls back.
     engine::Ref<ChoiceUI> self(this);
-    auto onSelected = [self, count, callback = std::move(callback)](int index) {
+    auto onSelected = [self, count, regional = regional, callback = std::move(callback)](int index) {
         auto* me = self.Get();
         if (!me) return;
         for (int i = 0; i < count; ++i) {
@@ -53,7 +56,7 @@ void ChoiceUI::PresentChoice(const std::vector<story::Option>& options, int choi
             }
         }
         if (callback) callback(index);
-        RegionalEdition::EnableTipsButton(false, {});
+        regional->EnableTipsButton(false, {});
     };
 
     const story::LevelID level = levelState ? levelState->CurrentLevelID() : story::LevelID::None;
@@ -70,7 +73,7 @@ void ChoiceUI::PresentChoice(const std::vector<story::Option>& options, int choi
         if (options[i].Type() == story::OutcomeType::Good) good = i;
     }
     // A tip is spent when it is used, so it is offered only where it can pick a good option.
-    RegionalEdition::EnableTipsButton(good >= 0, [self, good] {
+    regional->EnableTipsButton(good >= 0, [self, good] {
         auto* me = self.Get();
         if (!me || good < 0) return;
         if (auto* b = me->m_buttons[good].Get()) b->Select();
@@ -133,7 +136,7 @@ void ChoiceUI::HideChoices(std::function<void()> callback) {
         });
     }
     if (*pending == 0 && *done) (*done)();
-    RegionalEdition::EnableTipsButton(false, {});
+    regional->EnableTipsButton(false, {});
 }
 
 void ChoiceUI::HideInstant() {
@@ -141,7 +144,7 @@ void ChoiceUI::HideInstant() {
     for (auto& ref : m_buttons) {
         if (auto* b = ref.Get()) b->HideInstant();
     }
-    RegionalEdition::EnableTipsButton(false, {});
+    regional->EnableTipsButton(false, {});
 }
 
 } // namespace story_ui

@@ -18,6 +18,10 @@ namespace engine::ui {
 class HorizontalLayoutGroup;
 }
 
+namespace monetisation {
+class RegionalEdition;
+}
+
 namespace story_ui {
 
 class ChoiceButton;
@@ -53,6 +57,7 @@ private:
     void StopAnimation();
 
     std::shared_ptr<app::ILevelState> levelState;
+    std::shared_ptr<monetisation::RegionalEdition> regional;
     engine::Ref<IButtonConstructor> buttonConstructor;
     engine::tween::Tween animation;
 };

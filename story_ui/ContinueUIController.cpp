@@ -28,7 +28,7 @@
 #include "engine/ui/Image.h"
 #include "meta/SkinStorage.h"
 #include "story_ui/ContinueRequest.h"
-#include "story_ui/RegionalEdition.h"
+#include "monetisation/RegionalEdition.h"
 
 #include <spdlog/logger.h>
 
@@ -42,6 +42,7 @@ void ContinueUIController::Inject(const engine::Container& container) {
     screenDimmer = container.ResolveRef<screens::IDimScreen>();
     adsSupplier = container.TryResolveRef<monetisation::IAdsSupplier>();
     sdk = container.Resolve<platform::IRegionalSdk>();
+    regional = monetisation::RegionalEdition::From(container);
     configuration = container.Resolve<platform::IAdvertisingPackage>();
     store = container.TryResolve<engine::ISettingsStore>();
 }
@@ -108,12 +109,12 @@ void ContinueUIController::OnRequest(screens::RequestPtr rq) {
 
 void ContinueUIController::BeforeShow() {
     if (m_zub) m_zub->GetNode().transform.localScale = {0, 0, 0};
-    if (sdk->ChannelName() == OPPO_CHANNEL) RegionalEdition::OpenPlaqueAds(PLAQUE);
+    if (sdk->ChannelName() == OPPO_CHANNEL) regional->OpenPlaqueAds(PLAQUE);
     if (adsReady) adsReady->ShowAdsPlace();
 }
 
 void ContinueUIController::AfterShow() {
-    RegionalEdition::ShowAds_Portrait(monetisation::AdsName::load_msg, AD_RATE);
+    regional->ShowAds_Portrait(monetisation::AdsName::load_msg, AD_RATE);
     StartRoutine(OpenNextButton());
     if (starsToAnimate >= 0) AnimateStars(std::exchange(starsToAnimate, -1));
 }
@@ -124,10 +125,10 @@ engine::Routine ContinueUIController::OpenNextButton() {
     if (m_zub) Tweens::Scale(m_zub->GetNode(), 1.25f, 0.125);
 }
 
-void ContinueUIController::BeforHide() { RegionalEdition::HideAds(monetisation::AdsName::load_msg); }
+void ContinueUIController::BeforHide() { regional->HideAds(monetisation::AdsName::load_msg); }
 
 void ContinueUIController::OnNextClicked() {
-    if (sdk->ChannelName() != OPPO_CHANNEL) RegionalEdition::OpenPlaqueAds(PLAQUE);
+    if (sdk->ChannelName() != OPPO_CHANNEL) regional->OpenPlaqueAds(PLAQUE);
     ResultClick(NEXT_COINS);
 }
 
@@ -156,7 +157,7 @@ void ContinueUIController::ResultClick(int coin) {
         if (auto* me = self.Get()) me->ExitScreen(finished);
         else finished();
     });
-    RegionalEdition::AddCoin(coin);
+    regional->AddCoin(coin);
 }
 
 void ContinueUIController::ExitScreen(std::function<void()> callback) {

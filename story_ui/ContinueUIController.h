@@ -51,6 +51,10 @@ namespace engine::skeleton {
 class SkeletonGraphic;
 }
 
+namespace monetisation {
+class RegionalEdition;
+}
+
 namespace story_ui {
 
 // The win screen: the hero and the stars of the level, a next button that pays
@@ -115,6 +119,7 @@ private:
     engine::Ref<screens::IDimScreen> screenDimmer;
     engine::Ref<monetisation::IAdsSupplier> adsSupplier;
     std::shared_ptr<platform::IRegionalSdk> sdk;
+    std::shared_ptr<monetisation::RegionalEdition> regional;
     std::shared_ptr<platform::IAdvertisingPackage> configuration;
     engine::tween::Tween starsAnimation;
     std::string defaultHeaderText;

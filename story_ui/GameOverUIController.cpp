@@ -5,17 +5,18 @@
 #include "engine/timeline/TimelinePlayer.h"
 #include "platform/IRegionalSdk.h"
 #include "screens/ScreenManager.h"
-#include "story_ui/RegionalEdition.h"
+#include "monetisation/RegionalEdition.h"
 
 namespace story_ui {
 
 void GameOverUIController::Inject(const engine::Container& container) {
     sdk = container.Resolve<platform::IRegionalSdk>();
+    regional = monetisation::RegionalEdition::From(container);
     screenManager = container.Resolve<screens::ScreenManager>();
 }
 
 void GameOverUIController::BeforeShow() {
-    if (sdk->ChannelName() == OPPO_CHANNEL) RegionalEdition::OpenPlaqueAds(PLAQUE);
+    if (sdk->ChannelName() == OPPO_CHANNEL) regional->OpenPlaqueAds(PLAQUE);
     if (SkipButton) SkipButton->SetActive(false);
     if (!m_director) {
         if (SkipButton) SkipButton->SetActive(true);
@@ -29,7 +30,7 @@ void GameOverUIController::BeforeShow() {
 }
 
 void GameOverUIController::NextClick() {
-    if (sdk->ChannelName() != OPPO_CHANNEL) RegionalEdition::OpenPlaqueAds(PLAQUE);
+    if (sdk->ChannelName() != OPPO_CHANNEL) regional->OpenPlaqueAds(PLAQUE);
     engine::Ref<GameOverUIController> self(this);
     screenManager->Pop([self] {
         auto* me = self.Get();

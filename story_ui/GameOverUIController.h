@@ -22,6 +22,10 @@ namespace platform {
 class IRegionalSdk;
 }
 
+namespace monetisation {
+class RegionalEdition;
+}
+
 namespace story_ui {
 
 // The game-over pop-up of a level without a checkpoint: its animation plays,
@@ -45,6 +49,7 @@ public:
 
 private:
     std::shared_ptr<platform::IRegionalSdk> sdk;
+    std::shared_ptr<monetisation::RegionalEdition> regional;
     screens::RequestPtr request;
     engine::Subscription stopped;
     engine::SubscriptionBag bindings;

@@ -13,7 +13,7 @@
 #include "screens/IDimScreen.h"
 #include "screens/ScreenManager.h"
 #include "playback/ReviveRequest.h"
-#include "story_ui/RegionalEdition.h"
+#include "monetisation/RegionalEdition.h"
 
 #include <cmath>
 
@@ -24,6 +24,7 @@ void ReviveUIController::Inject(const engine::Container& container) {
     adsSupplier = container.TryResolveRef<monetisation::IAdsSupplier>();
     screenDimmer = container.ResolveRef<screens::IDimScreen>();
     sdk = container.Resolve<platform::IRegionalSdk>();
+    regional = monetisation::RegionalEdition::From(container);
 }
 
 bool ReviveUIController::CountdownRunning() const { return countdownRoutine.IsRunning(); }
@@ -68,8 +69,8 @@ engine::Routine ReviveUIController::NoThanks() {
 }
 
 void ReviveUIController::AfterShow() {
-    if (sdk->ChannelName() == OPPO_CHANNEL) RegionalEdition::OpenPlaqueAds(PLAQUE);
-    RegionalEdition::ShowAds_Portrait(monetisation::AdsName::load_msg, AD_RATE);
+    if (sdk->ChannelName() == OPPO_CHANNEL) regional->OpenPlaqueAds(PLAQUE);
+    regional->ShowAds_Portrait(monetisation::AdsName::load_msg, AD_RATE);
     if (!adsReady) return;
     if (request && request->IsTrial) {
         adsReady->SetActive(true);
@@ -80,7 +81,7 @@ void ReviveUIController::AfterShow() {
     if (ready) sdk->SendEvent("ad_video_ready", {{"ad_pos", REWARDED_PLACEMENT}});
 }
 
-void ReviveUIController::BeforHide() { RegionalEdition::HideAds(monetisation::AdsName::load_msg); }
+void ReviveUIController::BeforHide() { regional->HideAds(monetisation::AdsName::load_msg); }
 
 void ReviveUIController::StopRoutines() {
     if (countdownRoutine.IsRunning()) StopRoutine(countdownRoutine);
@@ -116,7 +117,7 @@ engine::Routine ReviveUIController::FreeRevive() {
 }
 
 void ReviveUIController::OnSkipClicked() {
-    if (sdk->ChannelName() != OPPO_CHANNEL) RegionalEdition::OpenPlaqueAds(PLAQUE);
+    if (sdk->ChannelName() != OPPO_CHANNEL) regional->OpenPlaqueAds(PLAQUE);
     if (m_canvasGroup) m_canvasGroup->SetInteractable(false);
     StopRoutines();
     End(false);

@@ -33,6 +33,10 @@ namespace story {
 class ReviveRequest;
 }
 
+namespace monetisation {
+class RegionalEdition;
+}
+
 namespace story_ui {
 
 // The revive pop-up: a five-second countdown, a revive button (a rewarded
@@ -86,6 +90,7 @@ private:
     engine::Ref<monetisation::IAdsSupplier> adsSupplier;
     engine::Ref<screens::IDimScreen> screenDimmer;
     std::shared_ptr<platform::IRegionalSdk> sdk;
+    std::shared_ptr<monetisation::RegionalEdition> regional;
     std::shared_ptr<story::ReviveRequest> request;
     engine::RoutineHandle countdownRoutine;
     engine::RoutineHandle noThanksRoutine;

@@ -81,10 +81,12 @@ ChoiceUI& BuildChoiceUI(engine::Node& parent, const story::OutcomeConfig& config
         auto& background = UiBuilder::Picture(row, "Choice" + std::to_string(i + 1), CX, CHOICE_SIZE / 2, CHOICE_SIZE, CHOICE_SIZE);
         auto& node = background.GetNode();
         node.AddComponent<Button>();
+        // A special option shines as a glow around its frame, behind its picture.
+        auto& shine = UiBuilder::Picture(node, "Shine", CHOICE_SIZE / 2, CHOICE_SIZE / 2, CHOICE_SIZE + 28, CHOICE_SIZE + 28);
+        shine.SetCornerRadius(14);
         auto& border = UiBuilder::Picture(node, "Border", CHOICE_SIZE / 2, CHOICE_SIZE / 2, CHOICE_SIZE, CHOICE_SIZE);
         auto& icon = UiBuilder::Picture(node, "Icon", CHOICE_SIZE / 2, CHOICE_SIZE / 2, CHOICE_SIZE - 40, CHOICE_SIZE - 40);
         auto& outcome = UiBuilder::Picture(node, "Outcome", CHOICE_SIZE / 2, CHOICE_SIZE / 2, CHOICE_SIZE - 40, CHOICE_SIZE - 40);
-        auto& shine = UiBuilder::Picture(node, "Shine", CHOICE_SIZE / 2, CHOICE_SIZE / 2, CHOICE_SIZE, CHOICE_SIZE);
         // Only the background takes touches, so a click anywhere on the button reaches it.
         for (Image* picture : {&border, &icon, &outcome, &shine}) picture->SetRaycastTarget(false);
         // The option's words sit on a dark band under its picture, readable on any scene.
@@ -195,8 +197,11 @@ ContinueUIController& BuildWinScreen(engine::Node& parent, std::shared_ptr<scree
     UiBuilder::Picture(root, "Background", CX, CY, UiBuilder::WIDTH, UiBuilder::HEIGHT, {0.1f, 0.2f, 0.35f, 1});
     auto& header = UiBuilder::Picture(root, "Header", CX, 1700, 900, 180, {0.2f, 0.3f, 0.5f, 1});
     auto& headerText = UiBuilder::Text(header.GetNode(), "HeaderText", 450, 90, 860, 160, "Level complete!", 72);
-    auto& hero = UiBuilder::Picture(root, "Hero", CX, 1150, 600, 600);
+    // Between the stars' line and the Next button even when scaled in to 1.25, and in
+    // the picture's own shape rather than stretched to the square.
+    auto& hero = UiBuilder::Picture(root, "Hero", CX, 1000, 520, 520);
     hero.SetSprite(Sprite("hero_zub"));
+    hero.SetPreserveAspect(true);
     hero.SetRaycastTarget(false);
     auto& starsGroup = UiBuilder::Rect(root, "Stars", CX, 1520, 600, 160).GetNode();
     const auto full = Sprite("star_full");
@@ -218,10 +223,10 @@ ContinueUIController& BuildWinScreen(engine::Node& parent, std::shared_ptr<scree
     controller.m_zub = engine::Ref<engine::ui::RectTransform>(&hero.GetRectTransform());
     controller.m_heroPicture = engine::Ref<Image>(&hero);
     // The dance is drawn in the hero's place, a skeleton unit to a canvas unit, its feet low in the picture.
-    auto& dancer = UiBuilder::Rect(hero.GetNode(), "Dance", 300, 120, 600, 600).GetNode();
+    auto& dancer = UiBuilder::Rect(hero.GetNode(), "Dance", 260, 104, 520, 520).GetNode();
     auto& dance = dancer.AddComponent<engine::skeleton::SkeletonGraphic>();
     dance.SetRaycastTarget(false);
-    dancer.transform.localScale = {3, 3, 1};
+    dancer.transform.localScale = {3.5f, 3.5f, 1};
     dancer.SetActive(false);
     controller.m_graphic = engine::Ref<engine::skeleton::SkeletonGraphic>(&dance);
     controller.m_defaultDance = std::move(defaultDance);

@@ -117,6 +117,10 @@ static int Run(int argc, char** argv) {
         ->needs(screenshot);
     cli.add_option("--press", shot.press, "With --screenshot: then press the button with this caption and take the frame a second later")
         ->needs(screenshot);
+    cli.add_option("--wait", shot.waitSeconds,
+                   "With --screenshot: once the moment has come (and after --press), play this many seconds more, answering nothing")
+        ->check(CLI::NonNegativeNumber)
+        ->needs(screenshot);
     cli.add_option("--open-page", openPage, "Open this page of the coloring book (0 = the first) once the start screen is up");
     cli.add_option("--size", shotSize, "With --screenshot: the frame's size, WIDTHxHEIGHT")->needs(screenshot)->capture_default_str();
     try {

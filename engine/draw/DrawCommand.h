@@ -56,6 +56,7 @@ struct DrawCommand {
     // Text and Placeholder.
     std::string text;
     float fontSize = 0;
+    float minFontSize = 0; // a text that does not fit at fontSize is drawn smaller, down to this
     ui::Label::Alignment alignment = ui::Label::Alignment::Center;
 
     // Keeps the textures alive while the command may be drawn; not compared.
@@ -68,7 +69,8 @@ struct DrawCommand {
                color == o.color && texture == o.texture && version == o.version && source == o.source && type == o.type &&
                fillMethod == o.fillMethod && fillOrigin == o.fillOrigin && fillClockwise == o.fillClockwise &&
                fillAmount == o.fillAmount && border == o.border && cornerRadius == o.cornerRadius && cutThreshold == o.cutThreshold && cutTexture == o.cutTexture &&
-               cutVersion == o.cutVersion && text == o.text && fontSize == o.fontSize && alignment == o.alignment;
+               cutVersion == o.cutVersion && text == o.text && fontSize == o.fontSize && minFontSize == o.minFontSize &&
+               alignment == o.alignment;
     }
 };
 

@@ -120,7 +120,8 @@ bool DrawListBuilder::ResolveSprite(const ui::Sprite& sprite, DrawCommand& comma
 
 void DrawListBuilder::AddScene(std::vector<DrawCommand>& out) {
     const Vec2 screen = Input::ScreenSize();
-    auto* camera = render::Camera2D::Main();
+    const auto* running = Engine::TryCurrent();
+    auto* camera = running ? render::Camera2D::Main(*running) : nullptr;
     DrawCommand clear;
     clear.kind = DrawCommand::Kind::Fill;
     clear.rect = {0, 0, screen.x, screen.y};
@@ -393,6 +394,7 @@ void DrawListBuilder::AddLabel(const ui::Label& label, const ui::Affine2& transf
     command.color = color;
     command.text = label.Text();
     command.fontSize = label.FontSize();
+    command.minFontSize = label.FontSize() * std::clamp(label.MinFontScale(), 0.0f, 1.0f);
     command.alignment = label.GetAlignment();
     out.push_back(std::move(command));
 }

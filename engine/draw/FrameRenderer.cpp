@@ -448,11 +448,13 @@ void FrameRenderer::DrawText(const DrawCommand& c, const std::string& text, floa
     cairo_clip(cr);
     cairo_set_font_face(cr, font_.Face());
     cairo_set_font_size(cr, fontSize);
+    // A text too large for its rectangle is drawn smaller, as far as its label allows.
+    if (c.minFontSize < fontSize) fontSize = static_cast<float>(TextLayout::FitSize(cr, text, c.rect.width, c.rect.height, fontSize, c.minFontSize).size);
     cairo_font_extents_t font;
     cairo_font_extents(cr, &font);
     const auto lines = TextLayout::Lines(cr, text, c.rect.width);
     // Lines sit one em and a fifth apart; the block is placed by the vertical alignment.
-    const double step = fontSize * 1.2;
+    const double step = fontSize * TextLayout::LINE_STEP;
     const double block = step * static_cast<double>(lines.size());
     using A = ui::Label::Alignment;
     const A a = c.alignment;
@@ -497,6 +499,7 @@ void FrameRenderer::DrawPlaceholder(const DrawCommand& c) {
     label.rect = {r.x + inset, r.y + inset, r.width - 2 * inset, r.height - 2 * inset};
     const float size = std::min({label.rect.height * 0.22f, label.rect.width / 8.0f, 26.0f * std::max(r.height / 200.0f, 0.05f)});
     label.fontSize = size;
+    label.minFontSize = size; // a long name wraps in its box as it is
     label.alignment = ui::Label::Alignment::TopLeft;
     cairo_save(cr);
     cairo_new_path(cr);

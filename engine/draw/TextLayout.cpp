@@ -1,5 +1,6 @@
 #include "engine/draw/TextLayout.h"
 
+#include <algorithm>
 #include <cstdint>
 
 namespace engine::draw {
@@ -85,6 +86,36 @@ double TextLayout::Width(cairo_t* cr, const std::string& text) {
     cairo_text_extents_t extents;
     cairo_text_extents(cr, text.c_str(), &extents);
     return extents.x_advance;
+}
+
+bool TextLayout::Fits(cairo_t* cr, const std::string& text, double width, double height, double size) {
+    // A hair of slack keeps rounding in the measures from shrinking a text that fits exactly.
+    constexpr double SLACK = 0.01;
+    cairo_set_font_size(cr, size);
+    for (const auto& token : Tokens(text)) {
+        if (!token.space && !token.newline && Width(cr, token.text) > width + SLACK) return false;
+    }
+    const auto lines = Lines(cr, text, width);
+    const double tall = static_cast<double>(lines.size() - 1) * LINE_STEP * size + size;
+    return tall <= height + SLACK;
+}
+
+TextLayout::Fit TextLayout::FitSize(cairo_t* cr, const std::string& text, double width, double height, double size, double minSize) {
+    minSize = std::min(minSize, size);
+    if (Fits(cr, text, width, height, size)) return {size, true};
+    if (!Fits(cr, text, width, height, minSize)) {
+        cairo_set_font_size(cr, minSize);
+        return {minSize, false};
+    }
+    // Halving the gap between a size that fits and one that does not, to a tenth of a unit.
+    double low = minSize, high = size;
+    while (high - low > 0.1) {
+        const double middle = (low + high) / 2;
+        if (Fits(cr, text, width, height, middle)) low = middle;
+        else high = middle;
+    }
+    cairo_set_font_size(cr, low);
+    return {low, true};
 }
 
 std::vector<TextLine> TextLayout::Lines(cairo_t* cr, const std::string& text, double maxWidth) {

@@ -1,8 +1,10 @@
 #include "engine/render/Camera2D.h"
 
+#include "engine/core/Engine.h"
 #include "engine/core/Errors.h"
 #include "engine/core/Node.h"
 #include "engine/input/InputSystem.h"
+#include "engine/render/Cameras.h"
 
 #include <algorithm>
 #include <cmath>
@@ -12,11 +14,6 @@
 namespace engine::render {
 
 namespace {
-std::vector<Ref<Camera2D>>& Cameras() {
-    static std::vector<Ref<Camera2D>> cameras;
-    return cameras;
-}
-
 Vec2 Rotate(Vec2 v, float degrees) {
     const float r = degrees * std::numbers::pi_v<float> / 180.0f;
     const float c = std::cos(r), s = std::sin(r);
@@ -24,29 +21,15 @@ Vec2 Rotate(Vec2 v, float degrees) {
 }
 } // namespace
 
-Camera2D* Camera2D::Main() {
-    auto& cameras = Cameras();
-    cameras.erase(std::remove_if(cameras.begin(), cameras.end(), [](auto& c) { return !c.Get(); }), cameras.end());
-    Camera2D* first = nullptr;
-    for (auto& ref : cameras) {
-        Camera2D* camera = ref.Get();
-        if (!camera->IsActiveAndEnabled()) continue;
-        if (camera->isMain_) return camera;
-        if (!first) first = camera;
-    }
-    return first;
+Camera2D* Camera2D::Main(const Engine& engine) {
+    auto* cameras = Cameras::Find(engine);
+    return cameras ? cameras->Main() : nullptr;
 }
 
-void Camera2D::OnEnable() {
-    Ref<Camera2D> self(this);
-    auto& cameras = Cameras();
-    if (std::find(cameras.begin(), cameras.end(), self) == cameras.end()) cameras.push_back(self);
-}
+void Camera2D::OnEnable() { Cameras::Of(GetEngine()).Add(*this); }
 
 void Camera2D::OnDisable() {
-    Ref<Camera2D> self(this);
-    auto& cameras = Cameras();
-    cameras.erase(std::remove(cameras.begin(), cameras.end(), self), cameras.end());
+    if (auto* cameras = Cameras::Find(GetEngine())) cameras->Remove(*this);
 }
 
 void Camera2D::SetOrthographicSize(float halfHeight) {

@@ -3,6 +3,10 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 
+namespace engine {
+class Engine;
+}
+
 namespace engine::render {
 
 // An orthographic camera looking down the view axis. It sees a rectangle of
@@ -12,8 +16,9 @@ namespace engine::render {
 // pixels with the origin at the bottom-left of the screen.
 class Camera2D : public Component {
 public:
-    // The first active and enabled camera marked main, else the first active camera, else null.
-    static Camera2D* Main();
+    // The engine's first active and enabled camera marked main, else its first
+    // active camera, else null (the engine's Cameras).
+    static Camera2D* Main(const Engine& engine);
 
     float OrthographicSize() const { return orthographicSize_; }
     void SetOrthographicSize(float halfHeight);

@@ -57,10 +57,8 @@ AnimationStateMachine* AnimatedSkeleton::StartStateMachine() {
     return machine_.get();
 }
 
-float AnimatedSkeleton::FrameDelta() const {
-    auto* engine = Engine::TryCurrent();
-    if (!engine) return 0;
-    return static_cast<float>(TicksToSeconds(unscaled_ ? engine->Time().realDelta : engine->Time().gameDelta));
+float AnimatedSkeleton::FrameDelta(const Engine& engine) const {
+    return static_cast<float>(TicksToSeconds(unscaled_ ? engine.Time().realDelta : engine.Time().gameDelta));
 }
 
 void AnimatedSkeleton::UpdateAnimation(float delta) {

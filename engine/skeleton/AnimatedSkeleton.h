@@ -12,6 +12,10 @@
 #include <utility>
 #include <vector>
 
+namespace engine {
+class Engine;
+}
+
 namespace engine::skeleton {
 
 class AnimationState;
@@ -90,7 +94,8 @@ protected:
     // The tint the component adds (the UI graphic's colour and group opacity).
     virtual Color ComponentColor() const { return Color::White(); }
     virtual ui::MaterialRef DefaultMaterial() const { return {}; }
-    float FrameDelta() const;
+    // The frame's step of the given engine: real or game time, as the skeleton runs.
+    float FrameDelta(const Engine& engine) const;
 
 private:
     std::shared_ptr<const SkeletonData> data_;

@@ -8,7 +8,7 @@
 
 namespace engine::skeleton {
 
-void SkeletonComponent::Update() { UpdateAnimation(FrameDelta()); }
+void SkeletonComponent::Update() { UpdateAnimation(FrameDelta(GetEngine())); }
 
 float SkeletonComponent::WorldUnitsPerSkeletonUnit() const {
     return 1 / (Data() ? Data()->PixelsPerUnit() : SkeletonData::DEFAULT_PIXELS_PER_UNIT);

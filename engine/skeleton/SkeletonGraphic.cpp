@@ -4,7 +4,7 @@
 
 namespace engine::skeleton {
 
-void SkeletonGraphic::Update() { UpdateAnimation(FrameDelta()); }
+void SkeletonGraphic::Update() { UpdateAnimation(FrameDelta(GetEngine())); }
 
 Vec2 SkeletonGraphic::SkeletonToWorld(Vec2 point) const { return ui::RectTransform::NodeToWorld(&GetNode()).Apply(point); }
 

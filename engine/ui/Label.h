@@ -27,6 +27,12 @@ public:
     void SetFontSize(float size) { fontSize_ = size; }
     Alignment GetAlignment() const { return alignment_; }
     void SetAlignment(Alignment alignment) { alignment_ = alignment; }
+    // A text too large for the rectangle at the font size (a word wider than
+    // the rectangle, or more lines than its height holds) is drawn smaller,
+    // down to this share of the font size, rather than broken inside a word or
+    // spilling out; 1 keeps the font size whatever the text.
+    float MinFontScale() const { return minFontScale_; }
+    void SetMinFontScale(float scale) { minFontScale_ = scale; }
 
 private:
     std::string text_;
@@ -34,6 +40,7 @@ private:
     std::string caption_;
     float fontSize_ = 36;
     Alignment alignment_ = Alignment::Center;
+    float minFontScale_ = 0.5f;
 };
 
 } // namespace engine::ui

@@ -10,11 +10,10 @@
 
 namespace engine::ui {
 
-
-RectTransform& Layout::Rect(engine::Node& parent, const std::string& name, float x, float y, float w, float h) {
+RectTransform& Layout::Rect(engine::Node& parent, const std::string& name, float x, float y, float w, float h, engine::Vec2 pivot) {
     auto& rect = parent.CreateChild(name).AddComponent<RectTransform>();
     rect.SetAnchors({0, 0}, {0, 0});
-    rect.SetPivot({0.5f, 0.5f});
+    rect.SetPivot(pivot);
     rect.SetSizeDelta({w, h});
     rect.SetAnchoredPosition({x, y});
     return rect;
@@ -23,20 +22,22 @@ RectTransform& Layout::Rect(engine::Node& parent, const std::string& name, float
 RectTransform& Layout::Stretch(engine::Node& parent, const std::string& name) {
     auto& rect = parent.CreateChild(name).AddComponent<RectTransform>();
     rect.SetAnchors({0, 0}, {1, 1});
+    rect.SetPivot(CENTRE);
     rect.SetSizeDelta({0, 0});
     rect.SetAnchoredPosition({0, 0});
     return rect;
 }
 
-engine::ui::Image& Layout::Picture(engine::Node& parent, const std::string& name, float x, float y, float w, float h, engine::Color color) {
-    auto& image = Rect(parent, name, x, y, w, h).GetNode().AddComponent<engine::ui::Image>();
+engine::ui::Image& Layout::Picture(engine::Node& parent, const std::string& name, float x, float y, float w, float h, engine::Color color,
+                                   engine::Vec2 pivot) {
+    auto& image = Rect(parent, name, x, y, w, h, pivot).GetNode().AddComponent<engine::ui::Image>();
     image.SetColor(color);
     return image;
 }
 
 engine::ui::Label& Layout::Text(engine::Node& parent, const std::string& name, float x, float y, float w, float h, const std::string& text,
-                                    float fontSize) {
-    auto& label = Rect(parent, name, x, y, w, h).GetNode().AddComponent<engine::ui::Label>();
+                                float fontSize, engine::Vec2 pivot) {
+    auto& label = Rect(parent, name, x, y, w, h, pivot).GetNode().AddComponent<engine::ui::Label>();
     label.SetText(text);
     label.SetFontSize(fontSize);
     label.SetRaycastTarget(false);
@@ -44,15 +45,21 @@ engine::ui::Label& Layout::Text(engine::Node& parent, const std::string& name, f
 }
 
 engine::ui::Button& Layout::LabeledButton(engine::Node& parent, const std::string& name, float x, float y, float w, float h,
-                                              const std::string& caption) {
+                                          const std::string& caption, const ButtonStyle& style, engine::Vec2 pivot) {
     // A warm, rounded face with a dark caption reads as something to press.
-    auto& image = Picture(parent, name, x, y, w, h, BUTTON_COLOR);
-    image.SetCornerRadius(std::min(h * 0.3f, 36.0f));
+    const float radius = std::min(h * 0.3f, 36.0f);
+    auto& image = Picture(parent, name, x, y, w, h, style.face, pivot);
+    image.SetCornerRadius(radius);
     auto& button = image.GetNode().AddComponent<engine::ui::Button>();
-    auto& label = Stretch(image.GetNode(), "Caption").GetNode().AddComponent<engine::ui::Label>();
+    // The caption keeps off the rounded ends; a caption too long for it is drawn smaller.
+    auto& captionRect = Stretch(image.GetNode(), "Caption");
+    const float inset = std::min(radius / 2, w / 8);
+    captionRect.SetOffsetMin({inset, 0});
+    captionRect.SetOffsetMax({-inset, 0});
+    auto& label = captionRect.GetNode().AddComponent<engine::ui::Label>();
     label.SetText(caption);
-    label.SetColor(CAPTION_COLOR);
-    label.SetFontSize(std::min(48.0f, h * 0.4f));
+    label.SetColor(style.ink);
+    label.SetFontSize(std::min(48.0f, h * style.captionScale));
     label.SetRaycastTarget(false);
     return button;
 }

@@ -8,7 +8,7 @@
 #include "engine/ui/ScrollView.h"
 #include "screens/menus/LevelButton.h"
 #include "meta/ICollection.h"
-#include "monetisation/AdsName.h"
+#include "monetisation/RegionalEdition.h"
 #include "screens/ContentSwitcher.h"
 #include "screens/ScreenManager.h"
 #include "screens/ScreenReference.h"
@@ -32,13 +32,14 @@ void LevelSelectController::Inject(const engine::Container& container) {
     userProgress = container.ResolveRef<app::IStoreUserProgress>();
     library = container.Resolve<story::ILibrary>();
     collection = container.ResolveRef<meta::ICollection>();
+    regional = monetisation::RegionalEdition::From(container);
 }
 
 void LevelSelectController::Start() {
     for (auto* button : ButtonsUnder(m_listParent.Get())) {
         buttonClicks += button->Clicked.Subscribe([this](const LevelData& data) { OnLevelSelected(data); });
     }
-    if (auto* panel = GMPanel.Get()) panel->SetActive(monetisation::AdsName::isTest);
+    if (auto* panel = GMPanel.Get()) panel->SetActive(regional->adsName.isTest);
 }
 
 void LevelSelectController::UpdateView() { UpdateView(levelManager->CurrentLevelID()); }

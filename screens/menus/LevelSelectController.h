@@ -11,6 +11,9 @@
 namespace screens {
 class ScreenManager;
 }
+namespace monetisation {
+class RegionalEdition;
+}
 
 namespace app {
 class IStoreUserProgress;
@@ -81,6 +84,7 @@ private:
     std::optional<story::Story> currentStory;
     engine::SubscriptionBag buttonClicks;
     std::shared_ptr<screens::ScreenManager> screenManager;
+    std::shared_ptr<monetisation::RegionalEdition> regional;
 };
 
 } // namespace menus::LevelSelect

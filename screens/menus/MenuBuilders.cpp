@@ -109,7 +109,8 @@ StartUIController& BuildStartScreen(engine::Node& parent, const StartScreenLinks
     auto& screen = Screen(root, START_SCREEN_ID, false);
     Backdrop(root, {0.2f, 0.35f, 0.5f, 1});
     auto& header = MenuLayout::Text(root, "Header", CX, 1650, 800, 150, "", 80);
-    auto& settings = MenuLayout::LabeledButton(root, "SettingsButton", 960, 1820, 180, 120, "Settings");
+    // In the header's row, as tall as its buttons, wide enough for its caption in every language.
+    auto& settings = MenuLayout::LabeledButton(root, "SettingsButton", 955, 1840, 210, 96, "Settings");
     auto& start = MenuLayout::LabeledButton(root, "StartButton", CX, 960, 600, 240, "Start");
     auto& left = Tab(root, "LeftTab", 300);
     auto& right = Tab(root, "RightTab", 780);
@@ -150,11 +151,12 @@ LevelSelect::LevelSelectController& BuildLevelSelectScreen(engine::Node& parent,
     auto& root = ScreenRoot(parent, LEVEL_SELECT_SCREEN_ID);
     auto& screen = Screen(root, LEVEL_SELECT_SCREEN_ID, false);
     Backdrop(root, {0.15f, 0.2f, 0.3f, 1});
-    MenuLayout::Text(root, "Title", CX, 1800, 600, 120, "Levels", 72);
-    auto& back = MenuLayout::LabeledButton(root, "BackButton", 120, 1800, 200, 120, "Back");
+    // Under the coins and tips header that stays over every screen, level with the album's row.
+    MenuLayout::Text(root, "Title", CX, 1690, 600, 120, "Levels", 72);
+    auto& back = MenuLayout::LabeledButton(root, "BackButton", 130, 1690, 220, 120, "Back");
 
-    auto& switchButton = MenuLayout::LabeledButton(root, "SwitchStoryButton", CX, 1640, 600, 120, "Switch story");
-    auto& switcherNode = MenuLayout::Rect(root, "StoryVariant", CX, 1540, 800, 60).GetNode();
+    auto& switchButton = MenuLayout::LabeledButton(root, "SwitchStoryButton", CX, 1540, 600, 110, "Switch story");
+    auto& switcherNode = MenuLayout::Rect(root, "StoryVariant", CX, 1440, 800, 60).GetNode();
     auto& switcher = switcherNode.AddComponent<screens::ContentSwitcher>();
     auto& lateFirst = MenuLayout::Text(switcherNode, "LateSpaceEarly", 400, 30, 800, 60, "Story: late, space early", 40);
     auto& earlyFirst = MenuLayout::Text(switcherNode, "EarlySpaceLate", 400, 30, 800, 60, "Story: early, space late", 40);
@@ -162,7 +164,7 @@ LevelSelect::LevelSelectController& BuildLevelSelectScreen(engine::Node& parent,
     switcher.m_alternativeContent = &earlyFirst.GetNode();
 
     // The scrolling list: four leading items, then the buttons three to a row.
-    auto& viewport = MenuLayout::Rect(root, "Scroll", CX, 860, 1000, 1300);
+    auto& viewport = MenuLayout::Rect(root, "Scroll", CX, 805, 1000, 1190);
     auto& scroll = viewport.GetNode().AddComponent<engine::ui::ScrollView>();
     scroll.SetHorizontal(false);
     auto& content = viewport.GetNode().CreateChild("Content").AddComponent<engine::ui::RectTransform>();

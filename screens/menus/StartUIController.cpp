@@ -11,6 +11,7 @@
 #include "engine/ui/UIGroup.h"
 #include "album/AlbumRequest.h"
 #include "monetisation/OriginAdsRect.h"
+#include "monetisation/RegionalEdition.h"
 #include "platform/IAdvertisingPackage.h"
 #include "platform/TorvaneGameConfig.h"
 #include "progress/ILevelState.h"
@@ -35,6 +36,7 @@ void StartUIController::Inject(const engine::Container& container) {
     package = container.Resolve<platform::IAdvertisingPackage>();
     book = container.TryResolve<IPageBook>();
     adPlacement = container.TryResolve<screens::IRegionalAdPlacement>();
+    regional = monetisation::RegionalEdition::From(container);
 }
 
 bool StartUIController::DailyGiftsEnabled(platform::IAdvertisingPackage& advertising) {
@@ -43,7 +45,7 @@ bool StartUIController::DailyGiftsEnabled(platform::IAdvertisingPackage& adverti
 
 screens::IRegionalAdPlacement* StartUIController::AdPlacement() const {
     if (adPlacement) return adPlacement.get();
-    return monetisation::OriginAdsRect::Instance();
+    return regional->originAdsRect.Instance();
 }
 
 void StartUIController::Start() {

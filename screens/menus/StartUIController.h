@@ -35,6 +35,10 @@ namespace story {
 class ILevelLoader;
 }
 
+namespace monetisation {
+class RegionalEdition;
+}
+
 namespace menus {
 
 class IPageBook;
@@ -100,6 +104,7 @@ private:
     engine::Subscription firstStart;
     engine::Subscription levelLoaded;
     std::shared_ptr<screens::ScreenManager> screenManager;
+    std::shared_ptr<monetisation::RegionalEdition> regional;
 };
 
 } // namespace menus

@@ -5,8 +5,8 @@
 #include "engine/di/Container.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Toggle.h"
-#include "monetisation/AdsName.h"
 #include "monetisation/OriginAdsRect.h"
+#include "monetisation/RegionalEdition.h"
 #include "platform/IAdvertisingPackage.h"
 #include "platform/IRegionalSdk.h"
 #include "screens/IRegionalAdPlacement.h"
@@ -31,11 +31,12 @@ void SettingsUIController::Inject(const engine::Container& container) {
     sdk = container.Resolve<platform::IRegionalSdk>();
     package = container.Resolve<platform::IAdvertisingPackage>();
     adPlacement = container.TryResolve<IRegionalAdPlacement>();
+    regional = monetisation::RegionalEdition::From(container);
 }
 
 IRegionalAdPlacement* SettingsUIController::AdPlacement() const {
     if (adPlacement) return adPlacement.get();
-    return monetisation::OriginAdsRect::Instance();
+    return regional->originAdsRect.Instance();
 }
 
 void SettingsUIController::BeforeShow() {
@@ -46,7 +47,7 @@ void SettingsUIController::BeforeShow() {
     SetActive(moreGame, channel == OPPO_CHANNEL);
     SetActive(Mail, channel == VIVO_CHANNEL);
     if (auto* label = txt_Mail.Get()) label->SetText(sdk->ConfigValue(EMAIL_KEY));
-    SetActive(GMAds, monetisation::AdsName::isTest);
+    SetActive(GMAds, regional->adsName.isTest);
     if (auto* placement = AdPlacement()) {
         placement->PushVisible(false);
         placement->ShowAds_Portrait(monetisation::AdsName::load_msg, AD_RATE);

@@ -21,6 +21,10 @@ class IAdvertisingPackage;
 class IRegionalSdk;
 } // namespace platform
 
+namespace monetisation {
+class RegionalEdition;
+}
+
 namespace screens {
 
 class IRegionalAdPlacement;
@@ -69,6 +73,7 @@ private:
     std::shared_ptr<platform::IRegionalSdk> sdk;
     std::shared_ptr<platform::IAdvertisingPackage> package;
     std::shared_ptr<IRegionalAdPlacement> adPlacement;
+    std::shared_ptr<monetisation::RegionalEdition> regional;
 };
 
 } // namespace screens

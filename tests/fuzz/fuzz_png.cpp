@@ -20,15 +20,6 @@ namespace {
 std::shared_ptr<album::PreviewCache> previews;
 std::shared_ptr<engine::DataDirectory> dataFolder;
 
-// The side the PNG header declares, when the input starts like a PNG.
-std::uint32_t DeclaredSide(const std::uint8_t* data, std::size_t size) {
-    if (size < 24) return 0;
-    auto be32 = [&](std::size_t at) {
-        return (std::uint32_t(data[at]) << 24) | (std::uint32_t(data[at + 1]) << 16) | (std::uint32_t(data[at + 2]) << 8) | data[at + 3];
-    };
-    return std::max(be32(16), be32(20));
-}
-
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
@@ -39,9 +30,6 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    // Pictures past 8192 px a side are the decoder's own limit to refuse
-    // (a header alone can ask for gigabytes); they are left out here.
-    if (DeclaredSide(data, size) > 8192) return 0;
     std::shared_ptr<engine::gfx::Image> image;
     try {
         image = engine::gfx::Png::Decode(data, size);

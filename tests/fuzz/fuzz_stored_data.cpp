@@ -36,7 +36,7 @@ struct Services {
 
     Services() {
         auto library = std::make_shared<story::LevelProvider>(app::GameContent::Load(fuzz::ContentDir()).sequences);
-        loader = std::make_shared<story::LevelLoader>(library);
+        loader = std::make_shared<story::LevelLoader>(library, engine.Scenes());
         state = std::make_shared<app::LevelState>(loader);
         container->Bind<engine::ISettingsStore>().FromInstance(std::static_pointer_cast<engine::ISettingsStore>(store));
         container->Bind<story::ILibrary>().FromInstance(std::static_pointer_cast<story::ILibrary>(library));

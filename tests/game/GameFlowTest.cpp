@@ -2,6 +2,8 @@
 
 #include "engine/input/Input.h"
 #include "engine/input/InputSystem.h"
+#include "monetisation/OriginAdsRect.h"
+#include "monetisation/RegionalEdition.h"
 
 #include <functional>
 
@@ -89,6 +91,41 @@ TEST(GameFlow, TwoGamesRunSideBySideInOneProcessEachOnItsOwnEngineAndStore) {
     ASSERT_TRUE(stepBoth([&] { return b.Button("Run for the door").has_value(); })) << b.TopScreen();
     EXPECT_EQ(a.TopScreen(), "StartScreen");
     EXPECT_FALSE(a.Button("Run for the door").has_value());
+}
+
+TEST(GameFlow, TwoGamesSideBySideKeepTheirOwnAdvertTestModeAndMiniVideo) {
+    GameFixture a;
+    GameFixture b;
+    a.sdk->SetProjectId("regional-test-1"); // a publisher's test build
+    a.Boot();
+    b.Boot();
+    auto started = [](GameFixture& f) { return f.TopScreen() == "StartScreen" && f.Button("Start").has_value(); };
+    for (int i = 0; i < 64 * 30 && !(started(a) && started(b)); ++i) {
+        a.game->Step();
+        b.game->Step();
+    }
+    ASSERT_TRUE(started(a) && started(b));
+    auto regionalA = a.game->GetContainer()->Resolve<monetisation::RegionalEdition>();
+    auto regionalB = b.game->GetContainer()->Resolve<monetisation::RegionalEdition>();
+    ASSERT_NE(regionalA, regionalB);
+    auto* adsA = regionalA->originAdsRect.Instance();
+    auto* adsB = regionalB->originAdsRect.Instance();
+    ASSERT_NE(adsA, nullptr);
+    ASSERT_NE(adsB, nullptr);
+    EXPECT_NE(adsA, adsB);
+    EXPECT_TRUE(regionalA->adsName.isTest);
+    EXPECT_FALSE(regionalB->adsName.isTest);
+
+    // Both start screens show their mini video; taking it down in one game leaves the other's up.
+    EXPECT_TRUE(adsA->isPushItemOpen);
+    EXPECT_TRUE(adsB->isPushItemOpen);
+    b.sdk->ClearCalls();
+    adsA->PushVisible(false);
+    EXPECT_FALSE(adsA->isPushItemOpen);
+    EXPECT_TRUE(adsB->isPushItemOpen);
+    EXPECT_EQ(b.sdk->CountOf("CloseAd"), 0u);
+    adsB->PushVisible(true); // already up in this game: nothing to do
+    EXPECT_EQ(b.sdk->CountOf("OpenNativeAdInRectWhenReady"), 0u);
 }
 
 TEST(GameFlow, TheVideoOnTheWinScreenPaysThreeHundred) {

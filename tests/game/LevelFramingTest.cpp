@@ -17,6 +17,7 @@
 #include <cstdint>
 #include <cstring>
 #include <limits>
+#include <vector>
 
 using namespace game_test;
 
@@ -31,7 +32,7 @@ struct ViewBounds {
 
 ViewBounds HeroInView(app::Game& game) {
     ViewBounds bounds;
-    auto* camera = engine::render::Camera2D::Main();
+    auto* camera = engine::render::Camera2D::Main(game.GetEngine());
     if (!camera) return bounds;
     auto& scenes = game.GetEngine().Scenes();
     for (int i = 0; i < scenes.SceneCount(); ++i) {
@@ -97,6 +98,90 @@ void ExpectSceneryBehindHero(app::Game& game, const std::string& where) {
                                    << " pixels beside the hero show nothing behind it";
 }
 
+// Rows of a frame (top row first) that differ between two renders, within columns [x0, x1).
+std::vector<int> RowsThatDiffer(const std::vector<std::uint32_t>& a, const std::vector<std::uint32_t>& b, int w, int h, int x0, int x1) {
+    std::vector<int> rows;
+    for (int y = 0; y < h; ++y) {
+        for (int x = std::max(0, x0); x < std::min(w, x1); ++x) {
+            const auto i = static_cast<std::size_t>(y) * static_cast<std::size_t>(w) + static_cast<std::size_t>(x);
+            if (a[i] != b[i]) {
+                rows.push_back(y);
+                break;
+            }
+        }
+    }
+    return rows;
+}
+
+std::vector<std::uint32_t> Frame(engine::draw::FrameRenderer& renderer) {
+    renderer.Invalidate();
+    renderer.Render();
+    const int w = renderer.Width(), h = renderer.Height();
+    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
+    for (int y = 0; y < h; ++y) {
+        std::memcpy(pixels.data() + static_cast<std::ptrdiff_t>(y) * w, renderer.Data() + static_cast<std::ptrdiff_t>(y) * renderer.Stride(),
+                    static_cast<std::size_t>(w) * 4);
+    }
+    return pixels;
+}
+
+// The hero's feet stand on the floor drawn behind it: the lowest row of the
+// hero's own pixels lies on the floor's top edge line, neither above the
+// floor's first row nor further below it than the line is thick. The hero's
+// and the floor's pixels are found by drawing the frame with the hero, and
+// then the floor, left out (with the rest of the scenery left out, so a
+// backdrop of the floor's own colour cannot hide its edge).
+void ExpectFeetOnTheFloor(app::Game& game, const std::string& where) {
+    engine::Node* hero = nullptr;
+    std::vector<engine::Node*> floor, scenery;
+    auto& scenes = game.GetEngine().Scenes();
+    for (int i = 0; i < scenes.SceneCount(); ++i) {
+        auto& scene = scenes.GetSceneAt(i);
+        if (auto* node = scene.FindNode("Stage/Hero")) hero = node;
+        if (auto* background = scene.FindNode("Stage/Background")) {
+            for (const auto& child : background->Children()) {
+                const std::string& name = child->Name();
+                const bool isFloor = name == "Floor" || name == "FloorBehind" || name == "Ground" || name == "GroundBehind";
+                (isFloor ? floor : scenery).push_back(child.get());
+            }
+        }
+    }
+    ASSERT_TRUE(hero) << where;
+    ASSERT_FALSE(floor.empty()) << where << ": no floor drawn";
+    const ViewBounds b = HeroInView(game);
+    ASSERT_GT(b.corners, 0) << where << ": no hero drawn";
+    auto* camera = engine::render::Camera2D::Main(game.GetEngine());
+    ASSERT_TRUE(camera);
+
+    engine::draw::SpriteLibrary sprites(std::filesystem::path(GAME_GENERATED_DIR) / "sprites");
+    const auto font = engine::draw::Font::FindChinese();
+    ASSERT_TRUE(font);
+    engine::draw::FrameRenderer renderer(sprites, *font, 540, 960);
+    const int w = renderer.Width(), h = renderer.Height();
+    const auto all = Frame(renderer);
+    hero->SetActive(false);
+    const auto withoutHero = Frame(renderer);
+    for (auto* node : scenery) node->SetActive(false);
+    const auto floorAlone = Frame(renderer);
+    for (auto* node : floor) node->SetActive(false);
+    const auto noBackground = Frame(renderer);
+    for (auto* node : floor) node->SetActive(true);
+    for (auto* node : scenery) node->SetActive(true);
+    hero->SetActive(true);
+
+    // Under the hero's middle, where the feet are; the floor is looked at in the same columns.
+    const int x0 = int((b.left + (b.right - b.left) * 0.25f) * float(w)), x1 = int((b.right - (b.right - b.left) * 0.25f) * float(w));
+    const auto heroRows = RowsThatDiffer(all, withoutHero, w, h, x0, x1);
+    const auto floorRows = RowsThatDiffer(floorAlone, noBackground, w, h, x0, x1);
+    ASSERT_FALSE(heroRows.empty()) << where << ": the hero draws nothing under its middle";
+    ASSERT_FALSE(floorRows.empty()) << where << ": no floor under the hero";
+    const auto worldY = [&](int row) { return camera->ViewportToWorldPoint({0.5f, 1.0f - (float(row) + 0.5f) / float(h)}).y; };
+    const float feet = worldY(heroRows.back());
+    const float floorTop = worldY(floorRows.front());
+    EXPECT_LE(feet, floorTop + 0.04f) << where << ": the feet float " << feet - floorTop << " units above the floor";
+    EXPECT_GE(feet, floorTop - 0.36f) << where << ": the feet sink " << floorTop - feet << " units into the floor";
+}
+
 engine::skeleton::SkeletonComponent* Hero(app::Game& game) {
     auto& scenes = game.GetEngine().Scenes();
     for (int i = 0; i < scenes.SceneCount(); ++i) {
@@ -132,6 +217,7 @@ TEST_P(LevelFraming, TheHeroStandsInTheCamerasViewAtTheFirstChoice) {
     ASSERT_TRUE(f.RunUntil([&] { return ChoiceWaits(f); }, 30)) << level.scene << ": no choice came";
     ExpectHeroFramed(*f.game, std::string(level.scene) + " at its first choice");
     ExpectSceneryBehindHero(*f.game, std::string(level.scene) + " at its first choice");
+    ExpectFeetOnTheFloor(*f.game, std::string(level.scene) + " at its first choice");
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryShippedScene, LevelFraming,

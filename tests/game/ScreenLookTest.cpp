@@ -2,8 +2,17 @@
 
 #include "engine/core/Node.h"
 #include "engine/ui/EventSystem.h"
+#include "app/GameTexts.h"
+#include "engine/draw/Font.h"
+#include "engine/draw/TextLayout.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UIGroup.h"
+#include "story_ui/ChoiceButton.h"
+
+#include <cairo.h>
 
 #include <gtest/gtest.h>
 
@@ -82,4 +91,219 @@ TEST(ScreenLook, TheChineseStartScreenSpeaksChineseOnly) {
             EXPECT_TRUE(f.Button("围巾"));
         }
     }
+}
+
+namespace {
+
+// The rectangle a UI element covers on the screen, from its world corners.
+engine::ui::Rect ScreenRect(const engine::ui::RectTransform& rect) {
+    const auto corners = rect.GetWorldCorners();
+    float x0 = corners[0].x, y0 = corners[0].y, x1 = x0, y1 = y0;
+    for (const auto& c : corners) {
+        x0 = std::min(x0, c.x);
+        y0 = std::min(y0, c.y);
+        x1 = std::max(x1, c.x);
+        y1 = std::max(y1, c.y);
+    }
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+const engine::ui::Label* LabelNamed(GameFixture& f, const std::string& name) {
+    auto* events = engine::ui::EventSystem::Find(f.game->GetEngine());
+    if (!events) return nullptr;
+    for (auto* graphic : events->GraphicsInDrawOrder()) {
+        auto* label = dynamic_cast<engine::ui::Label*>(graphic);
+        if (label && label->GetNode().Name() == name && label->IsActiveAndEnabled()) return label;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+// The level's progress bar shows this level's number at its left end and the next one's
+// at its right end, both level with the row of choice dots between them.
+TEST(ScreenLook, TheProgressBarsTwoNumbersStandLevelWithItsDotsAtItsEnds) {
+    GameFixture f;
+    f.Boot();
+    ASSERT_TRUE(f.RunUntil([&] { return f.Button("Start").has_value(); }, 10));
+    f.Click("Start");
+    ASSERT_TRUE(f.RunUntil([&] { return f.Button("Use tip").has_value(); }, 30));
+    const auto* number = LabelNamed(f, "LevelNumber");
+    const auto* next = LabelNamed(f, "NextLevelNumber");
+    ASSERT_TRUE(number && next);
+    EXPECT_EQ(number->Text(), "1");
+    EXPECT_EQ(next->Text(), "2");
+    const auto* content = number->GetNode().Parent()->Find("Content");
+    ASSERT_TRUE(content);
+    const auto dots = ScreenRect(*content->GetComponent<engine::ui::RectTransform>());
+    const auto left = ScreenRect(number->GetRectTransform());
+    const auto right = ScreenRect(next->GetRectTransform());
+    const auto middle = [](const engine::ui::Rect& r) { return r.y + r.height / 2; };
+    EXPECT_NEAR(middle(left), middle(dots), 0.5f);
+    EXPECT_NEAR(middle(right), middle(dots), 0.5f);
+    EXPECT_LE(left.x + left.width, dots.x) << "the level's number stands left of the dots";
+    EXPECT_GE(right.x, dots.x + dots.width) << "the next level's number stands right of the dots";
+}
+
+namespace {
+
+engine::Node* FindByPath(GameFixture& f, const std::string& path) {
+    auto& scenes = f.game->GetEngine().Scenes();
+    for (int i = 0; i < scenes.SceneCount(); ++i) {
+        for (const auto& root : scenes.GetSceneAt(i).RootNodes()) {
+            if (auto* node = root->Find(path)) return node;
+        }
+    }
+    return nullptr;
+}
+
+bool Overlap(const engine::ui::Rect& a, const engine::ui::Rect& b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+struct WonLevel {
+    story::Story story;
+    std::vector<std::string> picks;
+    bool dances;
+};
+
+} // namespace
+
+// Once the win screen has scaled its hero in, the hero (a picture, or its dance) stands
+// between the stars' line and the Next button, overlapping neither.
+TEST(ScreenLook, TheWinScreensHeroStandsClearOfTheStarsAndTheButtons) {
+    for (const WonLevel& level : {WonLevel{story::Story::ManiacLateSpaceEarly, {"Run for the door", "Hide under the bed"}, false},
+                                  WonLevel{story::Story::ZubStory, {"Hide", "Run away"}, true}}) {
+        GameFixture f;
+        f.store->SetInt("LastPlayedStory", static_cast<int>(level.story));
+        f.Boot();
+        ASSERT_TRUE(f.RunUntil([&] { return f.TopScreen() == "StartScreen" && f.Button("Start"); }, 10));
+        f.Click("Start");
+        for (const auto& pick : level.picks) {
+            ASSERT_TRUE(f.RunUntil([&] { return f.Button(pick).has_value(); }, 30)) << pick;
+            f.Click(pick);
+        }
+        ASSERT_TRUE(f.RunUntil([&] { return f.TopScreen() == "WinScreen"; }, 30));
+        f.Run(3); // the hero scales in two seconds after the screen has come
+        auto* hero = FindByPath(f, "WinScreen/Hero");
+        auto* dance = FindByPath(f, "WinScreen/Hero/Dance");
+        ASSERT_TRUE(hero && dance);
+        EXPECT_EQ(dance->ActiveInHierarchy(), level.dances);
+        const auto heroRect = ScreenRect(*hero->GetComponent<engine::ui::RectTransform>());
+        EXPECT_GT(heroRect.height, 400) << "the hero has scaled in";
+        for (const char* other : {"WinScreen/StarsText", "WinScreen/Stars", "WinScreen/NextButton", "WinScreen/Header"}) {
+            auto* node = FindByPath(f, other);
+            ASSERT_TRUE(node) << other;
+            EXPECT_FALSE(Overlap(heroRect, ScreenRect(*node->GetComponent<engine::ui::RectTransform>()))) << other;
+        }
+    }
+}
+
+namespace {
+
+struct CaptionFault {
+    std::string where;
+    std::string text;
+    float width = 0, height = 0;
+};
+
+// Whether a text fits a label's rectangle at a size the label may draw it at, and not
+// much below its own: no word broken, no line wider than the rectangle, the lines no
+// taller than it.
+bool FitsLabel(cairo_t* cr, const std::string& text, const engine::ui::Label& label) {
+    const auto rect = label.GetRectTransform().GetRect();
+    const double size = label.FontSize();
+    const auto fit = engine::draw::TextLayout::FitSize(cr, text, rect.width, rect.height, size, size * label.MinFontScale());
+    // Drawn much smaller than its neighbours, a caption reads as a fault too.
+    if (!fit.fits || fit.size < 0.75 * size) return false;
+    const auto lines = engine::draw::TextLayout::Lines(cr, text, rect.width);
+    for (const auto& line : lines) {
+        if (line.width > rect.width + 0.5) return false;
+    }
+    return (double(lines.size()) - 1) * engine::draw::TextLayout::LINE_STEP * fit.size + fit.size <= rect.height + 0.5;
+}
+
+} // namespace
+
+// Every caption of every button of every screen, in every language the game speaks,
+// fits its button (the choice buttons with every option's caption).
+TEST(ScreenLook, EveryButtonsCaptionFitsItsButtonInEveryLanguage) {
+    const auto font = engine::draw::Font::FindChinese();
+    ASSERT_TRUE(font);
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1, 1);
+    cairo_t* cr = cairo_create(surface);
+    cairo_set_font_face(cr, font->Face());
+    int checked = 0;
+    std::vector<CaptionFault> faults;
+    for (const auto& language : app::GameTexts::Languages()) {
+        GameFixture f;
+        f.language = language;
+        f.Boot();
+        ASSERT_TRUE(f.RunUntil([&] { return f.TopScreen() == "StartScreen"; }, 10));
+        const auto& table = *f.game->Texts();
+        auto& scenes = f.game->GetEngine().Scenes();
+        for (int i = 0; i < scenes.SceneCount(); ++i) {
+            for (const auto& root : scenes.GetSceneAt(i).RootNodes()) {
+                for (auto* button : root->GetComponentsInChildren<engine::ui::Button>(true)) {
+                    const bool choice = button->GetNode().GetComponentInParent<story_ui::ChoiceButton>() != nullptr;
+                    for (auto* label : button->GetNode().GetComponentsInChildren<engine::ui::Label>(true)) {
+                        std::vector<std::string> texts;
+                        if (choice) {
+                            for (const auto& [asset, caption] : table.Captions()) {
+                                if (asset.rfind("icon_", 0) == 0) texts.push_back(caption);
+                            }
+                        } else if (!label->Text().empty()) {
+                            texts.push_back(label->Text());
+                        }
+                        for (const auto& text : texts) {
+                            ++checked;
+                            if (!FitsLabel(cr, text, *label)) {
+                                const auto rect = label->GetRectTransform().GetRect();
+                                faults.push_back({language + " " + PathOf(label->GetNode()), text, rect.width, rect.height});
+                            }
+                        }
+                    }
+                }
+            }
+        }
+    }
+    cairo_destroy(cr);
+    cairo_surface_destroy(surface);
+    EXPECT_GT(checked, 40) << "the screens' buttons were looked at";
+    for (const auto& fault : faults) {
+        ADD_FAILURE() << fault.where << ": \"" << fault.text << "\" does not fit " << fault.width << " x " << fault.height;
+    }
+}
+
+// A choice's pictures show: nothing blank (a picture of no sprite, white) is drawn over
+// an option's picture, a special option's shine included.
+TEST(ScreenLook, NoBlankBoxCoversAChoicesPictureASpecialOneIncluded) {
+    GameFixture f;
+    f.Boot();
+    ASSERT_TRUE(f.RunUntil([&] { return f.TopScreen() == "StartScreen" && f.Button("Start"); }, 10));
+    f.Click("Start");
+    ASSERT_TRUE(f.RunUntil([&] { return f.Button("Run for the door").has_value(); }, 30));
+    f.Click("Run for the door");
+    ASSERT_TRUE(f.RunUntil([&] { return f.Button("Hide under the bed").has_value(); }, 30)); // the special option
+    f.Run(1);
+    auto* events = engine::ui::EventSystem::Find(f.game->GetEngine());
+    ASSERT_TRUE(events);
+    const auto graphics = events->GraphicsInDrawOrder();
+    int icons = 0;
+    for (std::size_t i = 0; i < graphics.size(); ++i) {
+        auto* icon = dynamic_cast<engine::ui::Image*>(graphics[i]);
+        if (!icon || icon->GetNode().Name() != "Icon" || !Under(icon->GetNode(), "Choices") || !icon->IsActiveAndEnabled()) continue;
+        ++icons;
+        const auto iconRect = ScreenRect(icon->GetRectTransform());
+        for (std::size_t j = i + 1; j < graphics.size(); ++j) {
+            auto* over = dynamic_cast<engine::ui::Image*>(graphics[j]);
+            if (!over || over->GetSprite() || !over->IsActiveAndEnabled()) continue;
+            const auto c = over->GetColor();
+            const float alpha = c.a * engine::ui::UIGroup::EffectiveAlpha(over->GetNode());
+            if (alpha > 0.5f && Overlap(iconRect, ScreenRect(over->GetRectTransform()))) {
+                ADD_FAILURE() << PathOf(over->GetNode()) << " covers " << PathOf(icon->GetNode());
+            }
+        }
+    }
+    EXPECT_EQ(icons, 2);
 }

@@ -6,7 +6,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollView.h"
 #include "meta/CollectionMemory.h"
-#include "monetisation/AdsName.h"
+#include "monetisation/RegionalEdition.h"
 #include "screens/ButtonAnimator.h"
 #include "screens/ContentSwitcher.h"
 #include "screens/ScreenManager.h"
@@ -211,7 +211,7 @@ TEST_F(LevelSelectFixture, ServiceButtonsOnlyInTestMode) {
 }
 
 TEST_F(LevelSelectFixture, ServiceButtonsUnlockEverythingDiscardStarsAndClearData) {
-    monetisation::AdsName::isTest = true;
+    regional->adsName.isTest = true;
     package->SetConfigValue("gameplay_stars_unlocked", 1);
     store->SetInt("LevelStarsZubStory_0", 7);
     store->SetInt("LevelStarsZubStory_3", 1);

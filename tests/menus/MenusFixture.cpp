@@ -5,7 +5,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "meta/CollectionMemory.h"
-#include "monetisation/AdsName.h"
+#include "monetisation/RegionalEdition.h"
 #include "screens/ScreenManager.h"
 #include "story/ILevel.h"
 #include "story/ILevelOwner.h"
@@ -51,7 +51,6 @@ std::shared_ptr<story::LevelSequence> Sequence(story::Story story, int firstBuil
 
 MenusFixture::MenusFixture() {
     using story::Story;
-    monetisation::AdsName::isTest = false;
     engine.Scenes().AddToBuild("Main", {});
     // Build index 0 is the main scene; level scenes follow, three per story line.
     const Story stories[] = {Story::ZubStory, Story::GirlStory, Story::ManiacEarlySpaceLate, Story::ManiacLateSpaceEarly,
@@ -71,7 +70,7 @@ MenusFixture::MenusFixture() {
         }
     }
     library = std::make_shared<story::LevelProvider>(sequences);
-    loader = std::make_shared<story::LevelLoader>(library);
+    loader = std::make_shared<story::LevelLoader>(library, engine.Scenes());
     state = std::make_shared<app::LevelState>(loader);
     container->Bind<engine::ISettingsStore>().FromInstance(store);
     container->Bind<platform::IAdvertisingPackage>().FromInstance(package);
@@ -80,6 +79,7 @@ MenusFixture::MenusFixture() {
     container->BindInterfacesAndSelfTo<story::LevelLoader, story::ILevelLoader, story::ILevelOwner>().FromInstance(loader);
     container->BindInterfacesAndSelfTo<app::LevelState, app::ILevelState, app::ILevelListener>().FromInstance(state);
     container->BindInstance<screens::IRegionalAdPlacement>(placement);
+    container->BindInstance<monetisation::RegionalEdition>(regional);
     container->Bind<screens::ScreenManager>().FromInstance(screens);
     engine.SetInjector(container);
 
@@ -100,7 +100,6 @@ MenusFixture::MenusFixture() {
 
 MenusFixture::~MenusFixture() {
     engine.Scenes().DestroyAllScenes();
-    monetisation::AdsName::isTest = false;
 }
 
 void MenusFixture::Step(double seconds) { engine.Step(seconds); }

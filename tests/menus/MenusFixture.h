@@ -10,6 +10,7 @@
 #include "engine/store/MemorySettingsStore.h"
 #include "engine/ui/Button.h"
 #include "meta/StarServices.h"
+#include "monetisation/RegionalEdition.h"
 #include "platform/RecordingAdvertisingPackage.h"
 #include "screens/IRegionalAdPlacement.h"
 #include "screens/ScreenBehaviour.h"
@@ -64,6 +65,7 @@ public:
     std::shared_ptr<platform::RecordingAdvertisingPackage> package = std::make_shared<platform::RecordingAdvertisingPackage>();
     std::shared_ptr<app::ApplicationManager> application = std::make_shared<app::ApplicationManager>(engine);
     std::shared_ptr<RecordingPlacement> placement = std::make_shared<RecordingPlacement>();
+    std::shared_ptr<monetisation::RegionalEdition> regional = std::make_shared<monetisation::RegionalEdition>();
     std::shared_ptr<story::LevelProvider> library;
     std::shared_ptr<story::LevelLoader> loader;
     std::shared_ptr<app::LevelState> state;

@@ -51,7 +51,7 @@ struct MusicFixture : ::testing::Test {
     MusicFixture() {
         auto seq = std::make_shared<story::LevelSequence>();
         seq->m_levels = {std::make_shared<story::LevelDescription>(0)};
-        loader = std::make_shared<story::LevelLoader>(std::make_shared<story::LevelProvider>(story::LevelProvider::Sequences{seq}));
+        loader = std::make_shared<story::LevelLoader>(std::make_shared<story::LevelProvider>(story::LevelProvider::Sequences{seq}), engine.Scenes());
         state = std::make_shared<app::LevelState>(loader);
         auto container = std::make_shared<engine::Container>();
         container->Bind<app::IUserSettings>().FromInstance(settings);

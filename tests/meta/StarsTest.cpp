@@ -53,7 +53,7 @@ struct StarsFixture : ::testing::Test {
     StarsFixture() {
         auto seq = std::make_shared<story::LevelSequence>();
         for (int i = 0; i < 4; ++i) seq->m_levels.push_back(std::make_shared<story::LevelDescription>(1));
-        loader = std::make_shared<story::LevelLoader>(std::make_shared<story::LevelProvider>(story::LevelProvider::Sequences{seq}));
+        loader = std::make_shared<story::LevelLoader>(std::make_shared<story::LevelProvider>(story::LevelProvider::Sequences{seq}), engine.Scenes());
         state = std::make_shared<app::LevelState>(loader);
         container->Bind<engine::ISettingsStore>().FromInstance(store);
         container->Bind<platform::IAdvertisingPackage>().FromInstance(package);
@@ -336,7 +336,7 @@ TEST_F(CounterFixture, SlotsFillInCollectionOrderAndTheStarFliesToTheNextSlot) {
     EXPECT_EQ(Slots(), "**.");
     // The star ends hidden on the second slot.
     EXPECT_FALSE(star->GetNode().ActiveSelf());
-    const engine::Vec2 end = engine::render::Camera2D::Main()->WorldToScreenPoint(star->GetNode().WorldPosition().XY());
+    const engine::Vec2 end = engine::render::Camera2D::Main(engine)->WorldToScreenPoint(star->GetNode().WorldPosition().XY());
     EXPECT_NEAR(end.x, slot2.x, 0.01f);
     EXPECT_NEAR(end.y, slot2.y, 0.01f);
 

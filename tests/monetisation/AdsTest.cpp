@@ -181,13 +181,11 @@ TEST_F(AdsFixture, ReadyButtonsShowThemselvesOnlyWhileTheirPlacementIsReady) {
     EXPECT_EQ(events[1], events[0]);
 }
 
-TEST_F(AdsFixture, AdvertIconsFollowTheSwitchWhenEnabledOrRefreshed) {
-    OriginAdsRect::IsAudioShowAds = false;
+// The switch itself belongs to the advert coordinator (OriginAdsRectTest).
+TEST_F(AdsFixture, AdvertIconsStayShownInAGameWithoutTheRegionalEdition) {
     auto& iconNode = scene->CreateNode("icon");
     auto& icon = iconNode.AddComponent<AdsIconEnable>();
-    EXPECT_FALSE(iconNode.ActiveSelf());
-    OriginAdsRect::IsAudioShowAds = true;
-    EXPECT_FALSE(iconNode.ActiveSelf()); // keeps what it read until refreshed
+    iconNode.SetActive(false);
     icon.RefreshIcon();
     EXPECT_TRUE(iconNode.ActiveSelf());
 }

@@ -1,4 +1,5 @@
 #include "monetisation/LogAnalytics.h"
+#include "monetisation/RegionalEdition.h"
 #include "monetisation/TjDataManager.h"
 #include "monetisation/TorvaneAnalytics.h"
 
@@ -34,7 +35,7 @@ struct AnalyticsFixture : ::testing::Test {
     AnalyticsFixture() {
         auto seq = std::make_shared<story::LevelSequence>();
         for (int i = 0; i < 5; ++i) seq->m_levels.push_back(std::make_shared<story::LevelDescription>(0));
-        loader = std::make_shared<story::LevelLoader>(std::make_shared<story::LevelProvider>(story::LevelProvider::Sequences{seq}));
+        loader = std::make_shared<story::LevelLoader>(std::make_shared<story::LevelProvider>(story::LevelProvider::Sequences{seq}), engine.Scenes());
         state = std::make_shared<app::LevelState>(loader);
         engine.Scenes().AddToBuild("Level", {});
         sink->set_pattern("[%l] %v");
@@ -133,17 +134,19 @@ TEST(TjDataManager, SendsTheCustomEventsOfTheSceneButtons) {
     engine::Engine engine;
     auto sdk = std::make_shared<platform::RecordingRegionalSdk>();
     auto container = std::make_shared<engine::Container>();
+    auto regional = std::make_shared<RegionalEdition>();
     container->Bind<platform::IRegionalSdk>().FromInstance(sdk);
+    container->Bind<RegionalEdition>().FromInstance(regional);
     engine.SetInjector(container);
     engine.Scenes().AddToBuild("S", {});
     auto op = engine.Scenes().LoadSceneAsync(0);
     engine.Step(0.25);
     op->GetScene()->CreateNode("tj").AddComponent<TjDataManager>();
-    ASSERT_NE(TjDataManager::Instance(), nullptr);
-    TjDataManager::Instance()->app_loading_show();
-    TjDataManager::Instance()->self_map("forest");
-    TjDataManager::Instance()->self_button("play");
-    TjDataManager::Instance()->self_skin("120");
+    ASSERT_NE(regional->tjDataManager.Instance(), nullptr);
+    regional->tjDataManager.Instance()->app_loading_show();
+    regional->tjDataManager.Instance()->self_map("forest");
+    regional->tjDataManager.Instance()->self_button("play");
+    regional->tjDataManager.Instance()->self_skin("120");
     EXPECT_EQ(sdk->CallTexts(), (std::vector<std::string>{"SendEvent(app_loading_show)", "SendEvent(self_map, map=forest)",
                                                           "SendEvent(self_button, click=play)", "SendEvent(self_skin, money=120)"}));
 }

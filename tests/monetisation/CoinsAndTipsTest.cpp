@@ -25,6 +25,8 @@ struct CoinsAndTipsTest : RegionalFixture {
         engine.Step(0);
         StepSeconds(1.0);
     }
+    // The game's coins and tips, held by the coordinator's object.
+    GameController& Coins() const { return *regional->gameController.Instance(); }
     std::string CoinsText() const { return header->goldNum->Text(); }
     std::string TipsText() const { return header->tipsNum->Text(); }
     std::string PriceText() const { return header->tipsCoin->Text(); }
@@ -49,11 +51,11 @@ TEST_F(CoinsAndTipsTest, AFreshInstallHasNoCoinsOneTipAndAFirstTipFor400) {
 TEST_F(CoinsAndTipsTest, FourWinsBuyATipAndRaiseThePrice) {
     sdk->SetReady("gift_mfzs", false);
     Build();
-    for (int i = 0; i < 4; ++i) GameController::AddCoin(100);
+    for (int i = 0; i < 4; ++i) Coins().AddCoin(100);
     EXPECT_EQ(CoinsText(), "400");
     Click(*header->m_leftTab);
-    EXPECT_EQ(GameController::Coin(), 0);
-    EXPECT_EQ(GameController::Tips(), 2);
+    EXPECT_EQ(Coins().Coin(), 0);
+    EXPECT_EQ(Coins().Tips(), 2);
     EXPECT_EQ(CoinsText(), "0");
     EXPECT_EQ(TipsText(), "2");
     EXPECT_EQ(PriceText(), "500");
@@ -63,12 +65,12 @@ TEST_F(CoinsAndTipsTest, FourWinsBuyATipAndRaiseThePrice) {
 TEST_F(CoinsAndTipsTest, ShortOfCoinsTheToastShowsAndOnlyThePriceRises) {
     sdk->SetReady("gift_mfzs", false);
     Build();
-    GameController::AddCoin(350);
+    Coins().AddCoin(350);
     Click(*header->m_leftTab);
     EXPECT_TRUE(toast->isShow);
     EXPECT_EQ(toast->tips->Text(), "金币不足");
-    EXPECT_EQ(GameController::Coin(), 350);
-    EXPECT_EQ(GameController::Tips(), 1);
+    EXPECT_EQ(Coins().Coin(), 350);
+    EXPECT_EQ(Coins().Tips(), 1);
     EXPECT_EQ(PriceText(), "500");
 }
 
@@ -80,13 +82,13 @@ TEST_F(CoinsAndTipsTest, AReadyVideoPaysForTheTipOnlyWhenItSucceeds) {
 
     Click(*header->m_leftTab);
     EXPECT_TRUE(sdk->CompleteAd("gift_mfzs", platform::AdResult::Failure));
-    EXPECT_EQ(GameController::Tips(), 1);
+    EXPECT_EQ(Coins().Tips(), 1);
     Click(*header->m_leftTab);
     EXPECT_TRUE(sdk->CompleteAd("gift_mfzs", platform::AdResult::Success));
-    EXPECT_EQ(GameController::Tips(), 2);
+    EXPECT_EQ(Coins().Tips(), 2);
     EXPECT_EQ(TipsText(), "2");
-    EXPECT_EQ(GameController::Coin(), 0);
-    EXPECT_EQ(GameController::buyTipsCount(), 3);
+    EXPECT_EQ(Coins().Coin(), 0);
+    EXPECT_EQ(Coins().buyTipsCount(), 3);
 }
 
 TEST_F(CoinsAndTipsTest, TheUseTabFollowsTheChoiceAndRunsItsHandler) {
@@ -102,7 +104,7 @@ TEST_F(CoinsAndTipsTest, TheUseTabFollowsTheChoiceAndRunsItsHandler) {
     EXPECT_FALSE(header->tipsAdsIcon->ActiveSelf());
     Click(*header->m_TipsTab);
     EXPECT_EQ(picked, 1);
-    EXPECT_EQ(GameController::Tips(), 0);
+    EXPECT_EQ(Coins().Tips(), 0);
     EXPECT_FALSE(header->m_TipsTab->GetNode().ActiveSelf());
 
     // No tip left and no advert: the tab stays hidden at the next choice.
@@ -112,7 +114,7 @@ TEST_F(CoinsAndTipsTest, TheUseTabFollowsTheChoiceAndRunsItsHandler) {
 
 TEST_F(CoinsAndTipsTest, WithoutTipsTheUseTabPlaysAVideoAndAFailedOneLeavesTheChoiceOpen) {
     Build();
-    GameController::Tips(0);
+    Coins().Tips(0);
     int picked = 0;
     header->EnableTipsButton(true, [&] { ++picked; });
     ASSERT_TRUE(header->m_TipsTab->GetNode().ActiveSelf());
@@ -125,23 +127,23 @@ TEST_F(CoinsAndTipsTest, WithoutTipsTheUseTabPlaysAVideoAndAFailedOneLeavesTheCh
     Click(*header->m_TipsTab);
     EXPECT_TRUE(sdk->CompleteAd("box_mfzs", platform::AdResult::Success));
     EXPECT_EQ(picked, 1);
-    EXPECT_EQ(GameController::Tips(), 0);
+    EXPECT_EQ(Coins().Tips(), 0);
 
     // With the icon switch off the tab shows no advert icon.
-    OriginAdsRect::IsAudioShowAds = false;
+    regional->originAdsRect.Instance()->IsAudioShowAds = false;
     header->EnableTipsButton(true, [] {});
     EXPECT_FALSE(header->tipsAdsIcon->ActiveSelf());
 }
 
 TEST_F(CoinsAndTipsTest, CountersNeverGoNegative) {
     Build();
-    GameController::AddCoin(-50);
-    GameController::AddTips(-5);
-    EXPECT_EQ(GameController::Coin(), 0);
-    EXPECT_EQ(GameController::Tips(), 0);
-    GameController::AddCoin(std::numeric_limits<int>::max());
-    GameController::AddCoin(100);
-    EXPECT_EQ(GameController::Coin(), std::numeric_limits<int>::max());
+    Coins().AddCoin(-50);
+    Coins().AddTips(-5);
+    EXPECT_EQ(Coins().Coin(), 0);
+    EXPECT_EQ(Coins().Tips(), 0);
+    Coins().AddCoin(std::numeric_limits<int>::max());
+    Coins().AddCoin(100);
+    EXPECT_EQ(Coins().Coin(), std::numeric_limits<int>::max());
 }
 
 TEST_F(CoinsAndTipsTest, AToastRisesAndHidesAfterTwoAndAHalfSecondsAndARestartBeginsAfresh) {

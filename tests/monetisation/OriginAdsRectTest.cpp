@@ -44,9 +44,9 @@ TEST_F(OriginAdsRectTest, TheOpenMessageAdvertIsSizedFromTheScreensAspect) {
         sdk->ClearCalls();
         ads.ShowAds_Portrait("whatever", c.rate);
         EXPECT_EQ(Calls("OpenNativeAd"), c.opened.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.opened});
-        EXPECT_EQ(OriginAdsRect::isLoadMsgOpened(), !c.opened.empty());
+        EXPECT_EQ(ads.isLoadMsgOpened(), !c.opened.empty());
         ads.HideAds("load_msg");
-        EXPECT_FALSE(OriginAdsRect::isLoadMsgOpened());
+        EXPECT_FALSE(ads.isLoadMsgOpened());
     }
 }
 
@@ -82,7 +82,7 @@ TEST_F(OriginAdsRectTest, TheMiniVideoActsOnlyOnAChange) {
     EXPECT_EQ(Calls("OpenNativeAdInRectWhenReady").size(), 2u);
     EXPECT_EQ(Calls("OpenNativeAdInRectWhenReady").front(), "OpenNativeAdInRectWhenReady(mini_video, 40, 360, 300, 400)");
     EXPECT_EQ(Calls("CloseAd"), (std::vector<std::string>{"CloseAd(mini_video)"}));
-    EXPECT_TRUE(OriginAdsRect::isPushItemOpen);
+    EXPECT_TRUE(ads.isPushItemOpen);
 }
 
 TEST_F(OriginAdsRectTest, PlaqueAdvertsOpenOnlyWhereThePublisherAllowsThemForTheLevelNumber) {
@@ -103,10 +103,10 @@ TEST_F(OriginAdsRectTest, PlaqueAdvertsOpenOnlyWhereThePublisherAllowsThemForThe
 TEST_F(OriginAdsRectTest, StartUpSendsTheFirstScreensSetsTheTestModeAndOpensTheBannerTwoRealSecondsLater) {
     sdk->SetProjectId("regional-test-2");
     auto& ads = Make();
-    EXPECT_EQ(OriginAdsRect::Instance(), &ads);
+    EXPECT_EQ(regional->originAdsRect.Instance(), &ads);
     EXPECT_EQ(Calls("SendEvent"), (std::vector<std::string>{"SendEvent(app_loading_show)", "SendEvent(app_home_show)"}));
     EXPECT_EQ(Calls("AllowDesktopAds"), (std::vector<std::string>{"AllowDesktopAds(true)"}));
-    EXPECT_TRUE(AdsName::isTest);
+    EXPECT_TRUE(regional->adsName.isTest);
 
     // The banner waits on the real clock, so a paused game does not hold it back.
     engine.SetTimeScale(0);
@@ -120,7 +120,7 @@ TEST_F(OriginAdsRectTest, StartUpSendsTheFirstScreensSetsTheTestModeAndOpensTheB
     engine::Ref<OriginAdsRect> secondRef(&second);
     engine.Step(0);
     EXPECT_FALSE(secondRef);
-    EXPECT_EQ(OriginAdsRect::Instance(), &ads);
+    EXPECT_EQ(regional->originAdsRect.Instance(), &ads);
 }
 
 TEST_F(OriginAdsRectTest, TestModeFollowsTheProjectAndTheNoAdvertFlag) {
@@ -133,8 +133,8 @@ TEST_F(OriginAdsRectTest, TestModeFollowsTheProjectAndTheNoAdvertFlag) {
         sdk->SetProjectId(c.project);
         sdk->SetNoAds(c.noAds);
         auto& ads = BuildAdCoordinator(*canvas);
-        EXPECT_EQ(OriginAdsRect::Instance(), &ads);
-        EXPECT_EQ(AdsName::isTest, c.testMode);
+        EXPECT_EQ(regional->originAdsRect.Instance(), &ads);
+        EXPECT_EQ(regional->adsName.isTest, c.testMode);
         EXPECT_EQ(engine::Log::GameLoggingEnabled(), c.testMode);
         // The next coordinator is the first of its run once this one is gone.
         engine.DestroyImmediate(ads.GetNode());
@@ -153,10 +153,22 @@ TEST_F(OriginAdsRectTest, TheIconSwitchIsPolledSixTimesAndAppliedToTheIconsAtThe
     StepSeconds(1.5);
     EXPECT_EQ(sdk->CountOf("CustomSwitch"), 4u);
     EXPECT_TRUE(ads.isGetCustomerSwitch);
-    EXPECT_FALSE(OriginAdsRect::IsAudioShowAds);
+    EXPECT_FALSE(ads.IsAudioShowAds);
     EXPECT_FALSE(icon.ActiveSelf());
     StepSeconds(10);
     EXPECT_EQ(sdk->CountOf("CustomSwitch"), 4u);
+}
+
+TEST_F(OriginAdsRectTest, AdvertIconsFollowTheSwitchWhenEnabledOrRefreshed) {
+    auto& ads = Make();
+    ads.IsAudioShowAds = false;
+    auto& iconNode = canvas->CreateChild("icon");
+    auto& icon = iconNode.AddComponent<AdsIconEnable>();
+    EXPECT_FALSE(iconNode.ActiveSelf());
+    ads.IsAudioShowAds = true;
+    EXPECT_FALSE(iconNode.ActiveSelf()); // keeps what it read until refreshed
+    icon.RefreshIcon();
+    EXPECT_TRUE(iconNode.ActiveSelf());
 }
 
 TEST_F(OriginAdsRectTest, ASwitchThatNeverArrivesLeavesTheIconsShown) {
@@ -164,7 +176,7 @@ TEST_F(OriginAdsRectTest, ASwitchThatNeverArrivesLeavesTheIconsShown) {
     StepSeconds(20);
     EXPECT_EQ(sdk->CountOf("CustomSwitch"), 6u);
     EXPECT_FALSE(ads.isGetCustomerSwitch);
-    EXPECT_TRUE(OriginAdsRect::IsAudioShowAds);
+    EXPECT_TRUE(ads.IsAudioShowAds);
 }
 
 TEST_F(OriginAdsRectTest, LevelEventsReachThePublishersStatistics) {
@@ -198,38 +210,33 @@ TEST_F(OriginAdsRectTest, TheBackKeyOpensThePublishersExitDialogOrElseTheQuitPan
 }
 
 TEST_F(OriginAdsRectTest, RemoteGameParametersAreTakenInOrderUntilOneDoesNotParse) {
-    Make();
-    const int interval = AdsName::MoneyInterval, speed = AdsName::CustomerSpeedTime, vip = AdsName::VipTime;
-    const float price = AdsName::PriceNum, upgrade = AdsName::UpgradePriceNum;
+    auto& ads = Make();
+    const AdsName& settings = regional->adsName;
+    const int interval = settings.MoneyInterval, vip = settings.VipTime;
+    const float price = settings.PriceNum;
     sdk->SetConfigValue("status", "2");
     sdk->SetConfigValue("jg", "25");
     sdk->SetConfigValue("js", "90");
     sdk->SetConfigValue("th", "12x");
     sdk->SetConfigValue("jgxs", "2.5");
-    OriginAdsRect::GetGameParamInfo();
-    EXPECT_EQ(AdsName::MoneyInterval, interval) << "applied before the configuration arrived";
+    ads.GetGameParamInfo();
+    EXPECT_EQ(settings.MoneyInterval, interval) << "applied before the configuration arrived";
     sdk->CompleteGameConfigFetch(true);
-    EXPECT_EQ(AdsName::MoneyInterval, 25);
-    EXPECT_EQ(AdsName::CustomerSpeedTime, 90);
-    EXPECT_EQ(AdsName::VipTime, vip);
-    EXPECT_EQ(AdsName::PriceNum, price);
+    EXPECT_EQ(settings.MoneyInterval, 25);
+    EXPECT_EQ(settings.CustomerSpeedTime, 90);
+    EXPECT_EQ(settings.VipTime, vip);
+    EXPECT_EQ(settings.PriceNum, price);
 
     sdk->SetConfigValue("th", "30");
     sdk->SetConfigValue("sjxs", "1.25");
     sdk->SetConfigValue("status", "1");
-    OriginAdsRect::GetGameParamInfo();
+    ads.GetGameParamInfo();
     sdk->CompleteGameConfigFetch(true);
-    EXPECT_EQ(AdsName::VipTime, vip) << "only status 2 carries parameters";
+    EXPECT_EQ(settings.VipTime, vip) << "only status 2 carries parameters";
     sdk->SetConfigValue("status", "2");
-    OriginAdsRect::GetGameParamInfo();
+    ads.GetGameParamInfo();
     sdk->CompleteGameConfigFetch(true);
-    EXPECT_EQ(AdsName::VipTime, 30);
-    EXPECT_EQ(AdsName::PriceNum, 2.5f);
-    EXPECT_EQ(AdsName::UpgradePriceNum, 1.25f);
-
-    AdsName::MoneyInterval = interval;
-    AdsName::CustomerSpeedTime = speed;
-    AdsName::VipTime = vip;
-    AdsName::PriceNum = price;
-    AdsName::UpgradePriceNum = upgrade;
+    EXPECT_EQ(settings.VipTime, 30);
+    EXPECT_EQ(settings.PriceNum, 2.5f);
+    EXPECT_EQ(settings.UpgradePriceNum, 1.25f);
 }

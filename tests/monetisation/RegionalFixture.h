@@ -13,8 +13,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
-#include "monetisation/AdsName.h"
 #include "monetisation/OriginAdsRect.h"
+#include "monetisation/RegionalEdition.h"
 #include "platform/RecordingRegionalSdk.h"
 #include "tests/support/ScriptedLevelState.h"
 
@@ -32,6 +32,7 @@ struct RegionalFixture : ::testing::Test {
     std::shared_ptr<platform::RecordingRegionalSdk> sdk = std::make_shared<platform::RecordingRegionalSdk>();
     std::shared_ptr<ScriptedLevelState> levelState = std::make_shared<ScriptedLevelState>();
     std::shared_ptr<engine::MemorySettingsStore> store = std::make_shared<engine::MemorySettingsStore>();
+    std::shared_ptr<monetisation::RegionalEdition> regional = std::make_shared<monetisation::RegionalEdition>();
     engine::Node* canvas = nullptr;
 
     RegionalFixture() {
@@ -39,6 +40,7 @@ struct RegionalFixture : ::testing::Test {
         container->BindInstance<platform::IRegionalSdk>(sdk);
         container->BindInstance<app::ILevelState>(levelState);
         container->BindInstance<engine::ISettingsStore>(store);
+        container->BindInstance<monetisation::RegionalEdition>(regional);
         container->Bind<screens::ScreenManager>().FromInstance(screens);
         engine.SetInjector(container);
         canvas = &engine.Scenes().PersistentScene().CreateNode("Canvas");
@@ -46,9 +48,7 @@ struct RegionalFixture : ::testing::Test {
         canvas->AddComponent<engine::ui::RectTransform>();
     }
     ~RegionalFixture() override {
-        monetisation::AdsName::isTest = false;
         engine::Log::SetGameLoggingEnabled(false);
-        monetisation::OriginAdsRect::IsAudioShowAds = true;
         engine::Input::SetScreenSize({1080, 1920});
     }
 

@@ -113,7 +113,7 @@ void TestScreen::Show(screens::RequestPtr r, std::function<void()> callback) {
 
 StoryFixture::StoryFixture() {
     auto& c = *container;
-    const auto testStory = TestStory::Bind(c, 2, store, package);
+    const auto testStory = TestStory::Bind(c, engine.Scenes(), 2, store, package);
     loader = testStory.loader;
     state = testStory.state;
     c.Bind<story::IChoiceMaker>().FromInstance(choices);

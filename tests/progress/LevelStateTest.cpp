@@ -50,7 +50,7 @@ struct LevelStateFixture : ::testing::Test {
         auto seq = std::make_shared<story::LevelSequence>();
         seq->m_story = Story::GirlStory;
         seq->m_levels = {std::make_shared<story::LevelDescription>(0), std::make_shared<story::LevelDescription>(0)};
-        loader = std::make_shared<story::LevelLoader>(std::make_shared<story::LevelProvider>(story::LevelProvider::Sequences{seq}));
+        loader = std::make_shared<story::LevelLoader>(std::make_shared<story::LevelProvider>(story::LevelProvider::Sequences{seq}), engine.Scenes());
         state = std::make_shared<LevelState>(loader);
         engine.Scenes().AddToBuild("Level", [this](engine::Scene& s) { s.CreateNode("level").AddComponent<FakeLevel>(*loader, *state); });
         // Every event logs what the properties say when it arrives.

@@ -50,7 +50,7 @@ struct ProgressFixture {
             Sequence(Story::GirlStory, 6, Story::ZubStory, 0),
             Sequence(Story::ManiacEarlySpaceLate, 12, Story::ManiacEarlySpaceLate, 0),
         });
-        loader = std::make_shared<story::LevelLoader>(library);
+        loader = std::make_shared<story::LevelLoader>(library, engine.Scenes());
         state = std::make_shared<LevelState>(loader);
         container->Bind<engine::ISettingsStore>().FromInstance(store);
         container->Bind<story::ILibrary>().FromInstance(library);

@@ -68,7 +68,7 @@ TEST_F(RegionalPanelsTest, TheBackKeyPausesTheGameInTheQuitPanelAndStayingRestor
     EXPECT_EQ(engine.TimeScale(), 0.5f);
     EXPECT_EQ(Calls("CloseAd"), (std::vector<std::string>{"CloseAd(load_msg)"}));
     EXPECT_EQ(sdk->CountOf("OpenNativeAdInRectWhenReady"), 1u);
-    EXPECT_FALSE(OriginAdsRect::isLoadMsgOpened());
+    EXPECT_FALSE(ads->isLoadMsgOpened());
 }
 
 TEST_F(RegionalPanelsTest, TheQuitPanelLeavesADownMiniVideoDownAndItsQuitButtonExits) {
@@ -94,7 +94,7 @@ TEST_F(RegionalPanelsTest, TheSettingsPanelShowsThePublishersLinksByChannel) {
     for (const auto& c : {Case{"oppo", false, true, false}, Case{"vivo", true, false, true}, Case{"other", false, false, false}}) {
         SCOPED_TRACE(c.channel);
         sdk->SetChannelName(c.channel);
-        monetisation::AdsName::isTest = c.testMode;
+        regional->adsName.isTest = c.testMode;
         auto& settings = BuildSettingsPanel(*canvas);
         engine.Step(0);
         EXPECT_EQ(SettingsPanel::Instance(), &settings);
@@ -109,7 +109,7 @@ TEST_F(RegionalPanelsTest, TheSettingsPanelShowsThePublishersLinksByChannel) {
 
 TEST_F(RegionalPanelsTest, TheSettingsPanelScalesInOnTheRealClockWithTheAdvertBelowAndItsButtonsReachThePublisher) {
     BuildCoordinatorAndQuitPanel();
-    monetisation::AdsName::isTest = true;
+    regional->adsName.isTest = true;
     sdk->SetChannelName("oppo");
     auto& settings = BuildSettingsPanel(*canvas);
     auto& gm = *settings.GetNode().Find("GMPanel")->GetComponent<GMPanel>();

@@ -1,6 +1,6 @@
 #include "tests/monetisation/RegionalFixture.h"
 
-#include "monetisation/UiLayout.h"
+#include "engine/ui/Layout.h"
 #include "regional/PermanentMovement.h"
 #include "regional/RectClone.h"
 #include "regional/RotateByY.h"
@@ -36,8 +36,8 @@ TEST_F(SceneBehavioursTest, MovementDriftsSteadilyWithAWobbleThatNeverAccumulate
 }
 
 TEST_F(SceneBehavioursTest, ACloneCopiesTheOriginalsLayoutOnlyWhenItMoved) {
-    auto& original = monetisation::layout::Place(*canvas, "Original", 100, 200, 300, 400);
-    auto& cloneNode = monetisation::layout::Fill(*canvas, "Clone");
+    auto& original = engine::ui::Layout::Rect(*canvas, "Original", 100, 200, 300, 400, engine::ui::Layout::LOWER_LEFT).GetNode();
+    auto& cloneNode = engine::ui::Layout::Stretch(*canvas, "Clone").GetNode();
     auto& clone = cloneNode.AddComponent<RectClone>();
     clone.m_original = engine::Ref<engine::ui::RectTransform>(original.GetComponent<engine::ui::RectTransform>());
     engine.Step(0);
@@ -68,7 +68,7 @@ TEST_F(SceneBehavioursTest, StoryDependantActsOnlyInItsStoryLine) {
 }
 
 TEST_F(SceneBehavioursTest, AnAnimationScreenClosesItselfAtTheEndAndThenResolvesItsRequest) {
-    auto& node = monetisation::layout::Fill(*canvas, "Intro");
+    auto& node = engine::ui::Layout::Stretch(*canvas, "Intro").GetNode();
     auto& screen = node.AddComponent<screens::ScreenBehaviour>("intro");
     auto& player = node.AddComponent<engine::timeline::TimelinePlayer>();
     player.SetAsset(engine::timeline::TimelineAsset::Create("intro", 1.0));

@@ -52,7 +52,7 @@ protected:
         auto sequence = std::make_shared<story::LevelSequence>();
         sequence->m_story = story::Story::GirlStory;
         for (int i = 0; i < 4; ++i) sequence->m_levels.push_back(std::make_shared<story::LevelDescription>(0));
-        loader = std::make_shared<story::LevelLoader>(std::make_shared<story::LevelProvider>(story::LevelProvider::Sequences{sequence}));
+        loader = std::make_shared<story::LevelLoader>(std::make_shared<story::LevelProvider>(story::LevelProvider::Sequences{sequence}), engine.Scenes());
         state = std::make_shared<app::LevelState>(loader);
         engine.Scenes().AddToBuild("Level", [this](Scene& s) { s.CreateNode("level").AddComponent<FakeLevel>(*loader, *state, choices); });
         container->BindInstance<app::ILevelState>(state);

@@ -24,12 +24,6 @@ namespace {
 
 class ScreenReferenceTest : public ::testing::Test {
 protected:
-    ScreenReferenceTest() {
-        Resources::Reset();
-    }
-    ~ScreenReferenceTest() override {
-        Resources::Reset();
-    }
 
     // A scene in the build list that holds one instant screen.
     int AddScreenScene(const std::string& sceneName, const std::string& screenID) {
@@ -44,6 +38,7 @@ protected:
 
     Engine engine;
     TestScreens screens{engine};
+    std::shared_ptr<Resources> resources = std::make_shared<Resources>();
     SubscriptionBag subscriptions;
 };
 
@@ -56,13 +51,13 @@ struct AwakeProbe : Component {
 
 TEST_F(ScreenReferenceTest, AResourceScreenIsCreatedAtOnceAndSurvivesSceneChangesUntilUnloaded) {
     int built = 0;
-    Resources::Register("Screens/Settings", [&built](Node& root) {
+    resources->Register("Screens/Settings", [&built](Node& root) {
         ++built;
         root.CreateChild("panel").AddComponent<ScreenBehaviour>("settings");
         root.AddComponent<AwakeProbe>().m_value = 3;
     });
     engine.Scenes().AddToBuild("Level", {});
-    ScreenReferenceFromResource reference("settings", "Screens/Settings", true);
+    ScreenReferenceFromResource reference(engine, resources, "settings", "Screens/Settings", true);
     EXPECT_FALSE(reference.IsLoaded());
 
     int callbacks = 0;
@@ -96,26 +91,48 @@ TEST_F(ScreenReferenceTest, AResourceScreenIsCreatedAtOnceAndSurvivesSceneChange
     EXPECT_EQ(built, 2) << "the next push creates it afresh";
     EXPECT_EQ(screens->GetTopScreen(), "settings");
 
-    ScreenReferenceFromResource missing("nowhere", "Screens/Nowhere");
+    ScreenReferenceFromResource missing(engine, resources, "nowhere", "Screens/Nowhere");
     EXPECT_THROW(missing.Push(*screens, {}), KeyNotFoundError);
     EXPECT_EQ(screens->StackDepth(), 1u);
-    EXPECT_THROW(Resources::Register("Screens/Settings", {}), DuplicateKeyError);
+    EXPECT_THROW(resources->Register("Screens/Settings", {}), DuplicateKeyError);
 
     // A template that fails to build leaves nothing behind.
-    Resources::Register("Screens/Broken", [](Node& root) {
+    resources->Register("Screens/Broken", [](Node& root) {
         root.AddComponent<ScreenBehaviour>("broken");
         throw std::runtime_error("bad template");
     });
-    ScreenReferenceFromResource broken("broken", "Screens/Broken");
+    ScreenReferenceFromResource broken(engine, resources, "broken", "Screens/Broken");
     EXPECT_THROW(broken.Push(*screens, {}), std::runtime_error);
     EXPECT_FALSE(broken.IsLoaded());
     EXPECT_FALSE(screens->HasScreen("broken"));
     EXPECT_EQ(engine.Scenes().PersistentScene().FindNode("Building"), nullptr);
 }
 
+TEST_F(ScreenReferenceTest, ASceneScreenLoadsIntoItsOwnEngineWhateverEngineIsCurrent) {
+    const int index = AddScreenScene("Settings", "settings");
+    ScreenReferenceFromScene reference(engine, "settings", index);
+    Engine other;
+    other.Scenes().AddToBuild("Main", {});
+    int loaded = 0;
+    other.MakeCurrent();
+    reference.Load(Count(loaded));
+    for (int i = 0; i < 4; ++i) {
+        Step();
+        other.Step(1.0 / 64);
+    }
+    other.MakeCurrent();
+    EXPECT_EQ(loaded, 1);
+    EXPECT_TRUE(reference.IsLoaded());
+    EXPECT_EQ(other.Scenes().SceneCount(), 0);
+    reference.Unload();
+    Step();
+    other.MakeCurrent();
+    EXPECT_FALSE(reference.IsLoaded());
+}
+
 TEST_F(ScreenReferenceTest, ASceneScreenIsPushedSixteenMillisecondsAfterItsSceneLoadedWithTheOriginalRequest) {
     const int index = AddScreenScene("Settings", "settings");
-    ScreenReferenceFromScene reference("settings", index);
+    ScreenReferenceFromScene reference(engine, "settings", index);
     EXPECT_FALSE(reference.IsLoaded());
     // The wait runs on real time: a paused game still gets its screen.
     engine.SetTimeScale(0);
@@ -153,8 +170,8 @@ TEST_F(ScreenReferenceTest, ASceneScreenIsPushedSixteenMillisecondsAfterItsScene
 }
 
 TEST_F(ScreenReferenceTest, SceneScreensUnloadAfterTheirHideOnlyWhenNoLongerStacked) {
-    ScreenReferenceFromScene menu("menu", AddScreenScene("Menu", "menu"), true);
-    ScreenReferenceFromScene album("album", 0, true);
+    ScreenReferenceFromScene menu(engine, "menu", AddScreenScene("Menu", "menu"), true);
+    ScreenReferenceFromScene album(engine, "album", 0, true);
     AddScreenScene("Album", "album");
     album.m_sceneName = "Album";
     auto settle = [&] {

@@ -12,8 +12,8 @@
 #include "engine/store/MemorySettingsStore.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Toggle.h"
-#include "monetisation/AdsName.h"
 #include "monetisation/OriginAdsRect.h"
+#include "monetisation/RegionalEdition.h"
 #include "platform/RecordingAdvertisingPackage.h"
 #include "platform/RecordingRegionalSdk.h"
 #include "story/LevelLoader.h"
@@ -43,13 +43,10 @@ protected:
         container->BindInstance<platform::IRegionalSdk>(sdk);
         container->BindInstance<platform::IAdvertisingPackage>(package);
         container->BindInstance<IRegionalAdPlacement>(placement);
+        container->BindInstance<monetisation::RegionalEdition>(regional);
         container->Bind<ScreenManager>().FromInstance(screens);
         engine.SetInjector(container);
         sdk->SetConfigValue("Email", "help@example.com");
-    }
-    ~SettingsScreenTest() override {
-        monetisation::AdsName::isTest = false;
-        monetisation::OriginAdsRect::isPushItemOpen = false;
     }
 
     Node& Persistent(const std::string& name) { return engine.Scenes().PersistentScene().CreateNode(name); }
@@ -86,6 +83,7 @@ protected:
     std::shared_ptr<platform::RecordingAdvertisingPackage> package = std::make_shared<platform::RecordingAdvertisingPackage>();
     std::shared_ptr<RecordingAdPlacement> placement = std::make_shared<RecordingAdPlacement>();
     SubscriptionBag subscriptions;
+    std::shared_ptr<monetisation::RegionalEdition> regional = std::make_shared<monetisation::RegionalEdition>();
 };
 
 TEST_F(SettingsScreenTest, ThePublisherLinksFollowTheChannelAndTheServiceButtonTheTestMode) {
@@ -104,7 +102,7 @@ TEST_F(SettingsScreenTest, ThePublisherLinksFollowTheChannelAndTheServiceButtonT
     for (const auto& c : cases) {
         SCOPED_TRACE(c.channel);
         sdk->SetChannelName(c.channel);
-        monetisation::AdsName::isTest = c.testMode;
+        regional->adsName.isTest = c.testMode;
         screens->Push("settings", {});
         EXPECT_EQ(controller.QQ->ActiveSelf(), c.qqAndMoreGames);
         EXPECT_EQ(controller.moreGame->ActiveSelf(), c.qqAndMoreGames);
@@ -157,6 +155,7 @@ TEST_F(SettingsScreenTest, WithoutABoundPlacementTheRegionalCoordinatorOfTheRunM
     container->BindInstance<app::IUserSettings>(settings);
     container->BindInstance<platform::IRegionalSdk>(sdk);
     container->BindInstance<platform::IAdvertisingPackage>(package);
+    container->BindInstance<monetisation::RegionalEdition>(regional);
     container->Bind<ScreenManager>().FromInstance(screens);
     engine.SetInjector(container);
     MakeScreen();
@@ -165,7 +164,7 @@ TEST_F(SettingsScreenTest, WithoutABoundPlacementTheRegionalCoordinatorOfTheRunM
     EXPECT_TRUE(placement->calls.empty());
     EXPECT_EQ(sdk->CountOf("OpenNativeAd"), 0u) << "an edition without the coordinator shows no advert";
 
-    auto levels = std::make_shared<story::LevelLoader>(std::make_shared<story::LevelProvider>(story::LevelProvider::Sequences{}));
+    auto levels = std::make_shared<story::LevelLoader>(std::make_shared<story::LevelProvider>(story::LevelProvider::Sequences{}), engine.Scenes());
     container->BindInstance<app::ILevelState>(std::make_shared<app::LevelState>(levels));
     Persistent("Adverts").AddComponent<monetisation::OriginAdsRect>();
     sdk->ClearCalls();

@@ -46,7 +46,7 @@ struct LoaderFixture : ::testing::Test {
         Sequence(Story::ZubStory, {1, 2}, Story::GirlStory, 1),
         Sequence(Story::GirlStory, {3, 4}, Story::ZubStory, 0),
     });
-    LevelLoader loader{library};
+    LevelLoader loader{library, engine.Scenes()};
     std::vector<std::string> log;
     engine::Subscription unloadedSub = loader.LevelUnloaded().Subscribe([this] {
         log.push_back("unloaded " + loader.CurrentLevelID().ToString());
@@ -90,6 +90,21 @@ TEST_F(LoaderFixture, LoadSetsTheIdAtOnceAndCompletesOnALaterFrame) {
     EXPECT_TRUE(loader.IsLevelLoaded());
     EXPECT_EQ(LoadedScenes(), "Girl2;");
     EXPECT_EQ(log, (std::vector<std::string>{"loaded (GirlStory, 1)"}));
+}
+
+TEST_F(LoaderFixture, LevelsGoToTheLoadersOwnEngineWhateverEngineIsCurrent) {
+    engine::Engine other; // made current by its creation
+    other.Scenes().AddToBuild("Main", {});
+    loader.LoadLevel({Story::ZubStory, 1});
+    Step();
+    other.Step(1.0 / 64);
+    EXPECT_EQ(LoadedScenes(), "Zub2;");
+    EXPECT_EQ(other.Scenes().SceneCount(), 0);
+    loader.ReloadLevel();
+    Step();
+    Step();
+    EXPECT_EQ(LoadedScenes(), "Zub2;");
+    EXPECT_EQ(other.Scenes().SceneCount(), 0);
 }
 
 TEST_F(LoaderFixture, UnloadClearsTheIdAfterRaisingLevelUnloaded) {
@@ -221,7 +236,7 @@ TEST(LevelLoaderLifetime, OperationsThatCompleteAfterTheLoaderIsGoneDoNothing) {
     for (Operation operation : {Operation::Load, Operation::Unload, Operation::Reload}) {
         engine::Engine engine;
         auto library = std::make_shared<LevelProvider>(LevelProvider::Sequences{Sequence(Story::ZubStory, {1}, Story::ZubStory, 0)});
-        auto loader = std::make_shared<LevelLoader>(library);
+        auto loader = std::make_shared<LevelLoader>(library, engine.Scenes());
         std::weak_ptr<LevelLoader> weak = loader;
         engine.Scenes().AddToBuild("Main", {});
         engine.Scenes().AddToBuild("Zub1", [weak](engine::Scene& s) {

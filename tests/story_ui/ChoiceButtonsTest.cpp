@@ -101,15 +101,15 @@ TEST(ChoiceButtons, ATipBoughtWithCoinsOrAVideoPicksTheGoodOption) {
         if (withVideo) {
             EXPECT_EQ(f.sdk->CompletePendingAds(), 1u);
         }
-        EXPECT_EQ(monetisation::GameController::Tips(), 1);
-        EXPECT_EQ(monetisation::GameController::Coin(), withVideo ? 400 : 0);
+        EXPECT_EQ(f.Coins().Tips(), 1);
+        EXPECT_EQ(f.Coins().Coin(), withVideo ? 400 : 0);
 
         f.StartLevel();
         EXPECT_FALSE(f.useTipTab->GetNode().ActiveSelf());
         f.WaitForChoice();
         ASSERT_TRUE(f.useTipTab->GetNode().ActiveInHierarchy());
         f.Click("Use tip");
-        EXPECT_EQ(monetisation::GameController::Tips(), 0);
+        EXPECT_EQ(f.Coins().Tips(), 0);
         EXPECT_FALSE(f.useTipTab->GetNode().ActiveSelf()); // disarmed by the pick
         EXPECT_FALSE(f.choices->m_buttons[2]->Interactable());
         ASSERT_TRUE(f.RunUntil([&] { return f.journal.Has("ChoiceFinished 1 Good"); }));

@@ -50,10 +50,11 @@ StoryScreensFixture::StoryScreensFixture(LevelShape levelShape, std::shared_ptr<
     : shape(std::move(levelShape)) {
     if (sharedStore) store = std::move(sharedStore);
     auto& c = *container;
-    const auto testStory = TestStory::Bind(c, 3, store, package);
+    const auto testStory = TestStory::Bind(c, engine.Scenes(), 3, store, package);
     loader = testStory.loader;
     state = testStory.state;
     c.Bind<platform::IRegionalSdk>().FromInstance(sdk);
+    c.Bind<monetisation::RegionalEdition>().FromInstance(regional);
     c.Bind<monetisation::IAdsSupplier>().FromInstance(std::make_shared<InstantAds>());
     c.Bind<meta::IMusicPlayer>().FromInstance(std::make_shared<SilentMusic>());
     container->Bind<screens::ScreenManager>().FromInstance(screens);

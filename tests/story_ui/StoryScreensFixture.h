@@ -14,6 +14,7 @@
 #include "meta/CollectionMemory.h"
 #include "meta/IMusicPlayer.h"
 #include "monetisation/GameController.h"
+#include "monetisation/RegionalEdition.h"
 #include "monetisation/IAdsSupplier.h"
 #include "monetisation/OriginAdsRect.h"
 #include "monetisation/RefreshNum.h"
@@ -90,6 +91,9 @@ public:
     std::shared_ptr<engine::MemorySettingsStore> store = std::make_shared<engine::MemorySettingsStore>();
     std::shared_ptr<platform::RecordingAdvertisingPackage> package = std::make_shared<platform::RecordingAdvertisingPackage>();
     std::shared_ptr<platform::RecordingRegionalSdk> sdk = std::make_shared<platform::RecordingRegionalSdk>();
+    std::shared_ptr<monetisation::RegionalEdition> regional = std::make_shared<monetisation::RegionalEdition>();
+    // The coins and tips of this game.
+    monetisation::GameController& Coins() const { return *regional->gameController.Instance(); }
     std::shared_ptr<story::LevelLoader> loader;
     std::shared_ptr<app::LevelState> state;
 

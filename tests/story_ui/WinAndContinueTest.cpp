@@ -57,15 +57,15 @@ TEST(WinScreen, NextPaysAHundredCoinsAndContinuesIntoTheNextLevel) {
 
     // The next button waits two seconds.
     f.Click("Next +100");
-    EXPECT_EQ(monetisation::GameController::Coin(), 0);
+    EXPECT_EQ(f.Coins().Coin(), 0);
     f.Run(1);
     f.Click("Next +100");
-    EXPECT_EQ(monetisation::GameController::Coin(), 100); // paid as the curtain starts to close
+    EXPECT_EQ(f.Coins().Coin(), 100); // paid as the curtain starts to close
     EXPECT_EQ(f.SdkCalls("MayOpenInLevel"), (Lines{"MayOpenInLevel(level_win, 1)"}));
     EXPECT_EQ(f.SdkCalls("OpenAd"), (Lines{"OpenAd(level_win)"}));
     f.Click("Next +100"); // not twice
     ASSERT_TRUE(f.RunUntil([&] { return ContinuedToTheNextLevel(f); }));
-    EXPECT_EQ(monetisation::GameController::Coin(), 100);
+    EXPECT_EQ(f.Coins().Coin(), 100);
     EXPECT_EQ(f.SdkCalls("CloseAd"), (Lines{"CloseAd(load_msg)"}));
     EXPECT_EQ(f.store->GetInt("LastUnlocked"), 1);
 
@@ -83,11 +83,11 @@ TEST(WinScreen, TheVideoPaysThreeHundredAndAFailedVideoLeavesTheScreen) {
     EXPECT_TRUE(f.sdk->CompleteAd("level_win_mfzs", platform::AdResult::Failure));
     f.Run(1);
     EXPECT_EQ(f.TopScreen(), story_ui::WIN_SCREEN_ID);
-    EXPECT_EQ(monetisation::GameController::Coin(), 0);
+    EXPECT_EQ(f.Coins().Coin(), 0);
     f.Click("Video +300");
     EXPECT_TRUE(f.sdk->CompleteAd("level_win_mfzs", platform::AdResult::Success));
     f.Step();
-    EXPECT_EQ(monetisation::GameController::Coin(), 300);
+    EXPECT_EQ(f.Coins().Coin(), 300);
     EXPECT_TRUE(f.SdkCalls("MayOpenInLevel").empty()); // no plaque on the video's way
     ASSERT_TRUE(f.RunUntil([&] { return ContinuedToTheNextLevel(f); }));
 }

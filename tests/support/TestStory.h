@@ -14,18 +14,19 @@
 // A story of `levels` levels that all play build scene 1, bound in a test's
 // container as the game binds it: the settings store and the user settings,
 // the advertising package, recorded haptics, the level library, its loader
-// and the level state. The loader and the state are handed back to drive.
+// and the level state. The loader loads into `scenes`; it and the state are
+// handed back to drive.
 struct TestStory {
     std::shared_ptr<story::LevelLoader> loader;
     std::shared_ptr<app::LevelState> state;
 
-    static TestStory Bind(engine::Container& c, int levels, const std::shared_ptr<engine::MemorySettingsStore>& store,
+    static TestStory Bind(engine::Container& c, engine::SceneManager& scenes, int levels, const std::shared_ptr<engine::MemorySettingsStore>& store,
                           const std::shared_ptr<platform::RecordingAdvertisingPackage>& package) {
         auto sequence = std::make_shared<story::LevelSequence>();
         for (int i = 0; i < levels; ++i) sequence->m_levels.push_back(std::make_shared<story::LevelDescription>(1));
         auto library = std::make_shared<story::LevelProvider>(story::LevelProvider::Sequences{sequence});
         TestStory out;
-        out.loader = std::make_shared<story::LevelLoader>(library);
+        out.loader = std::make_shared<story::LevelLoader>(library, scenes);
         out.state = std::make_shared<app::LevelState>(out.loader);
 
         c.Bind<engine::ISettingsStore>().FromInstance(store);

@@ -304,3 +304,25 @@ TEST_F(FrameRendererTest, SceneSpritesAndSkeletonAttachmentsAreDrawnThroughTheCa
 }
 
 } // namespace
+
+TEST_F(FrameRendererTest, AWordTooWideForItsLabelIsDrawnSmallerInsteadOfBrokenUnlessTheLabelKeepsItsSize) {
+    auto& node = canvasNode.CreateChild("Caption");
+    auto& rect = node.AddComponent<RectTransform>();
+    rect.SetAnchors({0, 0}, {0, 0});
+    rect.SetPivot({0, 0});
+    rect.SetAnchoredPosition({400, 900});
+    rect.SetSizeDelta({200, 100});
+    auto& label = node.AddComponent<Label>();
+    label.SetText("Settings");
+    label.SetFontSize(64); // the word is wider than 200 at this size
+    label.SetColor({1, 1, 1, 1});
+    Draw();
+    EXPECT_GT(CountNot(BLACK, 400, 900, 200, 100), 300) << "the word is drawn in its rectangle";
+    EXPECT_EQ(CountNot(BLACK, 0, 0, 1080, 900) + CountNot(BLACK, 0, 1000, 1080, 920), 0) << "nothing above or below it";
+    EXPECT_EQ(CountNot(BLACK, 0, 880, 398, 140) + CountNot(BLACK, 602, 880, 478, 140), 0) << "nothing beside it";
+
+    // A label that keeps its size breaks the word over two lines, which spill out of its height.
+    label.SetMinFontScale(1);
+    Draw();
+    EXPECT_GT(CountNot(BLACK, 0, 0, 1080, 900) + CountNot(BLACK, 0, 1000, 1080, 920), 0);
+}

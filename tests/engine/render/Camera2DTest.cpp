@@ -46,11 +46,21 @@ TEST_F(Camera2DTest, ConvertsBetweenWorldViewportAndScreen) {
 TEST_F(Camera2DTest, MainIsTheMarkedActiveCamera) {
     auto& other = engine.Scenes().PersistentScene().CreateNode("Other").AddComponent<Camera2D>();
     camera.SetMain(false);
-    EXPECT_EQ(Camera2D::Main(), &other);
+    EXPECT_EQ(Camera2D::Main(engine), &other);
     other.GetNode().SetActive(false);
-    EXPECT_EQ(Camera2D::Main(), &camera);
+    EXPECT_EQ(Camera2D::Main(engine), &camera);
     node.SetActive(false);
-    EXPECT_EQ(Camera2D::Main(), nullptr);
+    EXPECT_EQ(Camera2D::Main(engine), nullptr);
+}
+
+TEST_F(Camera2DTest, EachEngineKnowsOnlyItsOwnCameras) {
+    Engine second;
+    auto& theirs = second.Scenes().PersistentScene().CreateNode("Camera").AddComponent<Camera2D>();
+    EXPECT_EQ(Camera2D::Main(engine), &camera);
+    EXPECT_EQ(Camera2D::Main(second), &theirs);
+    theirs.GetNode().SetActive(false);
+    EXPECT_EQ(Camera2D::Main(second), nullptr);
+    EXPECT_EQ(Camera2D::Main(engine), &camera);
 }
 
 } // namespace
