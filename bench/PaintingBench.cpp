@@ -193,6 +193,42 @@ void BM_RenderPlay(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(scene.painter.Render(scene.canvas, scene.canvas->Size(), CanvasLayers::PlaySetup));
 }
 
+// The play render timed beside what pixman takes for the same layers (a fill
+// and three OVER composites), each iteration; "ratio" compares the fastest of
+// each, "ratio_mean" their means, so both meet the same load of the machine.
+void BM_RenderPlayVsPixman(benchmark::State& state) {
+    Scene scene(W(state), H(state));
+    scene.PlayState();
+    Image dst(W(state), H(state)), picture(W(state), H(state)), lines(W(state), H(state));
+    std::memcpy(picture.Data(), scene.bench.page->MainTexture()->Data(), picture.PixelCount() * 4);
+    std::memcpy(lines.Data(), scene.bench.page->LineTexture()->Data(), lines.PixelCount() * 4);
+    auto* out = Wrap(dst);
+    auto* pic = Wrap(picture);
+    auto* paint = Wrap(*scene.canvas->ColorTexture);
+    auto* line = Wrap(lines);
+    const pixman_color_t white = {0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF};
+    const pixman_box32_t box = {0, 0, W(state), H(state)};
+    double bestRender = std::numeric_limits<double>::infinity(), bestPixman = bestRender, sumRender = 0, sumPixman = 0;
+    for (auto _ : state) {
+        const double render = SecondsOf([&] { benchmark::DoNotOptimize(scene.painter.Render(scene.canvas, scene.canvas->Size(), CanvasLayers::PlaySetup)); });
+        const double pixman = SecondsOf([&] {
+            pixman_image_fill_boxes(PIXMAN_OP_SRC, out, &white, 1, &box);
+            pixman_image_composite32(PIXMAN_OP_OVER, pic, nullptr, out, 0, 0, 0, 0, 0, 0, W(state), H(state));
+            pixman_image_composite32(PIXMAN_OP_OVER, paint, nullptr, out, 0, 0, 0, 0, 0, 0, W(state), H(state));
+            pixman_image_composite32(PIXMAN_OP_OVER, line, nullptr, out, 0, 0, 0, 0, 0, 0, W(state), H(state));
+            benchmark::ClobberMemory();
+        });
+        state.SetIterationTime(render);
+        bestRender = std::min(bestRender, render);
+        bestPixman = std::min(bestPixman, pixman);
+        sumRender += render;
+        sumPixman += pixman;
+    }
+    for (auto* i : {out, pic, paint, line}) pixman_image_unref(i);
+    state.counters["ratio"] = bestRender / bestPixman;
+    state.counters["ratio_mean"] = sumPixman > 0 ? sumRender / sumPixman : 0;
+}
+
 void BM_RenderPreview(benchmark::State& state) {
     Scene scene(W(state), H(state));
     scene.PlayState();
@@ -234,6 +270,33 @@ void BM_PageSetUpPooled(benchmark::State& state) {
     state.counters["workers"] = static_cast<double>(pool.WorkerCount());
 }
 
+// Set-up on the pool timed beside libpng decoding the three images one after
+// another, each iteration; "ratio" compares the fastest of each, "ratio_mean"
+// their means, so both meet the same load of the machine.
+void BM_PageSetUpPooledVsDecode(benchmark::State& state) {
+    const auto& bench = BenchPage::Get(W(state), H(state));
+    static engine::TaskPool pool;
+    double bestSetUp = std::numeric_limits<double>::infinity(), bestDecode = bestSetUp, sumSetUp = 0, sumDecode = 0;
+    for (auto _ : state) {
+        const double setUp = SecondsOf([&] {
+            benchmark::DoNotOptimize(PageData::FromPng(bench.mainPng, bench.maskPng, bench.linePng, bench.page->Palette(), &pool));
+        });
+        const double decode = SecondsOf([&] {
+            benchmark::DoNotOptimize(DecodeWithLibpng(bench.mainPng));
+            benchmark::DoNotOptimize(DecodeWithLibpng(bench.maskPng));
+            benchmark::DoNotOptimize(DecodeWithLibpng(bench.linePng));
+        });
+        state.SetIterationTime(setUp);
+        bestSetUp = std::min(bestSetUp, setUp);
+        bestDecode = std::min(bestDecode, decode);
+        sumSetUp += setUp;
+        sumDecode += decode;
+    }
+    state.counters["ratio"] = bestSetUp / bestDecode;
+    state.counters["ratio_mean"] = sumDecode > 0 ? sumSetUp / sumDecode : 0;
+    state.counters["workers"] = static_cast<double>(pool.WorkerCount());
+}
+
 void Sizes(benchmark::internal::Benchmark* b) {
     b->Args({1024, 2048})->Args({2048, 2048})->Unit(benchmark::kMicrosecond);
 }
@@ -248,9 +311,11 @@ BENCHMARK(BM_PaintBatch)->ArgNames({"w", "h", "grid", "count"})->Args({1024, 204
 BENCHMARK(BM_HighlightBlob)->Apply(Sizes);
 BENCHMARK(BM_RenderPlay)->Apply(Sizes);
 BENCHMARK(BM_RenderPreview)->Apply(Sizes);
+BENCHMARK(BM_RenderPlayVsPixman)->Apply(Sizes)->UseManualTime();
 BENCHMARK(BM_DecodeThreePngsLibpng)->Apply(Sizes);
 BENCHMARK(BM_PageSetUp)->Apply(Sizes);
 BENCHMARK(BM_PageSetUpPooled)->Apply(Sizes);
+BENCHMARK(BM_PageSetUpPooledVsDecode)->Apply(Sizes)->UseManualTime();
 
 BENCHMARK_MAIN();
 
@@ -272,7 +337,9 @@ BENCHMARK(BM_RenderLayer)->Arg(0)->Arg(16)->Arg(4)->Arg(128)->Arg(1)->Arg(2)->Un
 #include "painting/GreyPicture.h"
 
 namespace {
-// The parts of page set-up, each on fresh pixels.
+// The parts of page set-up, each on fresh pixels: 0-2 what is derived from
+// the region map, the picture and the line art; 3-5 decoding each of them
+// (mask, main, lines); 6-8 decoding each with its derived data made row by row.
 void BM_SetUpPart(benchmark::State& state) {
     const auto& bench = BenchPage::Get(2048, 2048);
     for (auto _ : state) {
@@ -280,9 +347,14 @@ void BM_SetUpPart(benchmark::State& state) {
         case 0: bench.page->MaskTexture()->Apply(); benchmark::DoNotOptimize(ColorSpanIndex::Of(*bench.page->MaskTexture())); break;
         case 1: bench.page->MainTexture()->Apply(); benchmark::DoNotOptimize(GreyPicture::Of(*bench.page->MainTexture())); break;
         case 2: bench.page->LineTexture()->Apply(); benchmark::DoNotOptimize(AlphaRuns::Of(*bench.page->LineTexture())); break;
-        default: benchmark::DoNotOptimize(Png::Decode(bench.maskPng)); break;
+        case 3: benchmark::DoNotOptimize(Png::Decode(bench.maskPng)); break;
+        case 4: benchmark::DoNotOptimize(Png::Decode(bench.mainPng)); break;
+        case 5: benchmark::DoNotOptimize(Png::Decode(bench.linePng)); break;
+        case 6: benchmark::DoNotOptimize(PageData::DecodeImage(PageData::Image::Mask, bench.maskPng.data(), bench.maskPng.size())); break;
+        case 7: benchmark::DoNotOptimize(PageData::DecodeImage(PageData::Image::Main, bench.mainPng.data(), bench.mainPng.size())); break;
+        default: benchmark::DoNotOptimize(PageData::DecodeImage(PageData::Image::Lines, bench.linePng.data(), bench.linePng.size())); break;
         }
     }
 }
 } // namespace
-BENCHMARK(BM_SetUpPart)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SetUpPart)->DenseRange(0, 8)->Unit(benchmark::kMicrosecond);

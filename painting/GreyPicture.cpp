@@ -8,62 +8,112 @@ namespace painting {
 
 using engine::gfx::Pixel;
 
-Pixel GreyPicture::Grey(Pixel p) {
+std::uint8_t GreyPicture::Level(Pixel p) {
     using namespace engine::gfx;
     const std::uint32_t luma = (77 * PixelR(p) + 150 * PixelG(p) + 29 * PixelB(p) + 128) >> 8;
-    const std::uint32_t g = 200 + ((luma * 55 + 128) >> 8);
-    return PackPixel(g, g, g, PixelA(p));
+    return static_cast<std::uint8_t>(200 + ((luma * 55 + 128) >> 8));
+}
+
+Pixel GreyPicture::Grey(Pixel p) {
+    const std::uint32_t g = Level(p);
+    return engine::gfx::PackPixel(g, g, g, engine::gfx::PixelA(p));
 }
 
 namespace {
 const int key = 0;
-const int opaqueKey = 0;
+
+// The grey levels of n pixels, and the AND of their alphas folded into `alphas`.
+// A plain loop over bytes that the compiler vectorises.
+void LevelsOf(const Pixel* __restrict src, std::uint8_t* __restrict dst, int n, Pixel& alphas) {
+    constexpr int BLOCK = 16;
+    Pixel all = 0xFF000000u;
+    auto level = [](Pixel p) {
+        const std::uint32_t luma = (77 * (p & 0xFFu) + 150 * ((p >> 8) & 0xFFu) + 29 * ((p >> 16) & 0xFFu) + 128) >> 8;
+        return static_cast<std::uint8_t>(200 + ((luma * 55 + 128) >> 8));
+    };
+    int i = 0;
+    // Blocks of a fixed sixteen pixels, which the compiler vectorises, then the tail.
+    for (; i + BLOCK <= n; i += BLOCK) {
+        Pixel block = 0xFF000000u;
+        for (int k = 0; k < BLOCK; ++k) {
+            dst[i + k] = level(src[i + k]);
+            block &= src[i + k];
+        }
+        all &= block;
+    }
+    for (; i < n; ++i) {
+        dst[i] = level(src[i]);
+        all &= src[i];
+    }
+    alphas &= all | 0x00FFFFFFu;
+}
 } // namespace
 
-bool GreyPicture::IsOpaque(const engine::gfx::Texture& picture) {
-    if (!picture.Derived(&opaqueKey)) Of(picture);
-    return *std::static_pointer_cast<const bool>(picture.Derived(&opaqueKey));
+GreyPicture::Builder::Builder(int width, int height) : grey_(std::make_shared<GreyPicture>()) {
+    grey_->width_ = width;
+    grey_->height_ = height;
+    grey_->levels_.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
 }
 
-std::shared_ptr<const engine::gfx::Image> GreyPicture::Of(const engine::gfx::Texture& picture) {
-    if (auto cached = picture.Derived(&key)) return std::static_pointer_cast<const engine::gfx::Image>(cached);
-    auto grey = std::make_shared<engine::gfx::Image>(picture.Width(), picture.Height());
-    const Pixel* src = picture.Data();
-    Pixel* dst = grey->Data();
-    const std::size_t n = picture.PixelCount();
-    std::size_t i = 0;
-    Pixel alphas = 0xFFFFFFFFu;
+void GreyPicture::Builder::AddRow(int y, const Pixel* row) {
+    LevelsOf(row, grey_->levels_.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(grey_->width_), grey_->width_, alphas_);
+}
+
+std::shared_ptr<const GreyPicture> GreyPicture::Builder::Finish(const engine::gfx::Texture& picture) {
+    grey_->opaque_ = engine::gfx::PixelA(alphas_) == 255;
+    std::shared_ptr<const GreyPicture> done = std::move(grey_);
+    picture.SetDerived(&key, done);
+    return done;
+}
+
+bool GreyPicture::IsOpaque(const engine::gfx::Texture& picture) { return Of(picture)->Opaque(); }
+
+std::shared_ptr<const GreyPicture> GreyPicture::Of(const engine::gfx::Texture& picture) {
+    if (auto cached = picture.Derived(&key)) return std::static_pointer_cast<const GreyPicture>(cached);
+    Builder builder(picture.Width(), picture.Height());
+    for (int y = 0; y < picture.Height(); ++y) builder.AddRow(y, picture.Row(y));
+    return builder.Finish(picture);
+}
+
+Pixel GreyPicture::PixelAt(const engine::gfx::Texture& picture, int x, int y) const {
+    const std::uint32_t g = Levels(y)[x];
+    return engine::gfx::PackPixel(g, g, g, opaque_ ? 255u : engine::gfx::PixelA(picture.PixelAt(x, y)));
+}
+
+void GreyPicture::ExpandRow(const Pixel* pictureRow, int y, int x, int n, Pixel* __restrict out) const {
+    const std::uint8_t* __restrict level = Levels(y) + x;
+    int i = 0;
 #if defined(__SSE2__)
-    // The same arithmetic as Grey, four pixels at a time.
-    const __m128i weights = _mm_setr_epi16(77, 150, 29, 0, 77, 150, 29, 0);
-    const __m128i zero = _mm_setzero_si128();
+    // Sixteen levels at a time, each byte repeated into the four of its pixel.
     const __m128i alphaMask = _mm_set1_epi32(static_cast<int>(0xFF000000u));
-    __m128i allAlpha = _mm_set1_epi32(-1);
-    for (; i + 4 <= n; i += 4) {
-        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
-        allAlpha = _mm_and_si128(allAlpha, v);
-        __m128i lo = _mm_madd_epi16(_mm_unpacklo_epi8(v, zero), weights);
-        __m128i hi = _mm_madd_epi16(_mm_unpackhi_epi8(v, zero), weights);
-        lo = _mm_add_epi32(lo, _mm_shuffle_epi32(lo, _MM_SHUFFLE(2, 3, 0, 1)));
-        hi = _mm_add_epi32(hi, _mm_shuffle_epi32(hi, _MM_SHUFFLE(2, 3, 0, 1)));
-        __m128i sums = _mm_castps_si128(_mm_shuffle_ps(_mm_castsi128_ps(lo), _mm_castsi128_ps(hi), _MM_SHUFFLE(2, 0, 2, 0)));
-        const __m128i luma = _mm_srli_epi32(_mm_add_epi32(sums, _mm_set1_epi32(128)), 8);
-        __m128i g = _mm_madd_epi16(luma, _mm_set1_epi32(55)); // luma < 256, so one 16-bit product per lane
-        g = _mm_add_epi32(_mm_srli_epi32(_mm_add_epi32(g, _mm_set1_epi32(128)), 8), _mm_set1_epi32(200));
-        const __m128i pixel = _mm_or_si128(_mm_or_si128(g, _mm_slli_epi32(g, 8)), _mm_or_si128(_mm_slli_epi32(g, 16), _mm_and_si128(v, alphaMask)));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), pixel);
+    const __m128i colourMask = _mm_set1_epi32(0x00FFFFFF);
+    const Pixel* alpha = pictureRow + x;
+    if (opaque_) {
+        for (; i + 16 <= n; i += 16) {
+            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(level + i));
+            const __m128i lo = _mm_unpacklo_epi8(v, v), hi = _mm_unpackhi_epi8(v, v);
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm_or_si128(_mm_unpacklo_epi16(lo, lo), alphaMask));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i + 4), _mm_or_si128(_mm_unpackhi_epi16(lo, lo), alphaMask));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i + 8), _mm_or_si128(_mm_unpacklo_epi16(hi, hi), alphaMask));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i + 12), _mm_or_si128(_mm_unpackhi_epi16(hi, hi), alphaMask));
+        }
+    } else {
+        for (; i + 16 <= n; i += 16) {
+            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(level + i));
+            const __m128i lo = _mm_unpacklo_epi8(v, v), hi = _mm_unpackhi_epi8(v, v);
+            const __m128i p[4] = {_mm_unpacklo_epi16(lo, lo), _mm_unpackhi_epi16(lo, lo), _mm_unpacklo_epi16(hi, hi), _mm_unpackhi_epi16(hi, hi)};
+            for (int k = 0; k < 4; ++k) {
+                const __m128i a = _mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(alpha + i + 4 * k)), alphaMask);
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i + 4 * k), _mm_or_si128(_mm_and_si128(p[k], colourMask), a));
+            }
+        }
     }
-    alignas(16) Pixel lanes[4];
-    _mm_store_si128(reinterpret_cast<__m128i*>(lanes), allAlpha);
-    alphas = lanes[0] & lanes[1] & lanes[2] & lanes[3];
 #endif
-    for (; i < n; ++i) {
-        dst[i] = Grey(src[i]);
-        alphas &= src[i];
+    if (opaque_) {
+        for (; i < n; ++i) out[i] = level[i] * 0x010101u | 0xFF000000u;
+        return;
     }
-    picture.SetDerived(&key, grey);
-    picture.SetDerived(&opaqueKey, std::make_shared<bool>(engine::gfx::PixelA(alphas) == 255));
-    return grey;
+    for (; i < n; ++i) out[i] = level[i] * 0x010101u | (pictureRow[x + i] & 0xFF000000u);
 }
 
 } // namespace painting

@@ -134,33 +134,105 @@ void BlendSegment(Pixel* dst, const Pixel* main, const Pixel* grey, const Pixel*
 }
 
 // One row, tile by tile: tiles that neither pattern covers take the grey picture
-// without reading the patterns.
-void BlendRow(Pixel* dst, const Pixel* main, const Pixel* grey, const Pixel* cur, const Pixel* prev, const std::uint8_t* curTiles,
-              const std::uint8_t* prevTiles, int n, const Style& s) {
+// without reading the patterns. The grey levels are widened into pixels as they
+// are used, a tile at a time where something is highlighted.
+// `ahead` names the rows after this one, whose covered tiles are prefetched.
+struct Ahead {
+    const Pixel* main = nullptr;
+    const Pixel* cur = nullptr;
+    const Pixel* prev = nullptr;
+    const std::uint8_t* curTiles = nullptr;
+    const std::uint8_t* prevTiles = nullptr;
+};
+
+void BlendRow(Pixel* dst, const Pixel* main, const GreyPicture& grey, int y, const Pixel* cur, const Pixel* prev, const std::uint8_t* curTiles,
+              const std::uint8_t* prevTiles, int n, const Style& s, const Ahead& ahead = {}) {
     constexpr int TILE = Texture::COVERAGE_TILE;
+    // The next row's highlighted tiles (the patterns and the picture there,
+    // read by this pass and by the tutorial pass after it) are asked for
+    // along the way, up to the tile being drawn.
+    const bool prefetch = ahead.curTiles && ahead.prevTiles;
+    int asked = 0;
+    auto askUpTo = [&](int tileEnd) {
+        if (!prefetch) return;
+        for (; asked < tileEnd && asked * TILE < n; ++asked) {
+            if (!(ahead.curTiles[asked] | ahead.prevTiles[asked])) continue;
+            const int x0 = asked * TILE, len = std::min(TILE, n - x0);
+            if (ahead.curTiles[asked]) PrefetchPixels(ahead.cur + x0, len);
+            if (ahead.prevTiles[asked]) PrefetchPixels(ahead.prev + x0, len);
+            PrefetchPixels(ahead.main + x0, len);
+        }
+    };
     if (!curTiles || !prevTiles) {
-        BlendSegment(dst, main, grey, cur, prev, 0, n, s);
+        Pixel* row = ScratchRow(6, n);
+        grey.ExpandRow(main, y, 0, n, row);
+        BlendSegment(dst, main, row, cur, prev, 0, n, s);
         return;
     }
+    alignas(16) Pixel tile[TILE];
     for (int t = 0, x0 = 0; x0 < n; ++t, x0 += TILE) {
         const int x1 = std::min(n, x0 + TILE);
+        askUpTo(t + 1);
         if (curTiles[t] | prevTiles[t]) {
-            BlendSegment(dst, main, grey, cur, prev, x0, x1, s);
+            grey.ExpandRow(main, y, x0, x1 - x0, tile);
+            BlendSegment(dst + x0, main + x0, tile, cur + x0, prev + x0, 0, x1 - x0, s);
         } else if (s.opaque) {
-            // Uncovered tiles in a row: the opaque grey picture is copied in one go.
+            // Uncovered tiles in a row: the opaque grey picture is widened in one go.
             int end = x1, next = t + 1;
             while (end < n && !(curTiles[next] | prevTiles[next])) {
                 end = std::min(n, end + TILE);
                 ++next;
             }
-            std::memcpy(dst + x0, grey + x0, static_cast<std::size_t>(end - x0) * sizeof(Pixel));
+            grey.ExpandRow(main, y, x0, end - x0, dst + x0);
+            askUpTo(next);
             t = next - 1;
             x0 = end - TILE;
         } else {
-            BlendOverRow(dst + x0, grey + x0, x1 - x0);
+            grey.ExpandRow(main, y, x0, x1 - x0, tile);
+            BlendOverRow(dst + x0, tile, x1 - x0);
         }
     }
 }
+
+// The pass over rows of a target of the picture's size.
+class HighlightRows : public RowPass {
+public:
+    HighlightRows(const Texture& main, std::shared_ptr<const GreyPicture> grey, const Texture* cur, const Texture* prev, const Style& style, int w, int h)
+        : main_(main), grey_(std::move(grey)), cur_(cur), prev_(prev), style_(style), w_(w) {
+        auto sized = [&](const Texture* t) { return t && !t->Empty() && t->Width() == w && t->Height() == h; };
+        curSized_ = sized(cur);
+        prevSized_ = sized(prev);
+        // A settled cross-fade reads one pattern only; the other counts as clear.
+        curUsed_ = style.blend != 0;
+        prevUsed_ = style.blend != 256;
+    }
+    void Row(int y, Pixel* out) const override {
+        const Pixel* blank = ZeroRow(w_);
+        const auto* clearTiles = reinterpret_cast<const std::uint8_t*>(blank);
+        const std::uint8_t* curTiles = !curUsed_ ? clearTiles : curSized_ ? cur_->CoverageRow(y) : nullptr;
+        const std::uint8_t* prevTiles = !prevUsed_ ? clearTiles : prevSized_ ? prev_->CoverageRow(y) : nullptr;
+        const Pixel* curRow = curUsed_ && curSized_ ? cur_->Row(y) : blank;
+        const Pixel* prevRow = prevUsed_ && prevSized_ ? prev_->Row(y) : blank;
+        Ahead ahead;
+        if (curTiles && prevTiles && y + 1 < main_.Height()) {
+            ahead.main = main_.Row(y + 1);
+            ahead.curTiles = !curUsed_ ? clearTiles : cur_->CoverageRow(y + 1);
+            ahead.prevTiles = !prevUsed_ ? clearTiles : prev_->CoverageRow(y + 1);
+            ahead.cur = curUsed_ ? cur_->Row(y + 1) : nullptr;
+            ahead.prev = prevUsed_ ? prev_->Row(y + 1) : nullptr;
+        }
+        BlendRow(out, main_.Row(y), *grey_, y, curRow, prevRow, curTiles, prevTiles, w_, style_, ahead);
+    }
+
+private:
+    const Texture& main_;
+    std::shared_ptr<const GreyPicture> grey_;
+    const Texture* cur_;
+    const Texture* prev_;
+    Style style_;
+    int w_;
+    bool curSized_ = false, prevSized_ = false, curUsed_ = false, prevUsed_ = false;
+};
 
 } // namespace
 
@@ -169,40 +241,43 @@ bool HighlightBlendShader::ReplacesAll(const PassContext& context, int) const {
     return !main.Empty() && main.Width() == context.target.Width() && main.Height() == context.target.Height() && GreyPicture::IsOpaque(main);
 }
 
-void HighlightBlendShader::Run(const PassContext& context, int, int y0, int y1) const {
+namespace {
+Style StyleOf(const Material& m, int blend, int alpha, int glow, int glowT, int colored) {
+    Style style;
+    style.blend = static_cast<std::uint32_t>(std::lround(engine::Clamp01(m.GetFloat(blend)) * 256.0f));
+    style.alpha = static_cast<std::uint32_t>(std::lround(engine::Clamp01(m.GetFloat(alpha, 1.0f)) * 256.0f));
+    style.glowAdd = static_cast<std::uint32_t>(std::lround(engine::Clamp01(m.GetFloat(glow)) * engine::Clamp01(m.GetFloat(glowT)) * 80.0f));
+    style.colored = m.GetFloat(colored) >= 0.5f;
+    style.opaque = false;
+    style.plain = false;
+    return style;
+}
+} // namespace
+
+std::unique_ptr<RowPass> HighlightBlendShader::PrepareRows(const PassContext& context, int) const {
+    const Texture& main = context.source;
+    const int w = context.target.Width(), h = context.target.Height();
+    if (main.Empty() || main.Width() != w || main.Height() != h) return nullptr;
+    Style style = StyleOf(context.material, blend_, alpha_, glow_, glowT_, colored_);
+    auto grey = GreyPicture::Of(main);
+    style.opaque = grey->Opaque();
+    style.plain = style.opaque && (style.blend == 0 || style.blend == 256) && style.alpha == 256 && style.glowAdd == 0 && !style.colored;
+    return std::make_unique<HighlightRows>(main, std::move(grey), context.material.GetTexture(curTex_), context.material.GetTexture(prevTex_), style, w, h);
+}
+
+void HighlightBlendShader::Run(const PassContext& context, int pass, int y0, int y1) const {
     const Texture& main = context.source;
     RenderTarget& dst = context.target;
     const Texture* cur = context.material.GetTexture(curTex_);
     const Texture* prev = context.material.GetTexture(prevTex_);
     if (main.Empty()) return;
-    const auto& m = context.material;
-    Style style;
-    style.blend = static_cast<std::uint32_t>(std::lround(engine::Clamp01(m.GetFloat(blend_)) * 256.0f));
-    style.alpha = static_cast<std::uint32_t>(std::lround(engine::Clamp01(m.GetFloat(alpha_, 1.0f)) * 256.0f));
-    style.glowAdd = static_cast<std::uint32_t>(std::lround(engine::Clamp01(m.GetFloat(glow_)) * engine::Clamp01(m.GetFloat(glowT_)) * 80.0f));
-    style.colored = m.GetFloat(colored_) >= 0.5f;
-    style.opaque = false;
-    style.plain = false;
-    const int w = dst.Width(), h = dst.Height();
-    const Pixel* blank = ZeroRow(w);
-    auto sized = [&](const Texture* t) { return t && !t->Empty() && t->Width() == w && t->Height() == h; };
-    if (main.Width() == w && main.Height() == h) {
-        const auto grey = GreyPicture::Of(main);
-        style.opaque = GreyPicture::IsOpaque(main);
-        style.plain = style.opaque && (style.blend == 0 || style.blend == 256) && style.alpha == 256 && style.glowAdd == 0 && !style.colored;
-        const bool curSized = sized(cur), prevSized = sized(prev);
-        // A settled cross-fade reads one pattern only; the other counts as clear.
-        const bool curUsed = style.blend != 0, prevUsed = style.blend != 256;
-        const auto* clearTiles = reinterpret_cast<const std::uint8_t*>(blank);
-        for (int y = y0; y < y1; ++y) {
-            const std::uint8_t* curTiles = !curUsed ? clearTiles : curSized ? cur->CoverageRow(y) : nullptr;
-            const std::uint8_t* prevTiles = !prevUsed ? clearTiles : prevSized ? prev->CoverageRow(y) : nullptr;
-            const Pixel* curRow = curUsed && curSized ? cur->Row(y) : blank;
-            const Pixel* prevRow = prevUsed && prevSized ? prev->Row(y) : blank;
-            BlendRow(dst.Row(y), main.Row(y), grey->Row(y), curRow, prevRow, curTiles, prevTiles, w, style);
-        }
+    if (const auto rows = PrepareRows(context, pass)) {
+        for (int y = y0; y < y1; ++y) rows->Row(y, dst.Row(y));
         return;
     }
+    const Style style = StyleOf(context.material, blend_, alpha_, glow_, glowT_, colored_);
+    const int w = dst.Width(), h = dst.Height();
+    const Pixel* blank = ZeroRow(w);
     // Other sizes: gather nearest texels into rows first.
     const NearestMap mainMap(main, w, h);
     std::vector<Pixel> mainRow(static_cast<std::size_t>(w)), greyRow(static_cast<std::size_t>(w)), curRow(blank, blank + w), prevRow(blank, blank + w);
@@ -211,7 +286,7 @@ void HighlightBlendShader::Run(const PassContext& context, int, int y0, int y1) 
         for (int x = 0; x < w; ++x) greyRow[static_cast<std::size_t>(x)] = GreyPicture::Grey(mainRow[static_cast<std::size_t>(x)]);
         if (cur && !cur->Empty()) NearestMap(*cur, w, h).GatherRow(*cur, y, curRow.data());
         if (prev && !prev->Empty()) NearestMap(*prev, w, h).GatherRow(*prev, y, prevRow.data());
-        BlendRow(dst.Row(y), mainRow.data(), greyRow.data(), curRow.data(), prevRow.data(), nullptr, nullptr, w, style);
+        BlendSegment(dst.Row(y), mainRow.data(), greyRow.data(), curRow.data(), prevRow.data(), 0, w, style);
     }
 }
 

@@ -13,6 +13,7 @@ class HighlightBlendShader : public engine::gfx::Shader {
 public:
     explicit HighlightBlendShader(std::string name = "HighlightMix");
     void Run(const engine::gfx::PassContext& context, int pass, int y0, int y1) const override;
+    std::unique_ptr<engine::gfx::RowPass> PrepareRows(const engine::gfx::PassContext& context, int pass) const override;
     // An opaque picture of the target's size gives every pixel an opaque colour.
     bool ReplacesAll(const engine::gfx::PassContext& context, int pass) const override;
 

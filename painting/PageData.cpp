@@ -63,25 +63,44 @@ std::optional<int> PageData::FindBlobIndex(const engine::Color& color) const {
     return std::nullopt;
 }
 
+std::shared_ptr<engine::gfx::Image> PageData::DecodeImage(Image which, const std::uint8_t* data, std::size_t size, const std::string& source) {
+    using engine::gfx::Pixel;
+    using engine::gfx::Png;
+    // The builder of what this image gives, fed each row as it decodes.
+    auto decode = [&](auto& builder) {
+        const Png::RowSink sink{[&](int w, int h) { builder.emplace(w, h); }, [&](int y, const Pixel* row) { builder->AddRow(y, row); }};
+        auto image = Png::Decode(data, size, source, sink);
+        builder->Finish(*image);
+        return image;
+    };
+    switch (which) {
+    case Image::Main: {
+        std::optional<GreyPicture::Builder> grey;
+        return decode(grey);
+    }
+    case Image::Mask: {
+        std::optional<engine::gfx::ColorSpanIndex::Builder> spans;
+        return decode(spans);
+    }
+    case Image::Lines:
+    default: {
+        std::optional<engine::gfx::AlphaRuns::Builder> runs;
+        return decode(runs);
+    }
+    }
+}
+
 std::shared_ptr<PageData> PageData::FromPng(const std::vector<std::uint8_t>& main, const std::vector<std::uint8_t>& mask,
                                              const std::vector<std::uint8_t>& lines, std::vector<BlobGroup> palette,
                                              engine::TaskPool* pool) {
     auto page = std::make_shared<PageData>();
     page->SetPalette(std::move(palette));
     page->CheckMaskColors();
-    // Each image is decoded and prepared in one piece, the three side by side.
-    RunPieces({[&] {
-                   page->SetMainTexture(engine::gfx::Png::Decode(main));
-                   GreyPicture::Of(*page->MainTexture());
-               },
-               [&] {
-                   page->SetMaskTexture(engine::gfx::Png::Decode(mask));
-                   engine::gfx::ColorSpanIndex::Of(*page->MaskTexture());
-               },
-               [&] {
-                   page->SetLineTexture(engine::gfx::Png::Decode(lines));
-                   engine::gfx::AlphaRuns::Of(*page->LineTexture());
-               }},
+    // Each image is decoded and prepared in one piece, row by row, the three
+    // side by side.
+    RunPieces({[&] { page->SetMainTexture(DecodeImage(Image::Main, main.data(), main.size())); },
+               [&] { page->SetMaskTexture(DecodeImage(Image::Mask, mask.data(), mask.size())); },
+               [&] { page->SetLineTexture(DecodeImage(Image::Lines, lines.data(), lines.size())); }},
               pool);
     return page;
 }

@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace engine {
@@ -43,6 +44,13 @@ public:
 
     // The blob index whose mask colour matches `color`, if any.
     std::optional<int> FindBlobIndex(const engine::Color& color) const;
+
+    // The page's three images.
+    enum class Image { Main, Mask, Lines };
+    // Decodes one of them from PNG and makes what the passes derive from it
+    // (the grey picture, the region map's spans, the line art's runs) row by
+    // row while it decodes. Fails as engine::gfx::Png::Decode does.
+    static std::shared_ptr<engine::gfx::Image> DecodeImage(Image which, const std::uint8_t* data, std::size_t size, const std::string& source = {});
 
     // Decodes the three PNG images and sets the page up.
     static std::shared_ptr<PageData> FromPng(const std::vector<std::uint8_t>& main, const std::vector<std::uint8_t>& mask,

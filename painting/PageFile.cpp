@@ -38,13 +38,13 @@ double Fraction(const engine::JsonNode& node) {
     return v;
 }
 
-std::shared_ptr<engine::gfx::Image> LoadImage(const std::filesystem::path& file, const PageFile::Header& header) {
+std::shared_ptr<engine::gfx::Image> LoadImage(const std::filesystem::path& file, const PageFile::Header& header, PageData::Image which) {
     std::ifstream in(file, std::ios::binary);
     if (!in) throw engine::ContentError(file.string(), "", "cannot be read");
     const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     std::shared_ptr<engine::gfx::Image> image;
     try {
-        image = engine::gfx::Png::Decode(bytes);
+        image = PageData::DecodeImage(which, bytes.data(), bytes.size());
     } catch (const std::exception& e) {
         throw engine::ContentError(file.string(), "", e.what());
     }
@@ -111,19 +111,11 @@ std::shared_ptr<PageData> PageFile::Read(const std::filesystem::path& folder, en
     auto header = ReadHeader(json);
     std::shared_ptr<engine::gfx::Image> main, mask, lines;
     // Each image is read, decoded and prepared in one piece; with a pool the
-    // three pieces run side by side. SetUp below then finds them prepared.
-    std::vector<std::function<void()>> reads{[&] {
-                                                 main = LoadImage(folder / "main.png", header);
-                                                 GreyPicture::Of(*main);
-                                             },
-                                             [&] {
-                                                 mask = LoadImage(folder / "mask.png", header);
-                                                 engine::gfx::ColorSpanIndex::Of(*mask);
-                                             },
-                                             [&] {
-                                                 lines = LoadImage(folder / "lines.png", header);
-                                                 engine::gfx::AlphaRuns::Of(*lines);
-                                             }};
+    // three pieces run side by side. What the passes derive from each image is
+    // made row by row as it decodes; SetUp below then finds it prepared.
+    std::vector<std::function<void()>> reads{[&] { main = LoadImage(folder / "main.png", header, PageData::Image::Main); },
+                                             [&] { mask = LoadImage(folder / "mask.png", header, PageData::Image::Mask); },
+                                             [&] { lines = LoadImage(folder / "lines.png", header, PageData::Image::Lines); }};
     if (pool) pool->RunAll(std::move(reads));
     else for (auto& read : reads) read();
     auto page = std::make_shared<PageData>();

@@ -4,9 +4,10 @@
 
 #include <algorithm>
 
+#include <cmath>
+
 #if defined(__SSE2__)
 #include <emmintrin.h>
-#include <cmath>
 #endif
 
 namespace painting {
@@ -40,29 +41,31 @@ inline void TutorialGroup(Pixel* out, const Pixel* cur, const Pixel* prev, const
 #endif
 } // namespace
 
-void TutorialHighlightShader::Run(const PassContext& context, int, int y0, int y1) const {
-    const Texture& cur = context.source;
-    RenderTarget& dst = context.target;
-    const Texture* prev = context.material.GetTexture(prevTex_);
-    const Texture* picture = context.material.GetTexture(colorTex_);
-    if (!picture || picture->Empty()) return;
-    const std::uint32_t blend = static_cast<std::uint32_t>(std::lround(engine::Clamp01(context.material.GetFloat(blend_)) * 256.0f));
-    const int w = dst.Width(), h = dst.Height();
-    auto rowOf = [&](const Texture* t, int y, int slot) -> const Pixel* {
-        if (!t || t->Empty()) return ZeroRow(w);
-        if (t->Width() == w && t->Height() == h) return t->Row(y);
-        Pixel* buffer = ScratchRow(slot, w);
-        NearestMap(*t, w, h).GatherRow(*t, y, buffer);
-        return buffer;
-    };
-    for (int y = y0; y < y1; ++y) {
+namespace {
+class TutorialRows : public RowPass {
+public:
+    TutorialRows(const Texture& cur, const Texture* prev, const Texture* picture, std::uint32_t blend, int w, int h)
+        : cur_(cur), prev_(prev), picture_(picture), blend_(blend), w_(w), h_(h) {}
+
+    void Row(int y, Pixel* out) const override {
+        const std::uint32_t blend = blend_;
+        const int w = w_, h = h_;
+        const Texture& cur = cur_;
+        const Texture* prev = prev_;
+        const Texture* picture = picture_;
+        auto rowOf = [&](const Texture* t, int row, int slot) -> const Pixel* {
+            if (!t || t->Empty()) return ZeroRow(w);
+            if (t->Width() == w && t->Height() == h) return t->Row(row);
+            Pixel* buffer = ScratchRow(slot, w);
+            NearestMap(*t, w, h).GatherRow(*t, row, buffer);
+            return buffer;
+        };
         // A settled cross-fade reads one pattern only; the other counts as clear.
         const bool curUsed = blend != 0, prevUsed = blend != 256;
         const auto* clearTiles = reinterpret_cast<const std::uint8_t*>(ZeroRow(w));
         const Pixel* c = curUsed ? rowOf(&cur, y, 0) : ZeroRow(w);
         const Pixel* p = prevUsed ? rowOf(prev, y, 1) : ZeroRow(w);
         const Pixel* pic = nullptr;
-        Pixel* out = dst.Row(y);
         // Tiles neither pattern covers are skipped unread.
         const std::uint8_t* curTiles = !curUsed ? clearTiles : cur.Width() == w && cur.Height() == h ? cur.CoverageRow(y) : nullptr;
         const std::uint8_t* prevTiles = !prevUsed ? clearTiles : prev && prev->Width() == w && prev->Height() == h ? prev->CoverageRow(y) : nullptr;
@@ -99,6 +102,28 @@ void TutorialHighlightShader::Run(const PassContext& context, int, int y0, int y
             x = end;
         }
     }
+
+private:
+    const Texture& cur_;
+    const Texture* prev_;
+    const Texture* picture_;
+    std::uint32_t blend_;
+    int w_, h_;
+};
+} // namespace
+
+std::unique_ptr<RowPass> TutorialHighlightShader::PrepareRows(const PassContext& context, int) const {
+    const Texture* picture = context.material.GetTexture(colorTex_);
+    if (!picture || picture->Empty()) return nullptr;
+    const std::uint32_t blend = static_cast<std::uint32_t>(std::lround(engine::Clamp01(context.material.GetFloat(blend_)) * 256.0f));
+    return std::make_unique<TutorialRows>(context.source, context.material.GetTexture(prevTex_), picture, blend, context.target.Width(),
+                                          context.target.Height());
+}
+
+void TutorialHighlightShader::Run(const PassContext& context, int pass, int y0, int y1) const {
+    const auto rows = PrepareRows(context, pass);
+    if (!rows) return;
+    for (int y = y0; y < y1; ++y) rows->Row(y, context.target.Row(y));
 }
 
 } // namespace painting

@@ -12,6 +12,8 @@ class TutorialHighlightShader : public engine::gfx::Shader {
 public:
     explicit TutorialHighlightShader(std::string name = "TutorialHighlight");
     void Run(const engine::gfx::PassContext& context, int pass, int y0, int y1) const override;
+    // Every size of pattern and picture has a row form.
+    std::unique_ptr<engine::gfx::RowPass> PrepareRows(const engine::gfx::PassContext& context, int pass) const override;
 
 private:
     int prevTex_, colorTex_, blend_;

@@ -29,8 +29,11 @@ std::pair<int, int> ChannelRange(float value, float reach, float limit) {
 }
 } // namespace
 
+namespace {
+const int key = 0;
+} // namespace
+
 std::shared_ptr<const ColorSpanIndex> ColorSpanIndex::Of(const Texture& texture) {
-    static const int key = 0;
     if (auto cached = texture.Derived(&key)) return std::static_pointer_cast<const ColorSpanIndex>(cached);
     auto built = Build(texture);
     texture.SetDerived(&key, built);
@@ -38,23 +41,50 @@ std::shared_ptr<const ColorSpanIndex> ColorSpanIndex::Of(const Texture& texture)
 }
 
 std::shared_ptr<const ColorSpanIndex> ColorSpanIndex::Build(const Texture& texture) {
+    Builder builder(texture.Width(), texture.Height());
+    for (int y = 0; y < texture.Height(); ++y) builder.AddRow(y, texture.Row(y));
+    return builder.Finish();
+}
+
+ColorSpanIndex::Builder::Builder(int width, int height) : width_(width), height_(height), rows_(static_cast<std::size_t>(height)) {}
+
+void ColorSpanIndex::Builder::AddRow(int y, const Pixel* row) {
+    const std::size_t begin = runs_.size();
+    const int w = width_;
+    int x = 0;
+    while (x < w) {
+        const Pixel c = row[x];
+        int end = x + 1;
+        while (end < w && row[end] == c) ++end;
+        runs_.push_back({end, c});
+        x = end;
+    }
+    rows_[static_cast<std::size_t>(y)] = {begin, runs_.size()};
+}
+
+std::shared_ptr<const ColorSpanIndex> ColorSpanIndex::Builder::Finish(const Texture& texture) {
+    auto built = Finish();
+    texture.SetDerived(&key, built);
+    return built;
+}
+
+std::shared_ptr<const ColorSpanIndex> ColorSpanIndex::Builder::Finish() {
     auto index = std::make_shared<ColorSpanIndex>();
-    index->width_ = texture.Width();
-    index->height_ = texture.Height();
+    index->width_ = width_;
+    index->height_ = height_;
     std::unordered_map<Pixel, int> byColor;
     auto& regions = index->regions_;
-    const int w = texture.Width();
     int lastRegion = -1;
     Pixel lastColor = 0;
-    index->rowStart_.reserve(static_cast<std::size_t>(texture.Height()) + 1);
-    for (int y = 0; y < texture.Height(); ++y) {
+    index->rowStart_.reserve(static_cast<std::size_t>(height_) + 1);
+    index->runs_.reserve(runs_.size());
+    for (int y = 0; y < height_; ++y) {
         index->rowStart_.push_back(index->runs_.size());
-        const Pixel* row = texture.Row(y);
+        const auto [from, to] = rows_[static_cast<std::size_t>(y)];
         int x = 0;
-        while (x < w) {
-            const Pixel c = row[x];
-            int end = x + 1;
-            while (end < w && row[end] == c) ++end;
+        for (std::size_t i = from; i < to; ++i) {
+            const Pixel c = runs_[i].color;
+            const int end = runs_[i].x1;
             if (lastRegion < 0 || c != lastColor) {
                 auto [it, inserted] = byColor.try_emplace(c, static_cast<int>(regions.size()));
                 if (inserted) {

@@ -35,6 +35,27 @@ public:
     static std::shared_ptr<const ColorSpanIndex> Of(const Texture& texture);
     static std::shared_ptr<const ColorSpanIndex> Build(const Texture& texture);
 
+    // Made one row at a time, in any order, as the image's rows arrive (while
+    // it decodes): each row's runs are found at once, the regions are put
+    // together in row order by Finish, which gives what Build gives.
+    class Builder {
+    public:
+        Builder(int width, int height);
+        void AddRow(int y, const Pixel* row);
+        std::shared_ptr<const ColorSpanIndex> Finish();
+        // Finish, and the index filed with the texture as Of would.
+        std::shared_ptr<const ColorSpanIndex> Finish(const Texture& texture);
+
+    private:
+        struct RowRun {
+            int x1;
+            Pixel color;
+        };
+        int width_, height_;
+        std::vector<RowRun> runs_;                 // rows as they came
+        std::vector<std::pair<std::size_t, std::size_t>> rows_; // each row's runs in runs_
+    };
+
     int Width() const { return width_; }
     int Height() const { return height_; }
     const std::vector<Region>& Regions() const { return regions_; }

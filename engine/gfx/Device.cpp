@@ -100,6 +100,12 @@ void Device::FlushGroup() {
         }
     }
     queue_.erase(queue_.begin(), queue_.begin() + static_cast<std::ptrdiff_t>(first));
+    if (SweepRows(target)) {
+        for (const auto& q : queue_) stats_.passes += q.pass < 0 ? q.material.GetShader()->PassCount() : 1;
+        queue_.clear();
+        target.MarkChanged();
+        return;
+    }
     // The queue runs in order: fused runs as one sweep each, the passes between
     // them band by band.
     std::size_t begin = 0;
@@ -125,6 +131,44 @@ void Device::FlushGroup() {
     for (const auto& q : queue_) stats_.passes += q.pass < 0 ? q.material.GetShader()->PassCount() : 1;
     queue_.clear();
     target.MarkChanged();
+}
+
+bool Device::SweepRows(RenderTarget& target) {
+    if (!rowSweeps_ || queue_.size() < 2) return false;
+    // The sweep leaves every row covered, as the last pass would.
+    const auto& last = queue_.back();
+    const Shader& lastShader = *last.material.GetShader();
+    if (lastShader.KeepsCoverage(last.pass < 0 ? lastShader.PassCount() - 1 : last.pass)) return false;
+    std::vector<std::unique_ptr<RowPass>> rows;
+    for (const auto& q : queue_) {
+        const Shader& shader = *q.material.GetShader();
+        const PassContext context{*q.source, target, q.material};
+        const int firstPass = q.pass < 0 ? 0 : q.pass;
+        const int lastPass = q.pass < 0 ? shader.PassCount() - 1 : q.pass;
+        for (int p = firstPass; p <= lastPass; ++p) {
+            auto row = shader.PrepareRows(context, p);
+            if (!row) return false;
+            rows.push_back(std::move(row));
+        }
+    }
+    const auto& head = queue_.front();
+    const Shader& headShader = *head.material.GetShader();
+    const bool replaces = head.pass >= 0 || headShader.PassCount() == 1
+                              ? headShader.ReplacesAll({*head.source, target, head.material}, head.pass < 0 ? 0 : head.pass)
+                              : false;
+    const int w = target.Width();
+    if (rowBuffer_.size() < static_cast<std::size_t>(w)) rowBuffer_.resize(static_cast<std::size_t>(w));
+    Pixel* row = rowBuffer_.data();
+    for (int y = 0; y < target.Height(); ++y) {
+        // The row is built in the buffer and written out once, without the
+        // target's old pixels being read when the first pass replaces them.
+        if (!replaces) std::memcpy(row, target.Row(y), static_cast<std::size_t>(w) * sizeof(Pixel));
+        for (const auto& pass : rows) pass->Row(y, row);
+        StreamPixels(target.Row(y), row, w);
+    }
+    StreamFence();
+    target.SetRowsCovered(0, target.Height());
+    return true;
 }
 
 std::size_t Device::FusedRunEnd(RenderTarget& target, std::size_t begin) const {

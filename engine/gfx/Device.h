@@ -60,10 +60,15 @@ public:
 
     // Between these calls, shader blits into `target` are queued and then run
     // band by band of rows, so the target's rows stay in cache across passes, as
-    // a tiled GPU does. Consecutive passes of a shader that fuses them run as
-    // one sweep over all rows instead. Blits that read the target or draw
+    // a tiled GPU does. When every queued pass has a row form they all run in
+    // one sweep, row by row over a row buffer written to the target once.
+    // Otherwise consecutive passes of a shader that fuses them run as one sweep
+    // over all rows. Blits that read the target or draw
     // elsewhere run the queue first.
     void BeginPassGroup(RenderTarget& target);
+    // Whether groups run as one sweep of rows when they can (on by default);
+    // off, they run band by band, which must give the same pixels.
+    void SetRowSweeps(bool on) { rowSweeps_ = on; }
     void EndPassGroup();
 
     const DeviceStats& Stats() const { return stats_; }
@@ -78,6 +83,9 @@ private:
     void RunPasses(const Texture& source, RenderTarget& target, const Material& material, int pass);
     void FlushGroup();
     void RunBanded(RenderTarget& target, std::size_t begin, std::size_t end);
+    // Runs the whole queue as one sweep of rows when every pass has a row
+    // form; false (nothing run) when one has none.
+    bool SweepRows(RenderTarget& target);
     // One past the last queued pass that fuses with the run starting at `begin`.
     std::size_t FusedRunEnd(RenderTarget& target, std::size_t begin) const;
 
@@ -86,6 +94,8 @@ private:
     std::shared_ptr<RenderTarget> active_;
     RenderTarget* groupTarget_ = nullptr;
     std::vector<QueuedPass> queue_;
+    std::vector<Pixel> rowBuffer_;
+    bool rowSweeps_ = true;
 };
 
 } // namespace engine::gfx

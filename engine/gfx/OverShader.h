@@ -9,6 +9,7 @@ class OverShader : public Shader {
 public:
     explicit OverShader(std::string name = "Over") : Shader(std::move(name)) {}
     void Run(const PassContext& context, int pass, int y0, int y1) const override;
+    std::unique_ptr<RowPass> PrepareRows(const PassContext& context, int pass) const override;
 };
 
 } // namespace engine::gfx

@@ -107,7 +107,27 @@ inline void BlendOverRow(Pixel* dst, const Pixel* src, int n) {
             continue;
         }
         // A mixed stretch (an edge of paint) is blended without further tests:
-        // per-group branches there are mispredicted more often than not.
+        // per-group branches there are mispredicted more often than not. When
+        // every alpha in it is 0 or 255, as at the edge of a region painted
+        // with an opaque picture, the blend is a select of source or
+        // destination, which is what blending by those alphas gives.
+        const __m128i a0 = _mm_and_si128(s0, alphaMask), a1 = _mm_and_si128(s1, alphaMask);
+        const __m128i a2 = _mm_and_si128(s2, alphaMask), a3 = _mm_and_si128(s3, alphaMask);
+        const __m128i f0 = _mm_cmpeq_epi32(a0, alphaMask), f1 = _mm_cmpeq_epi32(a1, alphaMask);
+        const __m128i f2 = _mm_cmpeq_epi32(a2, alphaMask), f3 = _mm_cmpeq_epi32(a3, alphaMask);
+        const __m128i settled = _mm_and_si128(_mm_and_si128(_mm_or_si128(f0, _mm_cmpeq_epi32(a0, zero)), _mm_or_si128(f1, _mm_cmpeq_epi32(a1, zero))),
+                                              _mm_and_si128(_mm_or_si128(f2, _mm_cmpeq_epi32(a2, zero)), _mm_or_si128(f3, _mm_cmpeq_epi32(a3, zero))));
+        if (_mm_movemask_epi8(settled) == 0xFFFF) {
+            auto select = [&](int at, __m128i s, __m128i full) {
+                const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + at));
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + at), _mm_or_si128(_mm_and_si128(full, s), _mm_andnot_si128(full, d)));
+            };
+            select(i, s0, f0);
+            select(i + 4, s1, f1);
+            select(i + 8, s2, f2);
+            select(i + 12, s3, f3);
+            continue;
+        }
         blend(i, s0);
         blend(i + 4, s1);
         blend(i + 8, s2);
@@ -154,6 +174,14 @@ inline int ClearRun(const Pixel* a, const Pixel* b, int start, int n) {
     int i = start;
     while (i + 4 <= n && !AnyAlpha4(a + i, b + i)) i += 4;
     return i - start;
+}
+
+// Asks for the cache lines of n pixels ahead of their use. Passes that read
+// scattered tiles of a large texture prefetch the tiles of the next row while
+// drawing this one, since the hardware finds no stream in such reads.
+inline void PrefetchPixels(const Pixel* p, int n) {
+    constexpr int LINE = 64 / sizeof(Pixel);
+    for (int i = 0; i < n; i += LINE) __builtin_prefetch(p + i, 0, 3);
 }
 
 inline void FillRow(Pixel* dst, Pixel value, int n) { std::fill(dst, dst + n, value); }

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -25,6 +26,16 @@ public:
     static std::shared_ptr<Image> Decode(const std::vector<std::uint8_t>& bytes, const std::string& source = {}) {
         return Decode(bytes.data(), bytes.size(), source);
     }
+    // Decodes as above and hands over each row as soon as it is decoded, so
+    // data derived from the rows is made while the rest decodes, from rows
+    // still in the cache. `begin` learns the size first; rows come in the
+    // file's order (y = height - 1 first), each once.
+    struct RowSink {
+        std::function<void(int width, int height)> begin;
+        std::function<void(int y, const Pixel* row)> row;
+    };
+    static std::shared_ptr<Image> Decode(const std::uint8_t* data, std::size_t size, const std::string& source, const RowSink& sink);
+
     static std::vector<std::uint8_t> Encode(const Texture& image);
 
     static std::shared_ptr<Image> Load(const std::filesystem::path& path);

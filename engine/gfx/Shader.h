@@ -3,6 +3,7 @@
 #include "engine/gfx/Material.h"
 #include "engine/gfx/RenderTarget.h"
 
+#include <memory>
 #include <span>
 #include <string>
 #include <vector>
@@ -15,6 +16,17 @@ struct PassContext {
     const Texture& source;
     RenderTarget& target;
     const Material& material;
+};
+
+// A pass made ready to draw single rows, so that a sweep can run several
+// passes one row at a time over a row buffer: the row stays in the first-level
+// cache across the passes and is written to the target once.
+class RowPass {
+public:
+    virtual ~RowPass() = default;
+    // Draws the pass over row y, whose current pixels `row` holds (the target's
+    // width of them); the pass reads the target through `row` only.
+    virtual void Row(int y, Pixel* row) const = 0;
 };
 
 // A shader is a C++ class with numbered passes. The device calls Run once per
@@ -56,6 +68,15 @@ public:
     // device counts each as a pass of its own.
     virtual void RunFused(std::span<const PassContext> passes, int pass, int y0, int y1) const {
         for (const auto& context : passes) Run(context, pass, y0, y1);
+    }
+
+    // The pass in row form for this context, or null when it has none (the
+    // device then runs it by bands). Drawing every row with it gives what Run
+    // gives.
+    virtual std::unique_ptr<RowPass> PrepareRows(const PassContext& context, int pass) const {
+        (void)context;
+        (void)pass;
+        return nullptr;
     }
 
     // Whether the pass updates the target's coverage tiles itself; if not, the

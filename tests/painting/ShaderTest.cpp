@@ -9,14 +9,38 @@ using namespace engine::gfx;
 using engine::Color;
 
 TEST(GreyPicture, WholePictureMatchesThePerPixelRule) {
-    // An odd width, so both the four-pixel path and the tail run.
-    Image picture(37, 5);
-    std::uint32_t seed = 1;
-    for (std::size_t i = 0; i < picture.PixelCount(); ++i) picture.Data()[i] = seed = seed * 1664525u + 1013904223u;
-    picture.Apply();
-    auto grey = GreyPicture::Of(picture);
-    for (std::size_t i = 0; i < picture.PixelCount(); ++i) ASSERT_EQ(grey->Data()[i], GreyPicture::Grey(picture.Data()[i])) << i;
-    EXPECT_EQ(GreyPicture::Of(picture), grey);
+    // An odd width, so the vector loops and their tails both run; a picture
+    // with translucent pixels and the same picture made opaque.
+    for (const bool opaque : {false, true}) {
+        SCOPED_TRACE(opaque ? "opaque" : "translucent");
+        Image picture(37, 5);
+        std::uint32_t seed = 1;
+        for (std::size_t i = 0; i < picture.PixelCount(); ++i) {
+            seed = seed * 1664525u + 1013904223u;
+            picture.Data()[i] = opaque ? (seed | 0xFF000000u) : seed;
+        }
+        picture.Apply();
+        auto grey = GreyPicture::Of(picture);
+        EXPECT_EQ(grey->Opaque(), opaque);
+        EXPECT_EQ(GreyPicture::IsOpaque(picture), opaque);
+        std::vector<Pixel> row(37);
+        for (int y = 0; y < picture.Height(); ++y) {
+            grey->ExpandRow(picture.Row(y), y, 0, picture.Width(), row.data());
+            for (int x = 0; x < picture.Width(); ++x) {
+                ASSERT_EQ(grey->PixelAt(picture, x, y), GreyPicture::Grey(picture.PixelAt(x, y))) << x << "," << y;
+                ASSERT_EQ(row[static_cast<std::size_t>(x)], GreyPicture::Grey(picture.PixelAt(x, y))) << x << "," << y;
+            }
+            // A stretch from the middle of a row.
+            grey->ExpandRow(picture.Row(y), y, 5, 20, row.data());
+            for (int x = 5; x < 25; ++x) ASSERT_EQ(row[static_cast<std::size_t>(x - 5)], GreyPicture::Grey(picture.PixelAt(x, y))) << x << "," << y;
+        }
+        EXPECT_EQ(GreyPicture::Of(picture), grey);
+        // New pixels make a new grey picture.
+        picture.Data()[0] = 0u;
+        picture.Apply();
+        EXPECT_NE(GreyPicture::Of(picture), grey);
+        EXPECT_FALSE(GreyPicture::IsOpaque(picture));
+    }
 }
 
 namespace {
