@@ -2,6 +2,7 @@
 
 #include "album/LevelButton.h"
 #include "album/LevelList.h"
+#include "engine/core/Lifetime.h"
 #include "engine/core/Node.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -29,12 +30,10 @@ constexpr float CARD_W = 320, CARD_H = 390, COLUMN = 340, ROW = 420, TOP = 30;
 constexpr float FRAME = 10;
 constexpr int COLUMNS = 3;
 
+// The handler runs while the component lives; the subscription lasts as long as the event.
 template <class T, class E, class F>
 void Bind(E& event, T& component, F handler) {
-    engine::Ref<T> ref(&component);
-    event.Subscribe([ref, handler](auto&&...) {
-        if (auto* c = ref.Get()) handler(*c);
-    }).Release();
+    event.Subscribe(engine::BindTo(component, std::move(handler))).Release();
 }
 
 engine::ui::RectTransform& Inset(engine::Node& parent, const std::string& name, float inset) {

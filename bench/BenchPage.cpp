@@ -1,6 +1,7 @@
 #include "BenchPage.h"
 
 #include "engine/gfx/Png.h"
+#include "tests/support/GeneratedPage.h"
 
 #include <cmath>
 #include <algorithm>
@@ -11,15 +12,6 @@ using namespace engine;
 using namespace engine::gfx;
 
 namespace {
-
-std::uint32_t Hash(std::uint32_t x) {
-    x ^= x >> 16;
-    x *= 0x7feb352dU;
-    x ^= x >> 15;
-    x *= 0x846ca68bU;
-    x ^= x >> 16;
-    return x;
-}
 
 Pixel MaskPixel(int region) {
     // Distinct, well separated colours: region number in r, g and b.
@@ -33,8 +25,8 @@ BenchPage Make(int width, int height, int grid) {
     const auto cells = static_cast<std::size_t>(GRID) * static_cast<std::size_t>(GRID);
     std::vector<float> sx(cells), sy(cells);
     for (int i = 0; i < GRID * GRID; ++i) {
-        sx[static_cast<std::size_t>(i)] = (static_cast<float>(i % GRID) + 0.15f + 0.7f * static_cast<float>(Hash(i * 2u) % 1000) / 1000.0f) * cellW;
-        sy[static_cast<std::size_t>(i)] = (static_cast<float>(i / GRID) + 0.15f + 0.7f * static_cast<float>(Hash(i * 2u + 1) % 1000) / 1000.0f) * cellH;
+        sx[static_cast<std::size_t>(i)] = (static_cast<float>(i % GRID) + 0.15f + 0.7f * static_cast<float>(PixelHash(i * 2u) % 1000) / 1000.0f) * cellW;
+        sy[static_cast<std::size_t>(i)] = (static_cast<float>(i / GRID) + 0.15f + 0.7f * static_cast<float>(PixelHash(i * 2u + 1) % 1000) / 1000.0f) * cellH;
     }
     const int disc = GRID * GRID;
     const float dcx = width * 0.37f, dcy = height * 0.61f;
@@ -65,7 +57,7 @@ BenchPage Make(int width, int height, int grid) {
             }
             region[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)] = best;
             mask->Row(y)[x] = MaskPixel(best);
-            const std::uint32_t h = Hash(static_cast<std::uint32_t>(best) + 77u);
+            const std::uint32_t h = PixelHash(static_cast<std::uint32_t>(best) + 77u);
             main->Row(y)[x] = PackPixel((h & 0xFF) / 2 + static_cast<std::uint32_t>(x * 64 / width), ((h >> 8) & 0xFF) / 2 + static_cast<std::uint32_t>(y * 64 / height),
                                         (h >> 16) & 0xFF, 255);
         }
@@ -94,12 +86,7 @@ BenchPage Make(int width, int height, int grid) {
     out.mainPng = Png::Encode(*main);
     out.maskPng = Png::Encode(*mask);
     out.linePng = Png::Encode(*lines);
-    out.page = std::make_shared<painting::PageData>();
-    out.page->SetMainTexture(main);
-    out.page->SetMaskTexture(mask);
-    out.page->SetLineTexture(lines);
-    out.page->SetPalette(std::move(palette));
-    out.page->SetUp();
+    out.page = AssemblePage(main, mask, lines, std::move(palette));
     return out;
 }
 

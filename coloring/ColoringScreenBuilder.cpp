@@ -14,6 +14,7 @@
 #include "coloring/RewardedHintButton.h"
 #include "coloring/ScalableLabelsUI.h"
 #include "coloring/WinSequence.h"
+#include "engine/core/Lifetime.h"
 #include "engine/core/Node.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
@@ -52,12 +53,10 @@ static_assert(VIEW_Y - VIEW_SIZE / 2 >= PALETTE_HEIGHT && VIEW_Y + VIEW_SIZE / 2
 constexpr Color PAPER{0.97f, 0.95f, 0.91f, 1};
 constexpr Color INK{0.25f, 0.22f, 0.2f, 1};
 
+// The handler runs while the component lives; the subscription lasts as long as the event.
 template <class T, class E, class F>
 void Bind(E& event, T& component, F handler) {
-    engine::Ref<T> ref(&component);
-    event.Subscribe([ref, handler](auto&&...) {
-        if (auto* c = ref.Get()) handler(*c);
-    }).Release();
+    event.Subscribe(engine::BindTo(component, std::move(handler))).Release();
 }
 
 engine::ui::RectTransform& StretchRect(engine::Node& parent, const std::string& name) {

@@ -11,17 +11,10 @@
 #include "engine/ui/RectTransform.h"
 #include "monetisation/RegionalEdition.h"
 #include "painting/PageData.h"
+#include "painting/Utility.h"
 #include "screens/ScreenManager.h"
 
 namespace coloring {
-
-namespace {
-engine::ui::TextureRef TextureOf(std::shared_ptr<engine::gfx::Texture> texture, const char* name) {
-    if (!texture) return {};
-    const int w = texture->Width(), h = texture->Height();
-    return engine::ui::TextureRef::Of(std::move(texture), w, h, name);
-}
-} // namespace
 
 CompletedScreen::CompletedScreen() : screens::ScreenBehaviour(SCREEN_ID) {}
 
@@ -96,8 +89,8 @@ void CompletedScreen::LoadPage(app::PageID id) {
     book->LoadPageData(id, [self, weakBook](std::shared_ptr<painting::PageData> page) {
         if (!page) return;
         if (auto* s = self.Get()) {
-            if (auto* color = s->m_colorLayer.Get()) color->SetTexture(TextureOf(page->MainTexture(), "Main"));
-            if (auto* lines = s->m_linesLayer.Get()) lines->SetTexture(TextureOf(page->LineTexture(), "Lines"));
+            if (auto* color = s->m_colorLayer.Get()) color->SetTexture(painting::Utility::TextureOf(page->MainTexture(), "Main"));
+            if (auto* lines = s->m_linesLayer.Get()) lines->SetTexture(painting::Utility::TextureOf(page->LineTexture(), "Lines"));
         }
         // The layers keep the images; the book's hold is not needed any more.
         if (auto b = weakBook.lock()) b->Return(page);

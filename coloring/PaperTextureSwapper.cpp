@@ -5,16 +5,13 @@
 #include "engine/ui/RawImage.h"
 #include "painting/Canvas.h"
 #include "painting/PageData.h"
+#include "painting/Utility.h"
 
 namespace coloring {
 
-namespace {
-engine::ui::TextureRef TextureOf(std::shared_ptr<engine::gfx::Texture> texture, const char* name) {
-    if (!texture) return {};
-    const int w = texture->Width(), h = texture->Height();
-    return engine::ui::TextureRef::Of(std::move(texture), w, h, name);
-}
+using painting::Utility;
 
+namespace {
 std::shared_ptr<engine::gfx::Texture> WhiteImage() {
     auto white = std::make_shared<engine::gfx::Image>(1, 1);
     white->SetPixel(0, 0, engine::Color::White());
@@ -35,10 +32,10 @@ void PaperTextureSwapper::Swap(const std::shared_ptr<painting::PageData>& page, 
         auto* image = swap.m_original.Get();
         if (!image) continue;
         switch (swap.m_swapType) {
-        case SwapType::AnimatedColor: image->SetTexture(canvas ? TextureOf(canvas->ColorTexture, "Paint") : engine::ui::TextureRef()); break;
-        case SwapType::CompletedColor: image->SetTexture(TextureOf(page ? page->MainTexture() : nullptr, "Main")); break;
-        case SwapType::White: image->SetTexture(TextureOf(WhiteImage(), "White")); break;
-        case SwapType::Lines: image->SetTexture(TextureOf(page ? page->LineTexture() : nullptr, "Lines")); break;
+        case SwapType::AnimatedColor: image->SetTexture(canvas ? Utility::TextureOf(canvas->ColorTexture, "Paint") : engine::ui::TextureRef()); break;
+        case SwapType::CompletedColor: image->SetTexture(Utility::TextureOf(page ? page->MainTexture() : nullptr, "Main")); break;
+        case SwapType::White: image->SetTexture(Utility::TextureOf(WhiteImage(), "White")); break;
+        case SwapType::Lines: image->SetTexture(Utility::TextureOf(page ? page->LineTexture() : nullptr, "Lines")); break;
         default: throw engine::ArgumentOutOfRangeError("m_swapType");
         }
     }

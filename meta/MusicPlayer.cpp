@@ -31,11 +31,6 @@ void MusicPlayer::Start() {
     ApplySwitch();
 }
 
-std::shared_ptr<const engine::AudioClip> MusicPlayer::CurrentClip() const {
-    auto* s = source.Get();
-    return s ? s->Clip() : nullptr;
-}
-
 void MusicPlayer::ApplySwitch() {
     if (auto* s = source.Get()) s->SetMute(!settings->MusicEnabled());
 }

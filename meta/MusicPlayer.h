@@ -31,8 +31,6 @@ public:
     void Inject(const engine::Container& container) override;
     void ChangeMusic(std::shared_ptr<const engine::AudioClip> newMusic, float fadeOut, float fadeIn) override;
 
-    std::shared_ptr<const engine::AudioClip> CurrentClip() const;
-
 protected:
     void Awake() override;
     void Start() override;

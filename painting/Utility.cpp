@@ -32,6 +32,12 @@ engine::ui::SpritePtr Utility::CreateFullTextureSprite(std::shared_ptr<engine::g
     return std::make_shared<const engine::ui::Sprite>(std::move(sprite));
 }
 
+engine::ui::TextureRef Utility::TextureOf(std::shared_ptr<engine::gfx::Texture> texture, std::string name) {
+    if (!texture) return {};
+    const int w = texture->Width(), h = texture->Height();
+    return engine::ui::TextureRef::Of(std::move(texture), w, h, std::move(name));
+}
+
 std::string Utility::ToString(const engine::Color& c) {
     char text[96];
     std::snprintf(text, sizeof text, "RGBA(%.3f, %.3f, %.3f, %.3f)", static_cast<double>(c.r), static_cast<double>(c.g), static_cast<double>(c.b),

@@ -24,6 +24,11 @@ public:
     // draws sprites at 100 pixels per unit over their full rectangle.
     static engine::ui::SpritePtr CreateFullTextureSprite(std::shared_ptr<engine::gfx::Texture> texture);
 
+    // A UI handle on a whole texture, sized as the texture is now; empty for
+    // none. It holds the device's texture type, so a renderer reads images and
+    // render targets alike.
+    static engine::ui::TextureRef TextureOf(std::shared_ptr<engine::gfx::Texture> texture, std::string name);
+
     // "RGBA(r, g, b, a)" with three decimals, as colours appear in messages.
     static std::string ToString(const engine::Color& c);
 };

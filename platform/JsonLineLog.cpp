@@ -2,6 +2,8 @@
 
 #include "engine/core/Log.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <ctime>
 #include <filesystem>
@@ -23,7 +25,7 @@ void JsonLineLog::RotateIfFull(std::size_t adding) {
     if (*size_ == 0 || *size_ + adding <= maxBytes_) return;
     auto numbered = [&](int n) {
         auto p = path;
-        p += "." + std::to_string(n);
+        p += fmt::format(".{}", n);
         return p;
     };
     std::filesystem::remove(numbered(keptFiles_), ec);

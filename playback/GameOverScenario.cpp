@@ -3,7 +3,6 @@
 #include "engine/core/Lifetime.h"
 #include "monetisation/IAdsSupplier.h"
 #include "monetisation/TorvaneConstants.h"
-#include "platform/TorvaneGameConfig.h"
 #include "playback/EntryPoint.h"
 #include "playback/IChoiceMaker.h"
 #include "playback/Jump.h"
@@ -21,8 +20,7 @@ constexpr float CURTAIN_OPEN_DELAY = 0.2f;
 } // namespace
 
 void GameOverScenario::OnNotify(GameOverMarker& marker, EntryPoint& input) {
-    const bool rewardless = s.configuration && platform::TorvaneGameConfig::Read(*s.configuration).Rewardless();
-    if (rewardless) FreeRevive(input.weak_from_this());
+    if (s.level.FreeRevives()) FreeRevive(input.weak_from_this());
     else RewardedRevive(marker.Actor(), input.weak_from_this());
 }
 
@@ -35,58 +33,58 @@ void GameOverScenario::FreeRevive(std::weak_ptr<EntryPoint> input) {
         Lose();
         return;
     }
-    s.dimmer->Curtain(true, engine::BindTo(lifetime, [this, input] {
-                          s.state->AttemptIndex += 1;
-                          s.choiceMaker->HideInstant();
-                          s.adsSupplier->PlayInterstitial(GAME_OVER_PLACEMENT, engine::BindTo(lifetime, [this, input] {
-                                                              s.state->CurrentChoice -= 1;
-                                                              s.listener->OnReviveUsed(s.state->CurrentChoice);
-                                                              ReviveFromCheckpoint(input);
-                                                              s.dimmer->Curtain(false, CURTAIN_OPEN_DELAY, {});
-                                                          }));
-                      }));
+    s.level.dimmer->Curtain(true, engine::BindTo(lifetime, [this, input] {
+                                s.state->AttemptIndex += 1;
+                                s.choiceMaker->HideInstant();
+                                s.level.adsSupplier->PlayInterstitial(GAME_OVER_PLACEMENT, engine::BindTo(lifetime, [this, input] {
+                                                                          s.state->CurrentChoice -= 1;
+                                                                          s.level.listener->OnReviveUsed(s.state->CurrentChoice);
+                                                                          ReviveFromCheckpoint(input);
+                                                                          s.level.dimmer->Curtain(false, CURTAIN_OPEN_DELAY, {});
+                                                                      }));
+                            }));
 }
 
 void GameOverScenario::RewardedRevive(ReviveActor actor, std::weak_ptr<EntryPoint> input) {
     const bool canRevive = s.state->CheckpointTimeline != nullptr;
-    s.dimmer->Shadow(true, engine::BindTo(lifetime, [this, canRevive, actor, input] {
-                         if (!canRevive) {
-                             auto request = std::make_shared<screens::Request>();
-                             s.gameOverScreen->Push(*s.screens, request, {});
-                             resolution = request->OnResolved([this] {
-                                 resolution.Reset();
-                                 Lose();
-                                 s.choiceMaker->HideInstant();
-                                 s.dimmer->Shadow(false, {});
-                             });
-                             return;
-                         }
-                         auto request = std::make_shared<ReviveRequest>();
-                         request->Actor = actor;
-                         request->IsTrial = s.userProgress->IsTrialPeriod();
-                         s.reviveScreen->Push(*s.screens, request, {});
-                         resolution = request->OnResolved([this, request, input] {
-                             resolution.Reset();
-                             if (request->Revived) {
-                                 s.state->CurrentChoice -= 1;
-                                 s.state->AttemptIndex += 1;
-                                 s.listener->OnReviveUsed(s.state->CurrentChoice);
-                                 ReviveFromCheckpoint(input);
-                             } else {
-                                 Lose();
-                             }
-                             s.choiceMaker->HideInstant();
-                             s.dimmer->Shadow(false, {});
-                         });
-                     }));
+    s.level.dimmer->Shadow(true, engine::BindTo(lifetime, [this, canRevive, actor, input] {
+                               if (!canRevive) {
+                                   auto request = std::make_shared<screens::Request>();
+                                   s.gameOverScreen->Push(*s.level.screens, request, {});
+                                   resolution = request->OnResolved([this] {
+                                       resolution.Reset();
+                                       Lose();
+                                       s.choiceMaker->HideInstant();
+                                       s.level.dimmer->Shadow(false, {});
+                                   });
+                                   return;
+                               }
+                               auto request = std::make_shared<ReviveRequest>();
+                               request->Actor = actor;
+                               request->IsTrial = s.level.userProgress->IsTrialPeriod();
+                               s.reviveScreen->Push(*s.level.screens, request, {});
+                               resolution = request->OnResolved([this, request, input] {
+                                   resolution.Reset();
+                                   if (request->Revived) {
+                                       s.state->CurrentChoice -= 1;
+                                       s.state->AttemptIndex += 1;
+                                       s.level.listener->OnReviveUsed(s.state->CurrentChoice);
+                                       ReviveFromCheckpoint(input);
+                                   } else {
+                                       Lose();
+                                   }
+                                   s.choiceMaker->HideInstant();
+                                   s.level.dimmer->Shadow(false, {});
+                               });
+                           }));
 }
 
 void GameOverScenario::Lose() {
-    s.adsSupplier->PlayInterstitial(GAME_OVER_PLACEMENT, engine::BindTo(lifetime, [this] {
-                                        const Result failed = Result::MakeFailed();
-                                        if (s.levelEndCallback) s.levelEndCallback(failed);
-                                        s.listener->OnLevelFinished(failed);
-                                    }));
+    s.level.adsSupplier->PlayInterstitial(GAME_OVER_PLACEMENT, engine::BindTo(lifetime, [this] {
+                                              const Result failed = Result::MakeFailed();
+                                              if (s.levelEndCallback) s.levelEndCallback(failed);
+                                              s.level.listener->OnLevelFinished(failed);
+                                          }));
 }
 
 } // namespace story

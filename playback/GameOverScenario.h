@@ -4,6 +4,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Lifetime.h"
 #include "playback/IScenario.h"
+#include "playback/LevelServices.h"
 #include "playback/State.h"
 #include "playback/StoryMarkers.h"
 #include "story/Result.h"
@@ -11,21 +12,9 @@
 #include <functional>
 #include <memory>
 
-namespace app {
-class ILevelListener;
-class IStoreUserProgress;
-} // namespace app
-namespace monetisation {
-class IAdsSupplier;
-}
-namespace platform {
-class IAdvertisingPackage;
-}
 namespace screens {
-class IDimScreen;
-class ScreenManager;
 class ScreenReference;
-} // namespace screens
+}
 
 namespace story {
 
@@ -36,16 +25,11 @@ class IChoiceMaker;
 class GameOverScenario : public IScenario<GameOverMarker> {
 public:
     struct Services {
+        LevelServices level;
         std::shared_ptr<State> state;
-        std::shared_ptr<screens::ScreenManager> screens;
         std::shared_ptr<screens::ScreenReference> gameOverScreen;
         std::shared_ptr<screens::ScreenReference> reviveScreen;
-        engine::Ref<screens::IDimScreen> dimmer;
         engine::Ref<IChoiceMaker> choiceMaker;
-        std::shared_ptr<app::ILevelListener> listener;
-        engine::Ref<monetisation::IAdsSupplier> adsSupplier;
-        engine::Ref<app::IStoreUserProgress> userProgress;
-        std::shared_ptr<platform::IAdvertisingPackage> configuration;
         std::function<void(Result)> levelEndCallback;
     };
 

@@ -2,33 +2,21 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "playback/LevelServices.h"
 #include "story/ILevel.h"
 
 #include <functional>
 #include <memory>
 
-namespace app {
-class ILevelListener;
-class IStoreUserProgress;
-} // namespace app
 namespace engine::timeline {
 class TimelinePlayer;
 }
-namespace monetisation {
-class IAdsSupplier;
-}
-namespace platform {
-class IAdvertisingPackage;
-}
 namespace screens {
-class IDimScreen;
-class ScreenManager;
 class ScreenReference;
-} // namespace screens
+}
 
 namespace story {
 
-class ILevelOwner;
 class IMakeChoices;
 class Level;
 class LevelPlaces;
@@ -71,14 +59,8 @@ private:
     engine::Routine RewardedRevive();
     engine::Routine FreeRevive();
 
-    std::shared_ptr<ILevelOwner> owner;
-    std::shared_ptr<app::ILevelListener> listener;
+    LevelServices services;
     engine::Ref<IMakeChoices> choiceMaker;
-    engine::Ref<screens::IDimScreen> screenDimmer;
-    engine::Ref<monetisation::IAdsSupplier> adsSupplier;
-    engine::Ref<app::IStoreUserProgress> userProgress;
-    std::shared_ptr<platform::IAdvertisingPackage> configuration;
-    std::shared_ptr<screens::ScreenManager> screenManager;
 
     std::shared_ptr<LevelContext> context;
     engine::RoutineHandle playRoutine;

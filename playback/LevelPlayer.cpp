@@ -1,16 +1,11 @@
 #include "playback/LevelPlayer.h"
 
 #include "progress/ILevelListener.h"
-#include "progress/IStoreUserProgress.h"
 #include "engine/core/Node.h"
 #include "engine/di/Container.h"
 #include "engine/timeline/TimelineAsset.h"
 #include "engine/timeline/TimelinePlayer.h"
 #include "meta/IMusicPlayer.h"
-#include "monetisation/IAdsSupplier.h"
-#include "platform/IAdvertisingPackage.h"
-#include "screens/IDimScreen.h"
-#include "screens/ScreenManager.h"
 #include "story/ILevelOwner.h"
 #include "playback/AnimationRestore.h"
 #include "playback/BranchingScenarios.h"
@@ -26,22 +21,16 @@ namespace story {
 
 void LevelPlayer::Inject(const engine::Container& container) {
     choiceMaker = container.ResolveRef<IChoiceMaker>();
-    owner = container.Resolve<ILevelOwner>();
-    listener = container.Resolve<app::ILevelListener>();
-    dimmer = container.ResolveRef<screens::IDimScreen>();
-    adsSupplier = container.ResolveRef<monetisation::IAdsSupplier>();
+    services = LevelServices::Resolve(container);
     musicPlayer = container.ResolveRef<meta::IMusicPlayer>();
-    userProgress = container.ResolveRef<app::IStoreUserProgress>();
-    configuration = container.Resolve<platform::IAdvertisingPackage>();
-    screenManager = container.Resolve<screens::ScreenManager>();
 }
 
 engine::Scene& LevelPlayer::Scene() const { return *GetScene(); }
 
 void LevelPlayer::Awake() {
     details.emplace(m_timelines);
-    owner->Register(*this);
-    listener->Register(*this);
+    services.owner->Register(*this);
+    services.listener->Register(*this);
 }
 
 void LevelPlayer::PlayLevel(std::function<void(Result)> callback) {
@@ -51,16 +40,16 @@ void LevelPlayer::PlayLevel(std::function<void(Result)> callback) {
     }
     state = std::make_shared<State>();
     animationRestore = std::make_shared<AnimationRestore>();
-    progressRestore = std::make_shared<ProgressRestore>(state, listener);
+    progressRestore = std::make_shared<ProgressRestore>(state, services.listener);
     snapshoter = std::make_shared<Snapshoter>(state, std::vector<std::shared_ptr<IRestorable>>{});
     entryPoint = std::make_shared<EntryPoint>(*this);
 
-    entryPoint->AddScenario<ChoiceMarker>(std::make_shared<ChoiceScenario>(state, choiceMaker, m_director, listener));
-    entryPoint->AddScenario<ChoiceReveal>(std::make_shared<RevealScenario>(state, choiceMaker, listener));
+    entryPoint->AddScenario<ChoiceMarker>(std::make_shared<ChoiceScenario>(state, choiceMaker, m_director, services.listener));
+    entryPoint->AddScenario<ChoiceReveal>(std::make_shared<RevealScenario>(state, choiceMaker, services.listener));
     entryPoint->AddScenario<GameOverMarker>(std::make_shared<GameOverScenario>(GameOverScenario::Services{
-        state, screenManager, m_gameOverScreen, m_reviveScreen, dimmer, choiceMaker, listener, adsSupplier, userProgress, configuration, callback}));
-    entryPoint->AddScenario<WinMarker>(std::make_shared<WinScenario>(state, listener, callback));
-    entryPoint->AddScenario<InterstitialMarker>(std::make_shared<InterstitialScenario>(adsSupplier));
+        services, state, m_gameOverScreen, m_reviveScreen, choiceMaker, callback}));
+    entryPoint->AddScenario<WinMarker>(std::make_shared<WinScenario>(state, services.listener, callback));
+    entryPoint->AddScenario<InterstitialMarker>(std::make_shared<InterstitialScenario>(services.adsSupplier));
     entryPoint->AddScenario<Checkpoint>(std::make_shared<CheckpointScenario>(state, snapshoter));
     entryPoint->AddScenario<Jump>(std::make_shared<JumpScenario>(m_director));
     entryPoint->AddScenario<JumpMarker>(std::make_shared<JumpMarkerScenario>(m_director));
@@ -73,7 +62,7 @@ void LevelPlayer::PlayLevel(std::function<void(Result)> callback) {
         directorStarted = director->Started.Subscribe([this](engine::timeline::TimelinePlayer& d) { OnTimelinePlay(d); });
         director->Play();
     }
-    listener->OnLevelStarted();
+    services.listener->OnLevelStarted();
 }
 
 void LevelPlayer::OnTimelinePlay(engine::timeline::TimelinePlayer& director) {

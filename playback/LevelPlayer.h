@@ -4,15 +4,12 @@
 #include "engine/core/Event.h"
 #include "story/ILevel.h"
 #include "playback/LevelDetails.h"
+#include "playback/LevelServices.h"
 
 #include <memory>
 #include <optional>
 #include <vector>
 
-namespace app {
-class ILevelListener;
-class IStoreUserProgress;
-} // namespace app
 namespace engine::timeline {
 class TimelineAsset;
 class TimelinePlayer;
@@ -21,24 +18,15 @@ namespace meta {
 class IMusicPlayer;
 class Vibrator;
 } // namespace meta
-namespace monetisation {
-class IAdsSupplier;
-}
-namespace platform {
-class IAdvertisingPackage;
-}
 namespace screens {
-class IDimScreen;
-class ScreenManager;
 class ScreenReference;
-} // namespace screens
+}
 
 namespace story {
 
 class AnimationRestore;
 class EntryPoint;
 class IChoiceMaker;
-class ILevelOwner;
 class LevelPlaces;
 class ProgressRestore;
 class Snapshoter;
@@ -84,14 +72,8 @@ private:
     void OnTimelinePlay(engine::timeline::TimelinePlayer& director);
 
     engine::Ref<IChoiceMaker> choiceMaker;
-    std::shared_ptr<ILevelOwner> owner;
-    std::shared_ptr<app::ILevelListener> listener;
-    engine::Ref<screens::IDimScreen> dimmer;
-    engine::Ref<monetisation::IAdsSupplier> adsSupplier;
+    LevelServices services;
     engine::Ref<meta::IMusicPlayer> musicPlayer;
-    engine::Ref<app::IStoreUserProgress> userProgress;
-    std::shared_ptr<platform::IAdvertisingPackage> configuration;
-    std::shared_ptr<screens::ScreenManager> screenManager;
 
     std::shared_ptr<EntryPoint> entryPoint;
     std::shared_ptr<AnimationRestore> animationRestore;

@@ -89,13 +89,6 @@ void Engine::Step(double realSeconds) {
     Phase(FramePhase::Render).Raise(time_);
 }
 
-std::size_t Engine::LiveComponentCount() const {
-    return static_cast<std::size_t>(std::count_if(components_.begin(), components_.end(), [](auto& w) {
-        auto c = w.lock();
-        return c && !c->IsDestroyed();
-    }));
-}
-
 void Engine::OnComponentAttached(Component& component) {
     components_.push_back(std::static_pointer_cast<Component>(component.shared_from_this()));
     component.updater_ = this;

@@ -132,8 +132,6 @@ public:
     void Quit() { quitRequested_ = true; }
     bool QuitRequested() const { return quitRequested_; }
 
-    std::size_t LiveComponentCount() const;
-
     // Counts changes of the node trees (nodes made, moved, activated or gone;
     // components added, enabled, disabled or gone), so that lists derived from
     // the trees, such as the UI's hit-test order, are rebuilt only when stale.

@@ -131,6 +131,16 @@ void EventSystem::OnPointer(const RawPointerEvent& event) {
     }
 }
 
+PointerEventData EventSystem::PointerState::EventAt(int id, Vec2 at) const {
+    PointerEventData data;
+    data.pointerId = id;
+    data.position = at;
+    data.pressPosition = pressPosition;
+    data.delta = at - position;
+    data.pressTarget = pressNode;
+    return data;
+}
+
 void EventSystem::Press(int id, Vec2 position) {
     // A second press of a pointer that is already down ends the first one.
     if (pointers_.count(id)) Release(id, pointers_[id].position);
@@ -146,11 +156,7 @@ void EventSystem::Press(int id, Vec2 position) {
     state.dragNode = Ref<Node>(FindHandlerNode<IDragHandler>(hitNode));
     pointers_[id] = state;
 
-    PointerEventData data;
-    data.pointerId = id;
-    data.position = position;
-    data.pressPosition = position;
-    data.pressTarget = state.pressNode;
+    PointerEventData data = state.EventAt(id, position);
     data.hitTarget = Ref<Node>(hitNode);
     Send<IPointerDownHandler>(down, [&](IPointerDownHandler& h) { h.OnPointerDown(data); });
 }
@@ -159,12 +165,7 @@ void EventSystem::Move(int id, Vec2 position) {
     auto it = pointers_.find(id);
     if (it == pointers_.end()) return;
     PointerState& state = it->second;
-    PointerEventData data;
-    data.pointerId = id;
-    data.position = position;
-    data.pressPosition = state.pressPosition;
-    data.delta = position - state.position;
-    data.pressTarget = state.pressNode;
+    PointerEventData data = state.EventAt(id, position);
     state.position = position;
 
     Node* dragNode = state.dragNode.Get();
@@ -194,13 +195,8 @@ void EventSystem::Release(int id, Vec2 position) {
 
     Graphic* hit = Raycast(position);
     Node* hitNode = hit ? &hit->GetNode() : nullptr;
-    PointerEventData data;
-    data.pointerId = id;
-    data.position = position;
-    data.pressPosition = state.pressPosition;
-    data.delta = position - state.position;
+    PointerEventData data = state.EventAt(id, position);
     data.dragging = state.dragging;
-    data.pressTarget = state.pressNode;
     data.hitTarget = Ref<Node>(hitNode);
 
     Send<IPointerUpHandler>(state.pressNode.Get(), [&](IPointerUpHandler& h) { h.OnPointerUp(data); });

@@ -5,6 +5,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/input/RawPointerEvent.h"
+#include "engine/ui/PointerEventData.h"
 
 #include <cstdint>
 #include <map>
@@ -63,6 +64,8 @@ private:
         Ref<Node> dragNode;
         bool dragging = false;
         bool eligibleForClick = true;
+        // The event of this pointer at `at`: its press, and its move since it was last at `position`.
+        PointerEventData EventAt(int id, Vec2 at) const;
     };
     void OnPointer(const RawPointerEvent& event);
     void OnWheel(Vec2 delta, Vec2 position);

@@ -1,5 +1,7 @@
 #include "engine/ui/TextTable.h"
 
+#include <fmt/format.h>
+
 namespace engine::ui {
 
 namespace {
@@ -15,7 +17,7 @@ std::string TextTable::Format(const std::string& source, std::initializer_list<s
     std::string text = Text(source);
     int index = 0;
     for (const auto& argument : arguments) {
-        const std::string slot = "{" + std::to_string(index++) + "}";
+        const std::string slot = fmt::format("{{{}}}", index++);
         for (auto at = text.find(slot); at != std::string::npos; at = text.find(slot, at + argument.size())) text.replace(at, slot.size(), argument);
     }
     return text;

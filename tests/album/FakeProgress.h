@@ -42,32 +42,3 @@ struct FakeProgress : app::IStoreUserProgress, engine::Object {
     void ResetProgress() override {}
     bool IsTrialPeriod() const override { return false; }
 };
-
-#include "progress/ILevelState.h"
-
-// The level state as the story reports it, set by hand.
-struct FakeLevelState : app::ILevelState {
-    story::LevelID level;
-    std::optional<story::Result> result;
-    engine::Event<> loaded, started, ended, unloaded, choiceStarted, choiceFinished, revive;
-
-    void End(int index, bool won) {
-        level = {story::Story::ZubStory, index};
-        result = won ? story::Result::MakeCompleted() : story::Result::MakeFailed();
-        ended.Raise();
-    }
-
-    story::LevelID CurrentLevelID() const override { return level; }
-    int CurrentChoiceIndex() const override { return 0; }
-    story::OutcomeType CurrentChoiceOption() const override { return story::OutcomeType::Good; }
-    int ChoiceCount() const override { return 0; }
-    const std::optional<story::Result>& levelResult() const override { return result; }
-    std::shared_ptr<const engine::AudioClip> Music() const override { return nullptr; }
-    engine::Event<>& LevelLoaded() override { return loaded; }
-    engine::Event<>& LevelStarted() override { return started; }
-    engine::Event<>& LevelEnded() override { return ended; }
-    engine::Event<>& LevelUnloaded() override { return unloaded; }
-    engine::Event<>& ChoiceStarted() override { return choiceStarted; }
-    engine::Event<>& ChoiceFinished() override { return choiceFinished; }
-    engine::Event<>& ReviveUsed() override { return revive; }
-};

@@ -6,6 +6,7 @@
 #include "engine/core/Errors.h"
 #include "engine/store/MemorySettingsStore.h"
 #include "painting/PageData.h"
+#include "tests/support/LogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -158,7 +159,7 @@ TEST_F(LoaderFixture, PagesArriveInALaterFrameAndAreHeldUntilReturned) {
 }
 
 TEST_F(LoaderFixture, AFailedLoadCallsBackWithNothingAndSaysWhy) {
-    coloring_test::LogCapture log;
+    LogCapture log;
     bool called = false;
     std::shared_ptr<painting::PageData> page = coloring_test::TestPage::Make({{0}}, 1, 1);
     book->LoadPageData(PageID(1), [&](std::shared_ptr<painting::PageData> p) {
@@ -179,7 +180,7 @@ TEST(Book, ReadsPagesFromTheirFolders) {
     auto loader = std::make_shared<engine::AssetLoader>(engine);
     Book::AddPageReader(*loader, folder.root);
     Book book({PageMetadata("missing", 3, 0, false)}, loader);
-    coloring_test::LogCapture log;
+    LogCapture log;
     bool called = false;
     book.LoadPageData(PageID(0), [&](std::shared_ptr<painting::PageData> page) {
         called = true;
@@ -214,7 +215,7 @@ TEST_F(MemoryFixture, StoresOneCharacterPerRegion) {
 TEST_F(MemoryFixture, StoredProgressThatDoesNotFitOpensCleanAndStaysUntilSaved) {
     for (const std::string bad : {"0101", "010010", "01x01", "0 1 0", ""}) {
         store->SetString("PageProgress_0", bad);
-        coloring_test::LogCapture log;
+        LogCapture log;
         const auto loaded = memory.Load(PageID(0));
         EXPECT_EQ(loaded.ToString(), "00000") << bad;
         EXPECT_NE(log.Text().find("PageProgress_0"), std::string::npos) << "the key is named for \"" << bad << "\"";

@@ -9,6 +9,7 @@
 #include "painting/CanvasAnimation.h"
 #include "painting/CanvasUIDisplay.h"
 #include "screens/ScreenManager.h"
+#include "tests/support/LogCapture.h"
 
 using coloring_test::ColoringFixture;
 using coloring_test::TestPage;
@@ -187,7 +188,7 @@ TEST_F(ControllerTest, BackDuringAFloodKeepsEverythingPainted) {
 }
 
 TEST_F(ControllerTest, APageThatCannotBeReadIsSaidSo) {
-    coloring_test::LogCapture log;
+    LogCapture log;
     Open(2);
     EXPECT_FALSE(Controller().Page());
     auto* status = canvas->Find("ColoringScreen/Status")->GetComponent<engine::ui::Label>();

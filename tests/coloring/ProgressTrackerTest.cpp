@@ -4,6 +4,7 @@
 #include "coloring/ProgressTracker.h"
 #include "engine/core/Errors.h"
 #include "engine/store/MemorySettingsStore.h"
+#include "tests/support/LogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -100,7 +101,7 @@ TEST_F(TrackerFixture, ClearForgetsTheCounts) {
 TEST_F(TrackerFixture, AStoredProgressOfAnotherBakeOpensClean) {
     // The page was baked again with another region count since this was stored.
     store->SetString("PageProgress_0", "1111111");
-    coloring_test::LogCapture log;
+    LogCapture log;
     tracker.SetTarget(PageID(0), page);
     EXPECT_EQ(tracker.Progress().ToString(), "00000");
     EXPECT_EQ(tracker.BlobsLeft(0), 3);

@@ -1,14 +1,10 @@
 #pragma once
 
-#include "engine/core/Log.h"
 #include "engine/gfx/Image.h"
 #include "painting/PageData.h"
-
-#include <spdlog/sinks/ostream_sink.h>
+#include "tests/support/GeneratedPage.h"
 
 #include <memory>
-#include <sstream>
-#include <string>
 #include <vector>
 
 namespace coloring_test {
@@ -53,13 +49,7 @@ struct TestPage {
                                                               0.5f / static_cast<float>(std::max(columns, rows)));
             palette.push_back(std::move(group));
         }
-        auto page = std::make_shared<painting::PageData>();
-        page->SetMainTexture(main);
-        page->SetMaskTexture(mask);
-        page->SetLineTexture(lines);
-        page->SetPalette(std::move(palette));
-        page->SetUp();
-        return page;
+        return AssemblePage(main, mask, lines, std::move(palette));
     }
 
     // The normalized centre of a cell.
@@ -67,20 +57,6 @@ struct TestPage {
         return {(static_cast<float>(region % columns) + 0.5f) / static_cast<float>(columns),
                 (static_cast<float>(region / columns) + 0.5f) / static_cast<float>(rows)};
     }
-};
-
-// Collects what is written to the loggers while it lives.
-class LogCapture {
-public:
-    LogCapture() : sink_(std::make_shared<spdlog::sinks::ostream_sink_mt>(text_)) { engine::Log::AddSink(sink_); }
-    ~LogCapture() { engine::Log::RemoveSink(sink_); }
-    LogCapture(const LogCapture&) = delete;
-    LogCapture& operator=(const LogCapture&) = delete;
-    std::string Text() const { return text_.str(); }
-
-private:
-    std::ostringstream text_;
-    std::shared_ptr<spdlog::sinks::ostream_sink_mt> sink_;
 };
 
 } // namespace coloring_test

@@ -9,6 +9,7 @@
 #include "painting/PageFile.h"
 #include "painting/Painter.h"
 #include "painting/Utility.h"
+#include "tests/support/GeneratedPage.h"
 
 #include <gtest/gtest.h>
 
@@ -26,15 +27,6 @@ using namespace painting;
 
 namespace {
 
-std::uint32_t Hash(std::uint32_t x) {
-    x ^= x >> 16;
-    x *= 0x7feb352dU;
-    x ^= x >> 15;
-    x *= 0x846ca68bU;
-    x ^= x >> 16;
-    return x;
-}
-
 Pixel RegionColor(int region) {
     const auto r = static_cast<std::uint32_t>(region);
     return PackPixel((r * 37) % 256, (r * 11 + 40) % 256, 255 - (r * 5) % 200, 255);
@@ -46,7 +38,7 @@ std::shared_ptr<PageData> MakePage(int w, int h, int regions, const std::functio
     auto main = std::make_shared<Image>(w, h), mask = std::make_shared<Image>(w, h), lines = std::make_shared<Image>(w, h);
     for (int y = 0; y < h; ++y) {
         for (int x = 0; x < w; ++x) {
-            const std::uint32_t n = Hash(static_cast<std::uint32_t>(y * w + x));
+            const std::uint32_t n = PixelHash(static_cast<std::uint32_t>(y * w + x));
             main->Row(y)[x] = PackPixel(n & 0xFF, (n >> 8) & 0xFF, (n >> 16) & 0xFF, (x + y) % 7 == 0 ? 128 : 255);
             mask->Row(y)[x] = RegionColor(region(x, y));
             lines->Row(y)[x] = (n % 13 == 0) ? PackPixel(10, 10, 10, (n >> 24) & 0xFF) : 0u;
@@ -54,13 +46,7 @@ std::shared_ptr<PageData> MakePage(int w, int h, int regions, const std::functio
     }
     std::vector<BlobGroup> palette((static_cast<std::size_t>(regions) + 15) / 16);
     for (int r = 0; r < regions; ++r) palette[static_cast<std::size_t>(r) / 16].Blobs().emplace_back(ToColor(RegionColor(r)), Vec2(0.5f, 0.5f));
-    auto page = std::make_shared<PageData>();
-    page->SetMainTexture(main);
-    page->SetMaskTexture(mask);
-    page->SetLineTexture(lines);
-    page->SetPalette(std::move(palette));
-    page->SetUp();
-    return page;
+    return AssemblePage(main, mask, lines, std::move(palette));
 }
 
 struct PageCase {
@@ -79,7 +65,7 @@ std::vector<PageCase> Pages() {
     return {
         {"stripes", [] { return MakePage(67, 41, 5, [](int x, int y) { return (x + 3 * y) % 5; }); }},
         {"one_pixel_checker", [] { return MakePage(64, 48, 2, [](int x, int y) { return (x + y) & 1; }); }},
-        {"scattered_fragments", [] { return MakePage(96, 80, 40, [](int x, int y) { return static_cast<int>(Hash(static_cast<std::uint32_t>((x / 3) * 977 + (y / 2))) % 40); }); }},
+        {"scattered_fragments", [] { return MakePage(96, 80, 40, [](int x, int y) { return static_cast<int>(PixelHash(static_cast<std::uint32_t>((x / 3) * 977 + (y / 2))) % 40); }); }},
         {"spiral_rings", [] { return MakePage(90, 90, 23, [](int x, int y) {
              const int dx = x - 45, dy = y - 45;
              return ((dx * dx + dy * dy) / 37 + (dx > 0 ? 7 : 0) + (dy > 0 ? 3 : 0)) % 23;

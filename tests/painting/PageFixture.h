@@ -3,6 +3,7 @@
 #include "engine/gfx/Device.h"
 #include "painting/BaseBrush.h"
 #include "painting/Painter.h"
+#include "tests/support/GeneratedPage.h"
 
 #include <gtest/gtest.h>
 
@@ -48,13 +49,7 @@ struct PageFixture : ::testing::Test {
             auto& group = palette[i < 20 ? 0 : 1];
             group.Blobs().emplace_back(MaskColor(i), engine::Vec2((static_cast<float>(i % 8) + 0.5f) / 8, (static_cast<float>(i / 8) + 0.5f) / 4));
         }
-        auto page = std::make_shared<painting::PageData>();
-        page->SetMainTexture(main);
-        page->SetMaskTexture(mask);
-        page->SetLineTexture(lines);
-        page->SetPalette(std::move(palette));
-        page->SetUp();
-        return page;
+        return AssemblePage(main, mask, lines, std::move(palette));
     }
 
     std::shared_ptr<painting::Canvas> Play() {

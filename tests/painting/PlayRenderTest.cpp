@@ -10,6 +10,7 @@
 #include "painting/GreyPicture.h"
 #include "painting/PageFile.h"
 #include "painting/Painter.h"
+#include "tests/support/GeneratedPage.h"
 
 #include <gtest/gtest.h>
 
@@ -28,15 +29,6 @@ using namespace painting;
 
 namespace {
 
-std::uint32_t Mix(std::uint32_t x) {
-    x ^= x >> 16;
-    x *= 0x7feb352dU;
-    x ^= x >> 15;
-    x *= 0x846ca68bU;
-    x ^= x >> 16;
-    return x;
-}
-
 Pixel RegionColor(int region) {
     const auto r = static_cast<std::uint32_t>(region);
     return PackPixel((r * 29) % 256, (r * 13 + 60) % 256, 250 - (r * 3) % 180, 255);
@@ -49,7 +41,7 @@ std::shared_ptr<PageData> MakePage(int w, int h, int regions, const std::functio
     auto main = std::make_shared<Image>(w, h), mask = std::make_shared<Image>(w, h), lines = std::make_shared<Image>(w, h);
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
-            const std::uint32_t n = Mix(static_cast<std::uint32_t>(y * w + x) + 11u);
+            const std::uint32_t n = PixelHash(static_cast<std::uint32_t>(y * w + x) + 11u);
             main->Row(y)[x] = PackPixel(n & 0xFF, (n >> 8) & 0xFF, (n >> 16) & 0xFF, translucent && (x + 2 * y) % 5 == 0 ? 90 : 255);
             mask->Row(y)[x] = RegionColor(region(x, y));
             const bool set = denseLines ? n % 7 != 0 : n % 17 == 0;
@@ -57,13 +49,7 @@ std::shared_ptr<PageData> MakePage(int w, int h, int regions, const std::functio
         }
     std::vector<BlobGroup> palette((static_cast<std::size_t>(regions) + 7) / 8);
     for (int r = 0; r < regions; ++r) palette[static_cast<std::size_t>(r) / 8].Blobs().emplace_back(ToColor(RegionColor(r)), Vec2(0.5f, 0.5f));
-    auto page = std::make_shared<PageData>();
-    page->SetMainTexture(main);
-    page->SetMaskTexture(mask);
-    page->SetLineTexture(lines);
-    page->SetPalette(std::move(palette));
-    page->SetUp();
-    return page;
+    return AssemblePage(main, mask, lines, std::move(palette));
 }
 
 struct PageCase {

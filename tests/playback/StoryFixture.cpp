@@ -1,6 +1,6 @@
 #include "StoryFixture.h"
+#include "tests/support/TestStory.h"
 
-#include "progress/UserSettings.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Node.h"
 #include "engine/assets/SceneFile.h"
@@ -112,20 +112,10 @@ void TestScreen::Show(screens::RequestPtr r, std::function<void()> callback) {
 }
 
 StoryFixture::StoryFixture() {
-    auto sequence = std::make_shared<story::LevelSequence>();
-    sequence->m_levels = {std::make_shared<story::LevelDescription>(1), std::make_shared<story::LevelDescription>(1)};
-    auto library = std::make_shared<story::LevelProvider>(story::LevelProvider::Sequences{sequence});
-    loader = std::make_shared<story::LevelLoader>(library, engine.Scenes());
-    state = std::make_shared<app::LevelState>(loader);
-
     auto& c = *container;
-    c.Bind<engine::ISettingsStore>().FromInstance(store);
-    c.Bind<platform::IAdvertisingPackage>().FromInstance(package);
-    c.Bind<platform::IHaptics>().FromInstance(std::make_shared<platform::RecordingHaptics>());
-    c.Bind<app::IUserSettings>().FromInstance(std::make_shared<app::UserSettings>(store));
-    c.Bind<story::ILibrary>().FromInstance(library);
-    c.BindInterfacesAndSelfTo<story::LevelLoader, story::ILevelLoader, story::ILevelOwner>().FromInstance(loader);
-    c.BindInterfacesAndSelfTo<app::LevelState, app::ILevelState, app::ILevelListener>().FromInstance(state);
+    const auto testStory = TestStory::Bind(c, engine.Scenes(), 2, store, package);
+    loader = testStory.loader;
+    state = testStory.state;
     c.Bind<story::IChoiceMaker>().FromInstance(choices);
     c.Bind<screens::IDimScreen>().FromInstance(dimmer);
     c.Bind<monetisation::IAdsSupplier>().FromInstance(ads);

@@ -9,7 +9,9 @@
 #include "engine/store/MemorySettingsStore.h"
 #include "platform/RecordingAdvertisingPackage.h"
 #include "platform/RemoteConfig.h"
+#include "tests/support/ScriptedLevelState.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <spdlog/sinks/ringbuffer_sink.h>
 
@@ -23,7 +25,7 @@ namespace {
 // Eight free pages with a reward page at index 1: free page n is book page n + (n >= 1).
 std::shared_ptr<coloring::Book> GiftBook() {
     std::vector<coloring::PageMetadata> pages;
-    for (int i = 0; i < 9; ++i) pages.emplace_back("p" + std::to_string(i), 4, i, i == 1);
+    for (int i = 0; i < 9; ++i) pages.emplace_back(fmt::format("p{}", i), 4, i, i == 1);
     return std::make_shared<coloring::Book>(pages);
 }
 
@@ -135,7 +137,7 @@ TEST(DailyGifts, TheStarterArmsTheFirstCountdownAfterTheConfiguredLevel) {
         config.Set("gameplay_daily_gifts", c.dailyGifts);
         config.Set("gameplay_unlock_gifts_after", c.unlockAfter);
         package->SetGameConfig(config);
-        auto state = std::make_shared<FakeLevelState>();
+        auto state = std::make_shared<ScriptedLevelState>();
         rewards::DailyGiftsStarter starter(f.gifts, f.progress, state, package);
         state->End(c.endedLevel, false);
         EXPECT_EQ(f.gifts->GiftTimer().IsTicking(), c.armed) << c.dailyGifts << " " << c.unlockAfter << " " << c.endedLevel;
@@ -146,7 +148,7 @@ TEST(DailyGifts, TheStarterArmsTheFirstCountdownAfterTheConfiguredLevel) {
     platform::RemoteConfig config;
     config.Set("gameplay_daily_gifts", 1);
     package->SetGameConfig(config);
-    auto state = std::make_shared<FakeLevelState>();
+    auto state = std::make_shared<ScriptedLevelState>();
     rewards::DailyGiftsStarter starter(f.gifts, f.progress, state, package);
     state->End(1, true);
     f.clock->Advance(2min);

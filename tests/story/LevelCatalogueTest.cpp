@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Errors.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 using namespace story;
@@ -25,6 +26,11 @@ LevelProvider Catalogue() {
         Sequence(Story::ZubStory, {1, 2, 3, 11}, Story::GirlStory, 1),              // scene 11 also listed by GirlStory
         Sequence(Story::ManiacEarlySpaceLate, {20, 21}, Story::ManiacEarlySpaceLate, 0),
     });
+}
+
+// Scenes S0 to S<last> in the engine's build list.
+void AddBuildScenes(engine::Engine& engine, int last) {
+    for (int i = 0; i <= last; ++i) engine.Scenes().AddToBuild(fmt::format("S{}", i), {});
 }
 
 } // namespace
@@ -80,7 +86,7 @@ TEST(LevelProvider, DuplicateStoriesAreRefused) {
 
 TEST(LevelProvider, LevelBySceneTakesTheFirstMatchInSequenceOrder) {
     engine::Engine engine;
-    for (int i = 0; i <= 21; ++i) engine.Scenes().AddToBuild("S" + std::to_string(i), {});
+    AddBuildScenes(engine, 21);
     const auto c = Catalogue();
     auto sceneAt = [&](int index) {
         auto op = engine.Scenes().LoadSceneAsync(index);
@@ -112,7 +118,7 @@ TEST(LevelProvider, ALineNumberedFromItsFirstLevelIndexFindsEachOfItsLevels) {
     EXPECT_THROW(c[LevelID(Story::GirlStory, 5)], engine::IndexOutOfRangeError);
 
     engine::Engine engine;
-    for (int i = 0; i <= 12; ++i) engine.Scenes().AddToBuild("S" + std::to_string(i), {});
+    AddBuildScenes(engine, 12);
     auto op = engine.Scenes().LoadSceneAsync(11);
     engine.Step(0.25);
     EXPECT_EQ(c.LevelByScene(*op->GetScene()), LevelID(Story::GirlStory, 3));

@@ -1,6 +1,5 @@
 #include "StoryScreensFixture.h"
 
-#include "progress/UserSettings.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Node.h"
 #include "engine/input/Input.h"
@@ -12,13 +11,12 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIGroup.h"
 #include "meta/Vibrator.h"
-#include "platform/RecordingHaptics.h"
 #include "screens/ScreenManager.h"
 #include "screens/ScreenReferenceNotLoadable.h"
-#include "story/LevelProvider.h"
 #include "playback/LevelScreen.h"
 #include "story_ui/StoryUiBuilders.h"
 #include "story_ui/UiBuilder.h"
+#include "tests/support/TestStory.h"
 
 #include <algorithm>
 #include <cmath>
@@ -51,22 +49,12 @@ std::shared_ptr<engine::timeline::TimelineAsset> MakeTimeline(const std::string&
 StoryScreensFixture::StoryScreensFixture(LevelShape levelShape, std::shared_ptr<engine::MemorySettingsStore> sharedStore)
     : shape(std::move(levelShape)) {
     if (sharedStore) store = std::move(sharedStore);
-    auto sequence = std::make_shared<story::LevelSequence>();
-    for (int i = 0; i < 3; ++i) sequence->m_levels.push_back(std::make_shared<story::LevelDescription>(1));
-    auto library = std::make_shared<story::LevelProvider>(story::LevelProvider::Sequences{sequence});
-    loader = std::make_shared<story::LevelLoader>(library, engine.Scenes());
-    state = std::make_shared<app::LevelState>(loader);
-
     auto& c = *container;
-    c.Bind<engine::ISettingsStore>().FromInstance(store);
-    c.Bind<platform::IAdvertisingPackage>().FromInstance(package);
+    const auto testStory = TestStory::Bind(c, engine.Scenes(), 3, store, package);
+    loader = testStory.loader;
+    state = testStory.state;
     c.Bind<platform::IRegionalSdk>().FromInstance(sdk);
     c.Bind<monetisation::RegionalEdition>().FromInstance(regional);
-    c.Bind<platform::IHaptics>().FromInstance(std::make_shared<platform::RecordingHaptics>());
-    c.Bind<app::IUserSettings>().FromInstance(std::make_shared<app::UserSettings>(store));
-    c.Bind<story::ILibrary>().FromInstance(library);
-    c.BindInterfacesAndSelfTo<story::LevelLoader, story::ILevelLoader, story::ILevelOwner>().FromInstance(loader);
-    c.BindInterfacesAndSelfTo<app::LevelState, app::ILevelState, app::ILevelListener>().FromInstance(state);
     c.Bind<monetisation::IAdsSupplier>().FromInstance(std::make_shared<InstantAds>());
     c.Bind<meta::IMusicPlayer>().FromInstance(std::make_shared<SilentMusic>());
     container->Bind<screens::ScreenManager>().FromInstance(screens);

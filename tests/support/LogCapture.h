@@ -8,10 +8,11 @@
 #include <sstream>
 #include <string>
 
-// Collects the host log's lines for one test.
+// Collects the text of the log lines (no time, no level) written while it
+// lives, from any thread.
 class LogCapture {
 public:
-    LogCapture() : sink(std::make_shared<spdlog::sinks::ostream_sink_st>(lines)) {
+    LogCapture() : sink(std::make_shared<spdlog::sinks::ostream_sink_mt>(lines)) {
         sink->set_pattern("%v");
         engine::Log::AddSink(sink);
     }
@@ -25,8 +26,9 @@ public:
         return n;
     }
     std::string Text() const { return lines.str(); }
+    bool Has(const std::string& part) const { return Text().find(part) != std::string::npos; }
 
 private:
     std::ostringstream lines;
-    std::shared_ptr<spdlog::sinks::ostream_sink_st> sink;
+    std::shared_ptr<spdlog::sinks::ostream_sink_mt> sink;
 };

@@ -6,9 +6,9 @@
 #include "engine/store/MemorySettingsStore.h"
 #include "engine/store/SettingsStoreOpener.h"
 #include "engine/store/SqliteSettingsStore.h"
+#include "tests/support/LogCapture.h"
 
 #include <gtest/gtest.h>
-#include <spdlog/sinks/ringbuffer_sink.h>
 #include <sqlite3.h>
 
 #include <chrono>
@@ -65,18 +65,6 @@ std::string StoredValue(const std::filesystem::path& file, const std::string& ke
     sqlite3_close(db);
     return out;
 }
-
-struct LogCapture {
-    std::shared_ptr<spdlog::sinks::ringbuffer_sink_mt> sink = std::make_shared<spdlog::sinks::ringbuffer_sink_mt>(64);
-    LogCapture() { Log::AddSink(sink); }
-    ~LogCapture() { Log::RemoveSink(sink); }
-    bool Has(const std::string& part) const {
-        for (const auto& line : sink->last_formatted()) {
-            if (line.find(part) != std::string::npos) return true;
-        }
-        return false;
-    }
-};
 
 // A database with real progress in it, closed.
 void WriteProgress(const std::filesystem::path& file) {
