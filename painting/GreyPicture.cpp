@@ -102,7 +102,7 @@ void GreyPicture::ExpandRow(const Pixel* pictureRow, int y, int x, int n, Pixel*
             const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(level + i));
             const __m128i lo = _mm_unpacklo_epi8(v, v), hi = _mm_unpackhi_epi8(v, v);
             const __m128i p[4] = {_mm_unpacklo_epi16(lo, lo), _mm_unpackhi_epi16(lo, lo), _mm_unpacklo_epi16(hi, hi), _mm_unpackhi_epi16(hi, hi)};
-            for (int k = 0; k < 4; ++k) {
+            for (std::ptrdiff_t k = 0; k < 4; ++k) {
                 const __m128i a = _mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(alpha + i + 4 * k)), alphaMask);
                 _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i + 4 * k), _mm_or_si128(_mm_and_si128(p[k], colourMask), a));
             }

@@ -32,7 +32,7 @@ public:
             // time, as a burst of requests would stall on the memory queue.
             int first = -1;
             for (int t = 0; t <= count; ++t) {
-                if (t < count && nextTiles && nextTiles[t]) PrefetchPixels(next + t * TILE, std::min(TILE, width_ - t * TILE));
+                if (t < count && nextTiles && nextTiles[t]) PrefetchPixels(next + std::ptrdiff_t{t} * TILE, std::min(TILE, width_ - t * TILE));
                 if (t < count && tiles[t]) {
                     if (first < 0) first = t;
                     continue;
