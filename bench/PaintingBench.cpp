@@ -153,6 +153,23 @@ double SecondsOf(const std::function<void()>& f) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
+// Times of ours and of the peer, taken side by side in each iteration; the
+// counters "ratio" (fastest against fastest) and "ratio_mean" (mean against mean).
+struct SideBySide {
+    double bestOurs = std::numeric_limits<double>::infinity(), bestPeer = bestOurs, sumOurs = 0, sumPeer = 0;
+    void Add(benchmark::State& state, double ours, double peer) {
+        state.SetIterationTime(ours);
+        bestOurs = std::min(bestOurs, ours);
+        bestPeer = std::min(bestPeer, peer);
+        sumOurs += ours;
+        sumPeer += peer;
+    }
+    void Report(benchmark::State& state) const {
+        state.counters["ratio"] = bestOurs / bestPeer;
+        state.counters["ratio_mean"] = sumPeer > 0 ? sumOurs / sumPeer : 0;
+    }
+};
+
 // A batch of the first `count` regions of a page of grid x grid regions, each
 // iteration timed beside one pixman OVER of the page. "ratio" compares the
 // fastest of each, "ratio_mean" their means.
@@ -161,18 +178,13 @@ void BM_PaintBatch(benchmark::State& state) {
     Scene scene(W(state), H(state), grid);
     std::vector<Color> colors(scene.bench.regionColors.begin(), scene.bench.regionColors.begin() + count);
     PixmanOverPeer peer(scene.bench);
-    double bestBatch = std::numeric_limits<double>::infinity(), bestOver = bestBatch, sumBatch = 0, sumOver = 0;
+    SideBySide times;
     for (auto _ : state) {
         const double batch = SecondsOf([&] { scene.painter.PaintBatch(scene.canvas, colors); });
         const double over = SecondsOf([&] { peer.Run(); });
-        state.SetIterationTime(batch);
-        bestBatch = std::min(bestBatch, batch);
-        bestOver = std::min(bestOver, over);
-        sumBatch += batch;
-        sumOver += over;
+        times.Add(state, batch, over);
     }
-    state.counters["ratio"] = bestBatch / bestOver;
-    state.counters["ratio_mean"] = sumOver > 0 ? sumBatch / sumOver : 0;
+    times.Report(state);
     state.counters["regions"] = static_cast<double>(scene.bench.regionColors.size());
 }
 
@@ -208,7 +220,7 @@ void BM_RenderPlayVsPixman(benchmark::State& state) {
     auto* line = Wrap(lines);
     const pixman_color_t white = {0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF};
     const pixman_box32_t box = {0, 0, W(state), H(state)};
-    double bestRender = std::numeric_limits<double>::infinity(), bestPixman = bestRender, sumRender = 0, sumPixman = 0;
+    SideBySide times;
     for (auto _ : state) {
         const double render = SecondsOf([&] { benchmark::DoNotOptimize(scene.painter.Render(scene.canvas, scene.canvas->Size(), CanvasLayers::PlaySetup)); });
         const double pixman = SecondsOf([&] {
@@ -218,15 +230,10 @@ void BM_RenderPlayVsPixman(benchmark::State& state) {
             pixman_image_composite32(PIXMAN_OP_OVER, line, nullptr, out, 0, 0, 0, 0, 0, 0, W(state), H(state));
             benchmark::ClobberMemory();
         });
-        state.SetIterationTime(render);
-        bestRender = std::min(bestRender, render);
-        bestPixman = std::min(bestPixman, pixman);
-        sumRender += render;
-        sumPixman += pixman;
+        times.Add(state, render, pixman);
     }
     for (auto* i : {out, pic, paint, line}) pixman_image_unref(i);
-    state.counters["ratio"] = bestRender / bestPixman;
-    state.counters["ratio_mean"] = sumPixman > 0 ? sumRender / sumPixman : 0;
+    times.Report(state);
 }
 
 void BM_RenderPreview(benchmark::State& state) {
@@ -276,7 +283,7 @@ void BM_PageSetUpPooled(benchmark::State& state) {
 void BM_PageSetUpPooledVsDecode(benchmark::State& state) {
     const auto& bench = BenchPage::Get(W(state), H(state));
     static engine::TaskPool pool;
-    double bestSetUp = std::numeric_limits<double>::infinity(), bestDecode = bestSetUp, sumSetUp = 0, sumDecode = 0;
+    SideBySide times;
     for (auto _ : state) {
         const double setUp = SecondsOf([&] {
             benchmark::DoNotOptimize(PageData::FromPng(bench.mainPng, bench.maskPng, bench.linePng, bench.page->Palette(), &pool));
@@ -286,14 +293,9 @@ void BM_PageSetUpPooledVsDecode(benchmark::State& state) {
             benchmark::DoNotOptimize(DecodeWithLibpng(bench.maskPng));
             benchmark::DoNotOptimize(DecodeWithLibpng(bench.linePng));
         });
-        state.SetIterationTime(setUp);
-        bestSetUp = std::min(bestSetUp, setUp);
-        bestDecode = std::min(bestDecode, decode);
-        sumSetUp += setUp;
-        sumDecode += decode;
+        times.Add(state, setUp, decode);
     }
-    state.counters["ratio"] = bestSetUp / bestDecode;
-    state.counters["ratio_mean"] = sumDecode > 0 ? sumSetUp / sumDecode : 0;
+    times.Report(state);
     state.counters["workers"] = static_cast<double>(pool.WorkerCount());
 }
 
