@@ -27,6 +27,51 @@ std::pair<int, int> ChannelRange(float value, float reach, float limit) {
     }
     return {lo, hi};
 }
+
+// Grid cells of four reds by four greens: a region within the crowd distance of
+// another lies in the same cell or a neighbouring one.
+constexpr int CELL_SHIFT = 2;
+constexpr int CELLS = 256 >> CELL_SHIFT;
+constexpr int CROWD_REACH = 3; // the largest channel step below the crowd distance
+static_assert(CROWD_REACH * CROWD_REACH < ColorSpanIndex::CrowdDistance2 && (CROWD_REACH + 1) * (CROWD_REACH + 1) >= ColorSpanIndex::CrowdDistance2);
+static_assert(CROWD_REACH < (1 << CELL_SHIFT), "a crowded neighbour lies at most one cell away");
+
+std::size_t CellOf(Pixel p) { return (PixelR(p) >> CELL_SHIFT) * CELLS + (PixelG(p) >> CELL_SHIFT); }
+
+int Distance2(Pixel a, Pixel b) {
+    const int dr = static_cast<int>(PixelR(a)) - static_cast<int>(PixelR(b));
+    const int dg = static_cast<int>(PixelG(a)) - static_cast<int>(PixelG(b));
+    const int db = static_cast<int>(PixelB(a)) - static_cast<int>(PixelB(b));
+    const int da = static_cast<int>(PixelA(a)) - static_cast<int>(PixelA(b));
+    return dr * dr + dg * dg + db * db + da * da;
+}
+
+// A colour that is an 8-bit pixel's, as the palette stores them (within
+// STEP_SLACK of an 8-bit step in every channel, on the scale the colour
+// distance uses): the pixel. False when a channel lies between steps.
+constexpr float STEP_SLACK = 1.0f / 64.0f;
+bool NearPixel(const Color& c, Pixel& out) {
+    std::uint32_t bytes[4];
+    const float channels[4] = {c.r * 255.0f, c.g * 255.0f, c.b * 255.0f, c.a * 255.0f};
+    for (int i = 0; i < 4; ++i) {
+        const float v = channels[i];
+        if (!(v > -0.5f && v < 255.5f)) return false;
+        bytes[i] = static_cast<std::uint32_t>(v + 0.5f);
+        if (std::fabs(v - static_cast<float>(bytes[i])) > STEP_SLACK) return false;
+    }
+    out = PackPixel(bytes[0], bytes[1], bytes[2], bytes[3]);
+    return true;
+}
+
+// The limits of the squared distance for which a colour near a region's pixel
+// finds that region alone when no other lies within CrowdDistance2 (16, a
+// distance of 4) of it: the colour is off the pixel by at most 2 * STEP_SLACK
+// (over four channels), so it lies below 4 * STEP_SLACK^2 from the pixel and
+// beyond (4 - 2 * STEP_SLACK)^2 = 15.75 from any other region.
+constexpr float ALONE_LIMIT_MIN = 0.01f;
+constexpr float ALONE_LIMIT_MAX = 15.5f;
+static_assert(ALONE_LIMIT_MIN > 4 * STEP_SLACK * STEP_SLACK);
+static_assert(ColorSpanIndex::CrowdDistance2 == 16 && ALONE_LIMIT_MAX < (4 - 2 * STEP_SLACK) * (4 - 2 * STEP_SLACK));
 } // namespace
 
 namespace {
@@ -117,10 +162,68 @@ std::shared_ptr<const ColorSpanIndex> ColorSpanIndex::Builder::Finish() {
         while (at < index->byColor_.size() && (index->byColor_[at].first >> 24) < r) ++at;
         index->redStart_[r] = at;
     }
+    index->FileByCell();
     return index;
 }
 
+void ColorSpanIndex::FileByCell() {
+    const std::size_t cells = static_cast<std::size_t>(CELLS) * CELLS;
+    cellStart_.assign(cells + 1, 0);
+    for (const auto& r : regions_) ++cellStart_[CellOf(r.color) + 1];
+    for (std::size_t c = 0; c < cells; ++c) cellStart_[c + 1] += cellStart_[c];
+    cellRegions_.resize(regions_.size());
+    std::vector<std::uint32_t> fill(cellStart_.begin(), cellStart_.end() - 1);
+    for (std::size_t i = 0; i < regions_.size(); ++i) cellRegions_[fill[CellOf(regions_[i].color)]++] = {regions_[i].color, static_cast<int>(i)};
+    crowded_.assign(regions_.size(), 0);
+    for (std::size_t i = 0; i < regions_.size(); ++i) {
+        const Pixel p = regions_[i].color;
+        const int r = static_cast<int>(PixelR(p)), g = static_cast<int>(PixelG(p));
+        const int cr0 = std::max(0, r - CROWD_REACH) >> CELL_SHIFT, cr1 = std::min(255, r + CROWD_REACH) >> CELL_SHIFT;
+        const int cg0 = std::max(0, g - CROWD_REACH) >> CELL_SHIFT, cg1 = std::min(255, g + CROWD_REACH) >> CELL_SHIFT;
+        bool crowded = false;
+        for (int cr = cr0; cr <= cr1 && !crowded; ++cr) {
+            for (int cg = cg0; cg <= cg1 && !crowded; ++cg) {
+                const std::size_t cell = static_cast<std::size_t>(cr) * CELLS + static_cast<std::size_t>(cg);
+                for (std::uint32_t k = cellStart_[cell]; k < cellStart_[cell + 1]; ++k) {
+                    const auto& other = cellRegions_[k];
+                    if (static_cast<std::size_t>(other.region) != i && Distance2(other.color, p) < CrowdDistance2) {
+                        crowded = true;
+                        break;
+                    }
+                }
+            }
+        }
+        crowded_[i] = crowded ? 1 : 0;
+    }
+    reach_.resize(regions_.size());
+    for (std::size_t i = 0; i < regions_.size(); ++i) reach_[i] = {regions_[i].minY, regions_[i].maxY, static_cast<std::uint32_t>(regions_[i].spans.size())};
+}
+
+int ColorSpanIndex::RegionOfColor(Pixel color) const {
+    const std::size_t cell = CellOf(color);
+    for (std::uint32_t k = cellStart_[cell]; k < cellStart_[cell + 1]; ++k) {
+        if (cellRegions_[k].color == color) return cellRegions_[k].region;
+    }
+    return -1;
+}
+
 void ColorSpanIndex::FindNear(const Color& color, float tolerance, std::vector<int>& out) const {
+    const float reach = tolerance * 255.0f;
+    const float limit = reach * reach;
+    // A colour that is a region's own, with no other region crowding it, finds
+    // that region alone (see ALONE_LIMIT_MAX).
+    Pixel exact;
+    if (limit >= ALONE_LIMIT_MIN && limit <= ALONE_LIMIT_MAX && NearPixel(color, exact)) {
+        const int region = RegionOfColor(exact);
+        if (region >= 0 && !crowded_[static_cast<std::size_t>(region)]) {
+            out.push_back(region);
+            return;
+        }
+    }
+    FindNearSearch(color, tolerance, out);
+}
+
+void ColorSpanIndex::FindNearSearch(const Color& color, float tolerance, std::vector<int>& out) const {
     const float reach = tolerance * 255.0f;
     const float limit = reach * reach;
     // A colour closer than the tolerance is that close in every channel.
