@@ -17,6 +17,7 @@ namespace painting {
 using namespace engine::gfx;
 
 namespace {
+constexpr std::uintptr_t CACHE_LINE = 64;
 // How far ahead of the copy the picture is asked for: 32 cache lines.
 constexpr int AHEAD_PIXELS = 512;
 
@@ -32,7 +33,10 @@ inline void CopyStretch(Pixel* dst, const Pixel* src, int n) {
     constexpr int STREAM_FROM = 512; // shorter stretches may still sit in the cache
     if (n >= STREAM_FROM) {
         int i = 0;
-        for (; (reinterpret_cast<std::uintptr_t>(dst + i) & 15) != 0; ++i) dst[i] = src[i];
+        // Streamed from a cache-line boundary on: a line the streaming stores
+        // fill only in part is written out on its own, at many times the cost
+        // (a stretch starting after a region left out seldom starts on one).
+        for (; (reinterpret_cast<std::uintptr_t>(dst + i) & (CACHE_LINE - 1)) != 0; ++i) dst[i] = src[i];
         for (; i + 16 <= n; i += 16) {
             _mm_prefetch(reinterpret_cast<const char*>(reinterpret_cast<std::uintptr_t>(src + i) + AHEAD_PIXELS * sizeof(Pixel)), _MM_HINT_NTA);
             const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));

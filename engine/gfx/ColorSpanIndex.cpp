@@ -6,6 +6,10 @@
 #include <cmath>
 #include <unordered_map>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace engine::gfx {
 
 namespace {
@@ -51,6 +55,23 @@ int Distance2(Pixel a, Pixel b) {
 // distance uses): the pixel. False when a channel lies between steps.
 constexpr float STEP_SLACK = 1.0f / 64.0f;
 bool NearPixel(const Color& c, Pixel& out) {
+#if defined(__SSE2__)
+    // All four channels at once: adding 1.5 * 2^23 rounds a channel to a whole
+    // number and leaves it in the low bits.
+    const __m128 v = _mm_mul_ps(_mm_set_ps(c.a, c.b, c.g, c.r), _mm_set1_ps(255.0f));
+    const __m128 magic = _mm_set1_ps(12582912.0f);
+    const __m128 shifted = _mm_add_ps(v, magic);
+    const __m128 off = _mm_sub_ps(v, _mm_sub_ps(shifted, magic));
+    const __m128 distance = _mm_max_ps(off, _mm_sub_ps(_mm_setzero_ps(), off));
+    const __m128 ok = _mm_and_ps(_mm_and_ps(_mm_cmpgt_ps(v, _mm_set1_ps(-0.5f)), _mm_cmplt_ps(v, _mm_set1_ps(255.5f))),
+                                 _mm_cmple_ps(distance, _mm_set1_ps(STEP_SLACK)));
+    if (_mm_movemask_ps(ok) != 0xF) return false;
+    const __m128i bytes = _mm_and_si128(_mm_castps_si128(shifted), _mm_set1_epi32(0xFF));
+    alignas(16) std::uint32_t b[4];
+    _mm_store_si128(reinterpret_cast<__m128i*>(b), bytes);
+    out = PackPixel(b[0], b[1], b[2], b[3]);
+    return true;
+#else
     std::uint32_t bytes[4];
     const float channels[4] = {c.r * 255.0f, c.g * 255.0f, c.b * 255.0f, c.a * 255.0f};
     for (int i = 0; i < 4; ++i) {
@@ -61,6 +82,7 @@ bool NearPixel(const Color& c, Pixel& out) {
     }
     out = PackPixel(bytes[0], bytes[1], bytes[2], bytes[3]);
     return true;
+#endif
 }
 
 // The limits of the squared distance for which a colour near a region's pixel
