@@ -30,18 +30,13 @@ public:
 
     // Adds the regions whose colour lies closer than `tolerance` to `color`.
     void AddNear(const engine::Color& color, float tolerance) {
+        if (const int alone = index_->AloneNear(color, tolerance); alone >= 0) {
+            Add(alone);
+            return;
+        }
         found_.clear();
         index_->FindNear(color, tolerance, found_);
-        for (int r : found_) {
-            auto& mark = marked_[static_cast<std::size_t>(r)];
-            if (mark) continue;
-            mark = 1;
-            regions_.push_back(r);
-            const auto& reach = index_->ReachOf(r);
-            minY_ = std::min(minY_, reach.minY);
-            maxY_ = std::max(maxY_, reach.maxY);
-            spans_ += reach.spans;
-        }
+        for (int r : found_) Add(r);
     }
 
     bool Empty() const { return regions_.empty(); }
@@ -89,6 +84,17 @@ public:
     }
 
 private:
+    void Add(int r) {
+        auto& mark = marked_[static_cast<std::size_t>(r)];
+        if (mark) return;
+        mark = 1;
+        regions_.push_back(r);
+        const auto& reach = index_->ReachOf(r);
+        minY_ = std::min(minY_, reach.minY);
+        maxY_ = std::max(maxY_, reach.maxY);
+        spans_ += reach.spans;
+    }
+
     // The stretches of rows [y0, y1) between the spans of the regions left out:
     // those spans are put in row order by counting, then each row is read from
     // hole to hole.

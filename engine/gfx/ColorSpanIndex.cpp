@@ -229,18 +229,21 @@ int ColorSpanIndex::RegionOfColor(Pixel color) const {
     return -1;
 }
 
-void ColorSpanIndex::FindNear(const Color& color, float tolerance, std::vector<int>& out) const {
+int ColorSpanIndex::AloneNear(const Color& color, float tolerance) const {
     const float reach = tolerance * 255.0f;
     const float limit = reach * reach;
     // A colour that is a region's own, with no other region crowding it, finds
     // that region alone (see ALONE_LIMIT_MAX).
     Pixel exact;
-    if (limit >= ALONE_LIMIT_MIN && limit <= ALONE_LIMIT_MAX && NearPixel(color, exact)) {
-        const int region = RegionOfColor(exact);
-        if (region >= 0 && !crowded_[static_cast<std::size_t>(region)]) {
-            out.push_back(region);
-            return;
-        }
+    if (!(limit >= ALONE_LIMIT_MIN && limit <= ALONE_LIMIT_MAX) || !NearPixel(color, exact)) return -1;
+    const int region = RegionOfColor(exact);
+    return region >= 0 && !crowded_[static_cast<std::size_t>(region)] ? region : -1;
+}
+
+void ColorSpanIndex::FindNear(const Color& color, float tolerance, std::vector<int>& out) const {
+    if (const int alone = AloneNear(color, tolerance); alone >= 0) {
+        out.push_back(alone);
+        return;
     }
     FindNearSearch(color, tolerance, out);
 }

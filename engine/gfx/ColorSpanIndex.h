@@ -87,6 +87,10 @@ public:
     // 8-bit steps; other colours are looked up among the regions of nearby reds
     // and greens.
     void FindNear(const Color& color, float tolerance, std::vector<int>& out) const;
+    // The region FindNear would find alone, when that is known at once (a
+    // region's own colour, no other region crowding it); -1 when finding the
+    // regions takes a search.
+    int AloneNear(const Color& color, float tolerance) const;
 
     // The squared distance in 8-bit steps below which a region counts as
     // crowded by another.
