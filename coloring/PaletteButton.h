@@ -31,6 +31,7 @@ public:
     float m_textOnBlackFactor = 0.2f;
 
     void SetColor(int group, engine::Color color, int index, int count, int left);
+    // Grows the selected button and switches its idle animation off; a finished one ignores it.
     void SetSelected(bool isSelected);
     void Decrement();
     int Color() const { return currentColor; }

@@ -1,0 +1,69 @@
+#include "ColoringFixture.h"
+
+#include "coloring/PaletteButton.h"
+#include "coloring/PaletteUIController.h"
+#include "engine/core/Node.h"
+#include "engine/input/Input.h"
+#include "engine/ui/RectTransform.h"
+
+using coloring_test::ColoringFixture;
+
+namespace {
+
+// The palette strip of the coloring screen, played through the input layer.
+struct PaletteTest : ColoringFixture {
+    PaletteTest() {
+        userProgress->tutorialCompleted = true;
+        Build();
+    }
+    coloring::PaletteUIController& Palette() const {
+        return *canvas->Find("ColoringScreen/Palette")->GetComponent<coloring::PaletteUIController>();
+    }
+    coloring::PaletteButton& Button(int group) const { return *Palette().Buttons()[static_cast<std::size_t>(group)].Get(); }
+    float Scale(int group) const { return Button(group).GetNode().transform.localScale.x; }
+    engine::ui::RectTransform& Strip() const { return *canvas->Find("ColoringScreen/Palette")->GetComponent<engine::ui::RectTransform>(); }
+    engine::ui::RectTransform& Content() const { return *canvas->Find("ColoringScreen/Palette/Content")->GetComponent<engine::ui::RectTransform>(); }
+    // A rectangle's extent on the screen, from its world corners.
+    static engine::ui::Rect OnScreen(const engine::ui::RectTransform& rect) {
+        const auto c = rect.GetWorldCorners();
+        return engine::ui::Rect::MinMax(c[0], c[2]);
+    }
+    engine::ui::Rect ButtonOnScreen(int group) const { return OnScreen(*Button(group).GetNode().GetComponent<engine::ui::RectTransform>()); }
+    // A finger swiping the strip from right to left (or back), as far as the screen allows.
+    void Swipe(bool left) {
+        const float y = OnScreen(Strip()).Center().y;
+        engine::Input::Drag(left ? engine::Vec2{1000, y} : engine::Vec2{80, y}, left ? engine::Vec2{80, y} : engine::Vec2{1000, y});
+        Step(8);
+    }
+};
+
+} // namespace
+
+// Picking another number while a finished one is still on its way out does not bring the
+// finished one back: whenever the pick comes, its button ends shrunk away and inactive, and
+// its place can no longer select a number with nothing left.
+TEST_F(PaletteTest, AFinishedNumbersButtonShrinksAwayWhateverIsPickedWhileItGoes) {
+    Open(1); // numbers {0, 1}, {2}, {3} of a 2 x 2 grid
+    for (const double delay : {0.0, 0.1, 0.2, 0.3, 0.4, 0.6}) {
+        SCOPED_TRACE(delay);
+        Controller().ResetLevel();
+        Run(0.5);
+        ASSERT_TRUE(Button(1).GetNode().ActiveSelf());
+        PickNumber(1);
+        Run(0.5);
+        const auto place = ButtonOnScreen(1).Center();
+        TapRegion(2, 2, 2); // number 2's only region
+        Run(delay);
+        PickNumber(2);
+        Run(1.0);
+        EXPECT_FALSE(Button(1).GetNode().ActiveSelf());
+        EXPECT_EQ(Scale(1), 0.0f);
+        EXPECT_FLOAT_EQ(Scale(2), 1.3f);
+        EXPECT_EQ(Controller().SelectedGroup(), 2);
+        // Where the finished button stood, the row has closed up: number 3 is there, and stays selected.
+        engine::Input::Click(place);
+        Step();
+        EXPECT_EQ(Controller().SelectedGroup(), 2);
+        EXPECT_EQ(Controller().BlobsLeft(1), 0);
+    }
+}
