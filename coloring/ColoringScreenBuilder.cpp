@@ -185,7 +185,7 @@ ColoringScreenParts ColoringScreenBuilder::BuildColoringScreen(engine::Node& par
         auto& node = rect.GetNode();
         auto& face = node.AddComponent<engine::ui::Image>();
         node.AddComponent<engine::ui::Button>();
-        node.AddComponent<screens::ButtonAnimator>();
+        auto& animator = node.AddComponent<screens::ButtonAnimator>();
         auto& progress = StretchRect(node, "Progress").GetNode().AddComponent<engine::ui::Image>();
         progress.SetType(engine::ui::Image::Type::Filled);
         progress.SetFillMethod(engine::ui::Image::FillMethod::Vertical);
@@ -197,6 +197,8 @@ ColoringScreenParts ColoringScreenBuilder::BuildColoringScreen(engine::Node& par
         number.SetRaycastTarget(false);
         auto& button = node.AddComponent<PaletteButton>();
         button.m_button = engine::Ref<engine::ui::Button>(node.GetComponent<engine::ui::Button>());
+        // Off while the button is selected, so pressing the enlarged button does not shrink it.
+        button.m_buttonAnimator = engine::Ref<engine::Component>(&animator);
         button.m_colorImage = engine::Ref<engine::ui::Image>(&face);
         button.m_progress = engine::Ref<engine::ui::Image>(&progress);
         button.m_counter = engine::Ref<engine::ui::Label>(&number);

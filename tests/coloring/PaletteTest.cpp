@@ -67,3 +67,38 @@ TEST_F(PaletteTest, AFinishedNumbersButtonShrinksAwayWhateverIsPickedWhileItGoes
         EXPECT_EQ(Controller().BlobsLeft(1), 0);
     }
 }
+
+// Tapping the selected number changes nothing: it stays enlarged, and no press animation runs
+// on it. The other buttons keep their press animation.
+TEST_F(PaletteTest, TappingTheSelectedNumberLeavesItEnlarged) {
+    Open(0);
+    Run(0.5);
+    ASSERT_EQ(Controller().SelectedGroup(), 0);
+    ASSERT_FLOAT_EQ(Scale(0), 1.3f);
+    RecordEvents();
+
+    PickNumber(0);
+    Run(0.5);
+    EXPECT_FLOAT_EQ(Scale(0), 1.3f);
+    EXPECT_TRUE(events.empty()) << "nothing is selected again";
+
+    // Held down, the selected button does not give way; an unselected one does.
+    const auto selected = ButtonOnScreen(0).Center(), other = ButtonOnScreen(1).Center();
+    engine::Input::Press(selected);
+    Run(0.2);
+    EXPECT_FLOAT_EQ(Scale(0), 1.3f);
+    engine::Input::Release(selected);
+    Run(0.2);
+    EXPECT_FLOAT_EQ(Scale(0), 1.3f);
+    engine::Input::Press(other);
+    Run(0.2);
+    EXPECT_LT(Scale(1), 1.0f) << "the press animation of an unselected button";
+    engine::Input::Release(other);
+    Run(0.5);
+    EXPECT_EQ(Controller().SelectedGroup(), 1);
+    EXPECT_FLOAT_EQ(Scale(1), 1.3f);
+    EXPECT_FLOAT_EQ(Scale(0), 1.0f);
+    PickNumber(1);
+    Run(0.5);
+    EXPECT_FLOAT_EQ(Scale(1), 1.3f);
+}
