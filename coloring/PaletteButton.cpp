@@ -61,7 +61,10 @@ void PaletteButton::Decrement() {
                         if (!b || b->tintCount > 0) return;
                         b->scaleTween.Kill();
                         b->scaleTween = Tweens::Scale(b->GetNode(), 0.0f, b->m_updateTime).OnComplete([self] {
-                            if (auto* button = self.Get(); button && button->tintCount <= 0) button->GetNode().SetActive(false);
+                            if (auto* button = self.Get(); button && button->tintCount <= 0) {
+                                button->GetNode().SetActive(false);
+                                button->Vanished.Raise();
+                            }
                         });
                     });
 }

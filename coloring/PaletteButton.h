@@ -19,6 +19,8 @@ namespace coloring {
 class PaletteButton : public engine::Component {
 public:
     engine::Event<int> ColorPicked;
+    // The finished button has shrunk away and is inactive now.
+    engine::Event<> Vanished;
 
     engine::Ref<engine::ui::Button> m_button;
     // The idle animation, running only while the button is not selected.

@@ -102,3 +102,50 @@ TEST_F(PaletteTest, TappingTheSelectedNumberLeavesItEnlarged) {
     Run(0.5);
     EXPECT_FLOAT_EQ(Scale(1), 1.3f);
 }
+
+// The strip scrolls only as far as the page has buttons: swiped to its end it shows the last
+// button whole at its right, it closes up when a number is finished, and a page whose buttons
+// fit does not scroll at all. Swipes never move the row up or down.
+TEST_F(PaletteTest, TheStripScrollsNoFurtherThanThePagesButtons) {
+    Open(4); // eight numbers: more than the strip's width shows
+    Run(0.5);
+    const auto strip = OnScreen(Strip());
+    const float rowY = OnScreen(Content()).y;
+    EXPECT_FLOAT_EQ(OnScreen(Content()).Center().y, strip.Center().y) << "the row runs along the strip's middle";
+    EXPECT_GE(ButtonOnScreen(0).x, strip.x) << "the first button shows whole";
+    for (int i = 0; i < 4; ++i) Swipe(true);
+    auto row = OnScreen(Content());
+    EXPECT_FLOAT_EQ(row.x + row.width, strip.x + strip.width) << "the row's end stops at the strip's end";
+    EXPECT_FLOAT_EQ(row.y, rowY);
+    EXPECT_LE(ButtonOnScreen(7).x + ButtonOnScreen(7).width, strip.x + strip.width);
+    EXPECT_GE(ButtonOnScreen(7).x, strip.x);
+
+    // Finishing the last number: its button goes, and the row's end follows.
+    PickNumber(7);
+    Run(0.5);
+    TapRegion(7, 4, 2);
+    Run(1.5);
+    ASSERT_FALSE(Button(7).GetNode().ActiveSelf());
+    row = OnScreen(Content());
+    EXPECT_FLOAT_EQ(row.x + row.width, strip.x + strip.width) << "no empty strip after the last button";
+    Swipe(true);
+    EXPECT_FLOAT_EQ(OnScreen(Content()).x + OnScreen(Content()).width, strip.x + strip.width);
+    EXPECT_LE(ButtonOnScreen(6).x + ButtonOnScreen(6).width, strip.x + strip.width);
+    for (int i = 0; i < 4; ++i) Swipe(false);
+    EXPECT_FLOAT_EQ(OnScreen(Content()).x, strip.x) << "and back to the row's start";
+
+    // A page of two numbers: its row fits, and swipes leave it where it is.
+    Screen().OnBackClicked();
+    Run(0.5);
+    Open(0);
+    Run(0.5);
+    const auto before = OnScreen(Content());
+    EXPECT_LE(before.width, strip.width);
+    EXPECT_FLOAT_EQ(before.Center().y, strip.Center().y);
+    for (const bool left : {true, true, false}) {
+        Swipe(left);
+        EXPECT_EQ(OnScreen(Content()), before);
+    }
+    EXPECT_GE(ButtonOnScreen(0).x, strip.x);
+    EXPECT_LE(ButtonOnScreen(1).x + ButtonOnScreen(1).width, strip.x + strip.width);
+}
