@@ -5,6 +5,7 @@
 #include "monetisation/OriginAdsRect.h"
 #include "monetisation/RegionalEdition.h"
 
+#include <algorithm>
 #include <functional>
 
 #include <gtest/gtest.h>
@@ -156,6 +157,31 @@ TEST(GameFlow, ABadPickAfterACheckpointOffersAReviveThatReturnsToIt) {
     // Back at the checkpoint of the hiding place: the same choice comes again.
     Press(f, "Hide under the bed", false);
     EXPECT_TRUE(f.RunUntil([&] { return f.Button("Next +100").has_value(); }));
+}
+
+TEST(GameFlow, TheRevivePopUpAsksToSaveTheHeroOfTheStoryLinePlayed) {
+    struct Case {
+        story::Story story;
+        std::vector<std::string> picks; // the last one is caught after a checkpoint
+        std::string question;
+    };
+    const std::vector<Case> cases = {
+        {story::Story::None, {"Run for the door", "Hide in the closet"}, "Save the chaser?"}, // a fresh game plays a chase line
+        {story::Story::ZubStory, {"Shout"}, "Save Zub?"},
+        {story::Story::GirlStory, {"Wait and see", "Give a present"}, "Save Zuvo Dizo?"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.question);
+        GameFixture f;
+        if (c.story != story::Story::None) f.store->SetInt("LastPlayedStory", static_cast<int>(c.story));
+        f.Boot();
+        ASSERT_TRUE(f.RunUntil([&] { return f.Button("Start").has_value(); }, 10));
+        f.Click("Start");
+        for (const auto& pick : c.picks) Press(f, pick, false);
+        ASSERT_TRUE(f.RunUntil([&] { return f.Button("Revive").has_value(); }, 20)) << f.TopScreen();
+        const auto texts = f.Screen().texts;
+        EXPECT_TRUE(std::find(texts.begin(), texts.end(), c.question) != texts.end()) << testing::PrintToString(texts);
+    }
 }
 
 TEST(GameFlow, ABadPickBeforeAnyCheckpointEndsInTheGameOverScreenAndAReload) {
