@@ -35,6 +35,7 @@
 #include "screens/PopupUIController.h"
 #include "screens/ProgressBarUI.h"
 #include "screens/ScreenReferenceNotLoadable.h"
+#include "screens/ToggleAnimator.h"
 #include "screens/UIScreenBehaviour.h"
 #include "playback/LevelScreen.h"
 #include "engine/render/Camera2D.h"
@@ -199,16 +200,41 @@ void BuildSettingsScreen(engine::Node& parent) {
     PopupBackdrop(root);
     Layout::Picture(root, "Window", 540, 1010, 800, 900, {0.15f, 0.15f, 0.2f});
     Layout::Text(root, "Title", 540, 1380, 700, 100, "Settings");
+    // A switch shows its state: the row turns green and the knob slides to
+    // "On", or stays grey with the knob at "Off".
     auto toggle = [&root](const std::string& name, const std::string& caption, float y) -> engine::ui::Toggle& {
-        auto& image = Layout::Picture(root, name, 540, y + 55, 700, 110, {0.25f, 0.25f, 0.3f});
+        const engine::Color offColor{0.25f, 0.25f, 0.3f}, onColor{0.2f, 0.5f, 0.3f};
+        auto& image = Layout::Picture(root, name, 540, y + 55, 700, 110, offColor);
         auto& t = image.GetNode().AddComponent<engine::ui::Toggle>();
-        auto& label = Layout::Stretch(image.GetNode(), "Caption").GetNode().AddComponent<engine::ui::Label>();
-        label.SetText(caption);
+        auto& label = Layout::Text(image.GetNode(), "Caption", 230, 55, 420, 110, caption);
         label.SetRaycastTarget(false);
+        auto& track = Layout::Picture(image.GetNode(), "Track", 590, 55, 170, 70, {0.1f, 0.1f, 0.12f});
+        track.SetCornerRadius(35);
+        track.SetRaycastTarget(false);
+        auto& state = Layout::Text(track.GetNode(), "State", 85, 35, 170, 70, "Off", 34);
+        // The knob's centre travels between the two ends of the track.
+        auto& travel = Layout::Rect(track.GetNode(), "Travel", 85, 35, 170 - 64, 64);
+        auto& knob = Layout::Picture(travel.GetNode(), "Knob", 0, 0, 56, 56);
+        auto* knobRect = knob.GetNode().GetComponent<engine::ui::RectTransform>();
+        knobRect->SetAnchors({0, 0.5f}, {0, 0.5f});
+        knobRect->SetAnchoredPosition({0, 0});
+        knob.SetCornerRadius(28);
+        knob.SetRaycastTarget(false);
+        auto& animator = image.GetNode().AddComponent<screens::ToggleAnimator>();
+        animator.m_head = engine::Ref<engine::ui::RectTransform>(knobRect);
+        animator.m_background = engine::Ref<engine::ui::Image>(&image);
+        animator.m_offColor = offColor;
+        animator.m_onColor = onColor;
+        engine::Ref<screens::ToggleAnimator> animatorRef(&animator);
+        engine::Ref<engine::ui::Label> stateRef(&state);
+        t.ValueChanged.Subscribe([animatorRef, stateRef](bool on) {
+            if (auto* a = animatorRef.Get()) a->SetState(on);
+            if (auto* l = stateRef.Get()) l->SetText(on ? "On" : "Off");
+        }).Release();
         return t;
     };
-    auto& music = toggle("MusicToggle", "Music on/off", 1190);
-    auto& vibro = toggle("VibroToggle", "Vibration on/off", 1060);
+    auto& music = toggle("MusicToggle", "Music", 1190);
+    auto& vibro = toggle("VibroToggle", "Vibration", 1060);
     settings.m_musicToggle = engine::Ref<engine::ui::Toggle>(&music);
     settings.m_vibroToggle = engine::Ref<engine::ui::Toggle>(&vibro);
     engine::Ref<screens::SettingsUIController> ref(&settings);
