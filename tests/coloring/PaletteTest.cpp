@@ -45,7 +45,7 @@ struct PaletteTest : ColoringFixture {
 TEST_F(PaletteTest, AFinishedNumbersButtonShrinksAwayWhateverIsPickedWhileItGoes) {
     Open(1); // numbers {0, 1}, {2}, {3} of a 2 x 2 grid
     for (const double delay : {0.0, 0.1, 0.2, 0.3, 0.4, 0.6}) {
-        SCOPED_TRACE(delay);
+        SCOPED_TRACE(testing::Message() << "number 3 picked " << delay << " s after number 2 was finished");
         Controller().ResetLevel();
         Run(0.5);
         ASSERT_TRUE(Button(1).GetNode().ActiveSelf());
