@@ -55,6 +55,7 @@ public:
         }
         BlendOverRow(out, in, width_);
     }
+    const Texture* OverSource() const override { return &src_; }
 
 private:
     const Texture& src_;
