@@ -168,9 +168,11 @@ ColoringScreenParts ColoringScreenBuilder::BuildColoringScreen(engine::Node& par
     scroll.SetVertical(false);
     auto& content = strip.GetNode().CreateChild("Content").AddComponent<engine::ui::RectTransform>();
     constexpr float BUTTON = 170, SPACING = 24;
-    content.SetAnchors({0, 0.5f}, {0, 0.5f});
+    // The row is as tall as the strip: the strip scrolls only sideways, and a
+    // shorter row would be pulled to the strip's top by the first drag.
+    content.SetAnchors({0, 0}, {0, 1});
     content.SetPivot({0, 0.5f});
-    content.SetSizeDelta({paletteButtons * (BUTTON + SPACING) + SPACING, BUTTON + 40});
+    content.SetSizeDelta({paletteButtons * (BUTTON + SPACING) + SPACING, 0});
     content.SetAnchoredPosition({0, 0});
     auto& row = content.GetNode().AddComponent<engine::ui::HorizontalLayoutGroup>();
     row.SetSpacing(SPACING);
