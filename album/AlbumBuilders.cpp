@@ -12,6 +12,7 @@
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollView.h"
+#include "engine/ui/TextTable.h"
 #include "engine/ui/UIGroup.h"
 #include "screens/ButtonAnimator.h"
 #include "screens/ContentSwitcher.h"
@@ -69,7 +70,14 @@ LevelButton& MakePageButton(engine::Node& content, int index) {
     // The page's number on a ribbon at the foot of the card.
     auto& ribbon = Layout::Picture(unlocked, "Ribbon", INNER_W / 2, 30, INNER_W, 56, {0.55f, 0.33f, 0.22f, 1});
     ribbon.SetRaycastTarget(false);
-    Layout::Text(ribbon.GetNode(), "Number", INNER_W / 2, 28, INNER_W, 56, "Page " + std::to_string(index + 1), 34);
+    auto& number = Layout::Text(ribbon.GetNode(), "Number", INNER_W / 2, 28, INNER_W, 56, "", 34);
+    const std::string pageNumber = std::to_string(index + 1);
+    if (const auto* texts = number.Texts()) {
+        number.SetText(texts->Format(PAGE_NUMBER_FORMAT, {pageNumber}));
+    } else {
+        std::string text = PAGE_NUMBER_FORMAT;
+        number.SetText(text.replace(text.find("{0}"), 3, pageNumber));
+    }
 
     auto& locked = Inset(node, "Locked", FRAME).GetNode();
     auto& shade = locked.AddComponent<engine::ui::Image>();
