@@ -72,6 +72,7 @@
 #include "regional/ForbiddenWords.h"
 #include "regional/GuideManager.h"
 #include "regional/StartScreenGuide.h"
+#include "screens/menus/RateUsStarter.h"
 #include "screens/menus/RateUsUIController.h"
 #include "screens/menus/StartUIController.h"
 
@@ -429,7 +430,12 @@ void BuildMainScene(engine::Scene& scene, Game& game) {
     linkFile.AllowOnly({"comment", "ratingStorePage", "ratingApplicationId"});
     rating.m_storeDetailsAddress = linkFile.String("ratingStorePage");
     rating.m_applicationId = linkFile.String("ratingApplicationId");
-    menus::BuildRateUsStarter(popupCanvas, Resident(menus::RATE_US_SCREEN_ID));
+    auto& rateUsStarter = menus::BuildRateUsStarter(popupCanvas, Resident(menus::RATE_US_SCREEN_ID));
+    // A player back on the start screen from a won level may be asked for a rating.
+    if (auto* screen = startScreen.GetComponent<screens::UIScreenBehaviour>()) {
+        engine::Ref<menus::RateUsStarter> starterRef(&rateUsStarter);
+        screen->PostShow().Subscribe(engine::BindTo(starterRef, [](menus::RateUsStarter& s) { s.OnStartScreenShown(); })).Release();
+    }
     BuildSettingsScreen(popupCanvas);
     // Daily gifts: the box on the start screen and its unboxing over the screens.
     auto& unboxing = rewards::BuildUnboxing(popupCanvas, Resident(album::ALBUM_SCREEN_ID));
@@ -487,6 +493,7 @@ void BuildMainScene(engine::Scene& scene, Game& game) {
         c.Bind<platform::IAdvertisingPackage>().FromInstance(game.Advertising());
         c.Bind<platform::IRegionalSdk>().FromInstance(game.Regional());
         c.Bind<platform::IHaptics>().FromInstance(game.Haptics());
+        c.Bind<platform::ILinkOpener>().FromInstance(game.Links());
         c.Bind<platform::PlaceholderAdverts>().FromInstance(game.Placeholders());
         c.Bind<menus::IPageBook>().FromInstance(std::make_shared<BookPageCount>(game.ColoringBook()));
         c.BindInterfacesAndSelfTo<UserProgressTracker, IStoreUserProgress>().FromExisting(tracker);
