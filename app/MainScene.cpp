@@ -29,6 +29,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIGroup.h"
 #include "meta/MusicPlayer.h"
+#include "meta/SoundsManager.h"
 #include "monetisation/TjDataManager.h"
 #include "monetisation/TorvaneAds.h"
 #include "screens/DimController.h"
@@ -376,6 +377,13 @@ void BuildMainScene(engine::Scene& scene, Game& game) {
     musicNode.AddComponent<engine::AudioSource>();
     auto& music = musicNode.AddComponent<meta::MusicPlayer>();
     music.m_library->m_defaultClip = std::make_shared<engine::AudioClip>("menu theme", 90.0f);
+    // The sounds beside the music; the game ships no clips for them yet.
+    auto& soundsNode = scene.CreateNode("Sounds");
+    auto& sounds = soundsNode.AddComponent<meta::SoundsManager>();
+    for (auto* source : {&sounds.bgm, &sounds.steps, &sounds.car, &sounds.package, &sounds.resource}) {
+        *source = &soundsNode.CreateChild("Source").AddComponent<engine::AudioSource>();
+    }
+    sounds.bgm.Get()->SetLoop(true);
 
     // Screens, then the shadow, the pop-ups over it, toasts, the regional panels,
     // the loading cover, and the curtain over everything.
@@ -489,6 +497,7 @@ void BuildMainScene(engine::Scene& scene, Game& game) {
         c.Bind<engine::DataDirectory>().FromInstance(game.Data());
         c.Bind<monetisation::RegionalEdition>().FromInstance(std::make_shared<monetisation::RegionalEdition>());
         c.Bind<regional::GuideManager>().FromInstance(std::make_shared<regional::GuideManager>());
+        c.Bind<meta::SoundsManagerSlot>().FromInstance(std::make_shared<meta::SoundsManagerSlot>());
         c.Bind<engine::StoreHealth>().FromInstance(game.StoreHealth());
         c.Bind<platform::IAdvertisingPackage>().FromInstance(game.Advertising());
         c.Bind<platform::IRegionalSdk>().FromInstance(game.Regional());
