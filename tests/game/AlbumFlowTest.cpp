@@ -10,8 +10,11 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RawImage.h"
 #include "painting/PageData.h"
+#include "platform/AdResult.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 using namespace game_test;
 
@@ -148,4 +151,38 @@ TEST(AlbumFlow, APageUnlockedByALevelShakesOnceOpensForColoringAndShowsItsProgre
     EXPECT_FALSE(Coloring(f).Page()) << "a finished page is not opened for coloring";
     Press(f, "Back");
     ASSERT_TRUE(f.RunUntil([&] { return f.TopScreen() == "AlbumScreen"; }, 10)) << f.TopScreen();
+}
+
+// In the regional test mode the album's service button clears every painting: a
+// half-painted page shows its outlines only again, though its snapshot stays on disk.
+TEST(AlbumFlow, TheTestModesServiceButtonClearsEveryPainting) {
+    constexpr int PAGE = 0;
+    GameFixture f;
+    f.generatedRoot = GAME_GENERATED_DIR;
+    f.sdk->SetProjectId("regional-test-1"); // a publisher's test build
+    f.Boot();
+    ASSERT_TRUE(f.RunUntil([&] { return f.TopScreen() == "StartScreen" && f.Button("Album"); }, 10));
+    OpenAlbum(f);
+    Press(f, "Page 1");
+    ASSERT_TRUE(f.RunUntil([&] { return f.TopScreen() == "ColoringScreen" && Coloring(f).Page(); }, 10)) << f.TopScreen();
+    PaintNextRegion(f);
+    PaintNextRegion(f);
+    Press(f, "Back");
+    ASSERT_TRUE(f.RunUntil([&] { return f.TopScreen() == "AlbumScreen" && f.Button("Back"); }, 10)) << f.TopScreen();
+    f.Run(2);
+    ASSERT_NE(f.store->GetString("PageProgress_0").find('1'), std::string::npos);
+    ASSERT_FALSE(PageButton(f, PAGE).m_image.Get()->Texture().Empty()) << "the snapshot shows";
+    ASSERT_TRUE(std::filesystem::exists(f.data / "Previews" / "Main_0.png"));
+
+    Press(f, "Clear paintings");
+    f.Run(2);
+    EXPECT_EQ(f.store->GetString("PageProgress_0"), std::string(23, '0'));
+    EXPECT_EQ(f.store->GetString("PageProgress_11"), std::string(20, '0')) << "every page of the book, shown or not";
+    EXPECT_TRUE(PageButton(f, PAGE).m_image.Get()->Texture().Empty());
+    EXPECT_TRUE(PageButton(f, PAGE).m_lines.Get()->Enabled());
+    EXPECT_TRUE(std::filesystem::exists(f.data / "Previews" / "Main_0.png"));
+    // The page opens clean.
+    Press(f, "Page 1");
+    ASSERT_TRUE(f.RunUntil([&] { return f.TopScreen() == "ColoringScreen" && Coloring(f).Page(); }, 10)) << f.TopScreen();
+    EXPECT_EQ(f.store->GetString("PageProgress_0"), std::string(23, '0'));
 }
