@@ -153,6 +153,61 @@ TEST(AlbumFlow, APageUnlockedByALevelShakesOnceOpensForColoringAndShowsItsProgre
     ASSERT_TRUE(f.RunUntil([&] { return f.TopScreen() == "AlbumScreen"; }, 10)) << f.TopScreen();
 }
 
+// Page 5 (the owl) is a reward page: it waits behind a rewarded advert.
+TEST(AlbumFlow, ARewardPageOpensAfterItsAdvertAndStaysOpenWithoutTheBadge) {
+    constexpr int PAGE = 4;
+    GameFixture f;
+    f.generatedRoot = GAME_GENERATED_DIR;
+    f.sdk->SetReady(album::LevelList::REWARD_PLACEMENT, false);
+    f.Boot();
+    ASSERT_TRUE(f.RunUntil([&] { return f.TopScreen() == "StartScreen" && f.Button("Album"); }, 10));
+    OpenAlbum(f);
+    EXPECT_FALSE(f.Button("Clear paintings")) << "the service buttons are for the test mode";
+
+    // No advert to be had: the card shows no badge, and a tap brings the toast and nothing else.
+    ASSERT_TRUE(f.Button("Page 5")) << "no badge while the advert is not ready";
+    f.sdk->ClearCalls();
+    Press(f, "Page 5");
+    f.Run(0.1);
+    EXPECT_TRUE(f.HasText("The advert did not load"));
+    const platform::RecordedCall unreadyAdvert{"OpenAd", {album::LevelList::REWARD_PLACEMENT}};
+    EXPECT_EQ(std::count(f.sdk->Calls().begin(), f.sdk->Calls().end(), unreadyAdvert), 0);
+    f.Run(1);
+    EXPECT_EQ(f.TopScreen(), "AlbumScreen");
+    EXPECT_EQ(f.store->GetInt("IsPageUnlocked4", 0), 0);
+
+    // With an advert ready, the next visit shows the badge; the advert plays, and its end unlocks and opens the page.
+    f.sdk->SetReady(album::LevelList::REWARD_PLACEMENT, true);
+    Press(f, "Back");
+    OpenAlbum(f);
+    ASSERT_TRUE(f.Button("Page 5 · AD"));
+    f.sdk->ClearCalls();
+    Press(f, "Page 5 · AD");
+    const platform::RecordedCall rewardAdvert{"OpenAd", {album::LevelList::REWARD_PLACEMENT}};
+    EXPECT_EQ(std::count(f.sdk->Calls().begin(), f.sdk->Calls().end(), rewardAdvert), 1);
+    EXPECT_TRUE(f.Button("Page 5 · ...")) << "the badge waits while the advert plays";
+    EXPECT_EQ(f.TopScreen(), "AlbumScreen");
+    f.package->ClearCalls();
+    ASSERT_TRUE(f.sdk->CompleteAd(album::LevelList::REWARD_PLACEMENT, platform::AdResult::Success));
+    EXPECT_EQ(f.store->GetInt("IsPageUnlocked4", 0), 1);
+    const auto events = f.package->CallsNamed("SendEvent");
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events[0].args, (std::vector<std::string>{album::LevelList::RewardUnlockEvent, "4"}));
+    ASSERT_TRUE(f.RunUntil([&] { return f.TopScreen() == "ColoringScreen" && Coloring(f).Page(); }, 10)) << f.TopScreen();
+    EXPECT_EQ(Coloring(f).PageID(), app::PageID(PAGE));
+
+    // Back in the album the page is like any unlocked one: no badge, and a tap opens it at once.
+    Press(f, "Back");
+    ASSERT_TRUE(f.RunUntil([&] { return f.TopScreen() == "AlbumScreen" && f.Button("Back"); }, 10)) << f.TopScreen();
+    f.Run(2);
+    EXPECT_FALSE(PageButton(f, PAGE).m_rewardBadge.Get()->ActiveSelf());
+    f.sdk->ClearCalls();
+    Press(f, "Page 5");
+    ASSERT_TRUE(f.RunUntil([&] { return f.TopScreen() == "ColoringScreen" && Coloring(f).Page(); }, 10)) << f.TopScreen();
+    EXPECT_EQ(std::count(f.sdk->Calls().begin(), f.sdk->Calls().end(), rewardAdvert), 0);
+    EXPECT_EQ(Coloring(f).PageID(), app::PageID(PAGE));
+}
+
 // In the regional test mode the album's service button clears every painting: a
 // half-painted page shows its outlines only again, though its snapshot stays on disk.
 TEST(AlbumFlow, TheTestModesServiceButtonClearsEveryPainting) {
