@@ -12,8 +12,8 @@
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollView.h"
-#include "engine/ui/TextTable.h"
 #include "engine/ui/UIGroup.h"
+#include "screens/ComposedText.h"
 #include "screens/ButtonAnimator.h"
 #include "screens/ContentSwitcher.h"
 #include "screens/UIScreenBehaviour.h"
@@ -27,6 +27,8 @@ using engine::ui::Layout;
 constexpr float CX = Layout::WIDTH / 2;
 constexpr float CY = Layout::HEIGHT / 2;
 // Square pictures (the pages are square) over a ribbon with the page's number.
+// The caption of a card: its page number, in the game's language.
+constexpr const char* PAGE_NUMBER = "Page {0}";
 constexpr float CARD_W = 320, CARD_H = 390, COLUMN = 340, ROW = 420, TOP = 30;
 constexpr float FRAME = 10;
 constexpr int COLUMNS = 3;
@@ -71,13 +73,11 @@ LevelButton& MakePageButton(engine::Node& content, int index) {
     auto& ribbon = Layout::Picture(unlocked, "Ribbon", INNER_W / 2, 30, INNER_W, 56, {0.55f, 0.33f, 0.22f, 1});
     ribbon.SetRaycastTarget(false);
     auto& number = Layout::Text(ribbon.GetNode(), "Number", INNER_W / 2, 28, INNER_W, 56, "", 34);
-    const std::string pageNumber = std::to_string(index + 1);
-    if (const auto* texts = number.Texts()) {
-        number.SetText(texts->Format(PAGE_NUMBER_FORMAT, {pageNumber}));
-    } else {
-        std::string text = PAGE_NUMBER_FORMAT;
-        number.SetText(text.replace(text.find("{0}"), 3, pageNumber));
-    }
+    auto& composed = number.GetNode().AddComponent<screens::ComposedText>();
+    composed.m_label = engine::Ref<engine::ui::Label>(&number);
+    composed.m_format = PAGE_NUMBER;
+    composed.m_arguments = {std::to_string(index + 1)};
+    composed.Compose();
 
     auto& locked = Inset(node, "Locked", FRAME).GetNode();
     auto& shade = locked.AddComponent<engine::ui::Image>();

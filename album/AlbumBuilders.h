@@ -15,8 +15,6 @@ namespace album {
 class LevelList;
 
 inline constexpr const char* ALBUM_SCREEN_ID = "AlbumScreen";
-// The number on a page card's ribbon, in the texts of the game's language.
-inline constexpr const char* PAGE_NUMBER_FORMAT = "Page {0}";
 
 // The screens the album opens.
 struct AlbumLinks {

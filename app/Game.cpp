@@ -9,6 +9,8 @@
 #include "engine/core/Errors.h"
 #include "engine/di/SceneContext.h"
 #include "engine/store/SettingsStoreOpener.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Label.h"
 #include "platform/LocalAdvertisingPackage.h"
 #include "platform/LocalHaptics.h"
 #include "platform/LocalRegionalSdk.h"
@@ -121,6 +123,19 @@ bool Game::StepUntil(const std::function<bool()>& condition, int maxFrames) {
         Step();
     }
     return condition();
+}
+
+void Game::SetLanguage(const std::string& language) {
+    if (!GameTexts::IsKnown(language) || texts_->Language() == language) return;
+    texts_ = std::make_shared<const engine::ui::TextTable>(GameTexts::Load(content_.root, language));
+    settings_->SetString(GameTexts::LANGUAGE_KEY, language);
+    auto& scenes = engine_->Scenes();
+    for (int i = -1; i < scenes.SceneCount(); ++i) {
+        engine::Scene& scene = i < 0 ? scenes.PersistentScene() : scenes.GetSceneAt(i);
+        for (auto* canvas : scene.FindComponents<engine::ui::Canvas>(true)) canvas->SetTexts(texts_);
+        for (auto* label : scene.FindComponents<engine::ui::Label>(true)) label->SetText(label->SourceText());
+    }
+    LanguageChanged.Raise();
 }
 
 std::shared_ptr<engine::Container> Game::GetContainer() const {

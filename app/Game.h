@@ -93,6 +93,12 @@ public:
     std::shared_ptr<coloring::Book> ColoringBook() const { return book_; }
     // The game's words in the language of this run.
     std::shared_ptr<const engine::ui::TextTable> Texts() const { return texts_; }
+    // Switches the game's words to another of its languages at once and keeps the
+    // choice for the next start. Every label showing a text as the game wrote it
+    // speaks the new language; texts the game composes (a level number) follow
+    // when their screen next composes them, or on LanguageChanged.
+    void SetLanguage(const std::string& language);
+    engine::Event<> LanguageChanged;
     // The screens of this game and their stack.
     std::shared_ptr<screens::ScreenManager> Screens() const { return screens_; }
     // The game speed and the pause in the background.
