@@ -70,6 +70,8 @@ public:
         }
         // The words that stand for pictures (a choice's option) show as they are.
         for (const auto& [asset, caption] : texts.Captions()) shown.insert(caption);
+        // So do the names of the languages on the settings' language button, each in its own words.
+        shown.insert({"中文", "English"});
     }
 
     bool Allows(const std::string& text) const {
