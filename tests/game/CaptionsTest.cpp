@@ -194,6 +194,18 @@ TEST_P(Captions, EveryLabelOfEveryScreenSpeaksTheGamesLanguage) {
     ASSERT_TRUE(f.RunUntil([&] { return !unboxing->IsAnimating(); }, 10));
     f.Run(1);
     EXPECT_EQ(Listed(ForeignLabels(f)), "") << "in the album";
+
+    // The page just given opens for coloring, with its palette, hints and tip buttons.
+    const auto gifts = f.store->GetString("GiftsSaveData");
+    const auto open = gifts.find('[');
+    ASSERT_NE(open, std::string::npos) << gifts;
+    const int page = std::stoi(gifts.substr(open + 1));
+    const std::string card = f.game->Texts()->Format("Page {0}", {std::to_string(page + 1)});
+    ASSERT_TRUE(f.RunUntil([&] { return f.Button(card).has_value(); }, 10)) << card;
+    f.Click(card);
+    ASSERT_TRUE(f.RunUntil([&] { return f.TopScreen() == "ColoringScreen"; }, 10)) << f.TopScreen();
+    f.Run(2);
+    EXPECT_EQ(Listed(ForeignLabels(f)), "") << "on the coloring screen";
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, Captions, ::testing::Values("zh", "en"));
