@@ -433,9 +433,9 @@ void BuildMainScene(engine::Scene& scene, Game& game) {
     // The sounds beside the music; the game ships no clips for them yet.
     auto& soundsNode = scene.CreateNode("Sounds");
     auto& sounds = soundsNode.AddComponent<meta::SoundsManager>();
-    for (auto* source : {&sounds.bgm, &sounds.steps, &sounds.car, &sounds.package, &sounds.resource}) {
-        *source = &soundsNode.CreateChild("Source").AddComponent<engine::AudioSource>();
-    }
+    const std::pair<engine::Ref<engine::AudioSource>*, const char*> sources[] = {
+        {&sounds.bgm, "Bgm"}, {&sounds.steps, "Steps"}, {&sounds.car, "Car"}, {&sounds.package, "Package"}, {&sounds.resource, "Resource"}};
+    for (const auto& [source, name] : sources) *source = &soundsNode.CreateChild(name).AddComponent<engine::AudioSource>();
     sounds.bgm.Get()->SetLoop(true);
 
     // Screens, then the shadow, the pop-ups over it, toasts, the regional panels,

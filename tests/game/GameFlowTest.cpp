@@ -1,5 +1,8 @@
 #include "GameFixture.h"
 
+#include "engine/audio/AudioSource.h"
+#include "meta/SoundsManager.h"
+
 #include "engine/input/Input.h"
 #include "engine/input/InputSystem.h"
 #include "monetisation/OriginAdsRect.h"
@@ -347,4 +350,19 @@ TEST(GameFlow, TheSettingsShowTheSwitchesStateAndChangeTheLanguageAtOnceForGood)
     std::string seen;
     for (const auto& b : f.Screen().buttons) seen += b.caption + " | ";
     ASSERT_TRUE(shown) << f.TopScreen() << ": " << seen;
+}
+
+TEST(GameFlow, EachGameHasItsOwnSoundManager) {
+    GameFixture a;
+    GameFixture b;
+    a.Boot();
+    b.Boot();
+    auto* soundsA = a.game->GetContainer()->Resolve<meta::SoundsManagerSlot>()->Instance();
+    auto* soundsB = b.game->GetContainer()->Resolve<meta::SoundsManagerSlot>()->Instance();
+    ASSERT_NE(soundsA, nullptr);
+    ASSERT_NE(soundsB, nullptr);
+    EXPECT_NE(soundsA, soundsB);
+    EXPECT_EQ(&soundsA->GetEngine(), &a.game->GetEngine());
+    ASSERT_TRUE(soundsA->bgm);
+    EXPECT_TRUE(soundsA->bgm.Get()->Loop());
 }
