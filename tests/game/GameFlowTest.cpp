@@ -1,5 +1,8 @@
 #include "GameFixture.h"
 
+#include "engine/audio/AudioSource.h"
+#include "meta/SoundsManager.h"
+
 #include "engine/input/Input.h"
 #include "engine/input/InputSystem.h"
 #include "monetisation/OriginAdsRect.h"
@@ -373,4 +376,19 @@ TEST(GameFlow, TheBackKeyAsksWhetherToQuitInDarkWordsOnTheWhitePanel) {
     f.Run(0.5);
     EXPECT_FALSE(f.Button("Quit"));
     EXPECT_FALSE(f.game->GetEngine().QuitRequested());
+}
+
+TEST(GameFlow, EachGameHasItsOwnSoundManager) {
+    GameFixture a;
+    GameFixture b;
+    a.Boot();
+    b.Boot();
+    auto* soundsA = a.game->GetContainer()->Resolve<meta::SoundsManagerSlot>()->Instance();
+    auto* soundsB = b.game->GetContainer()->Resolve<meta::SoundsManagerSlot>()->Instance();
+    ASSERT_NE(soundsA, nullptr);
+    ASSERT_NE(soundsB, nullptr);
+    EXPECT_NE(soundsA, soundsB);
+    EXPECT_EQ(&soundsA->GetEngine(), &a.game->GetEngine());
+    ASSERT_TRUE(soundsA->bgm);
+    EXPECT_TRUE(soundsA->bgm.Get()->Loop());
 }
