@@ -3,6 +3,10 @@
 #include "engine/core/Node.h"
 #include "engine/ui/EventSystem.h"
 #include "app/GameTexts.h"
+#include "coloring/ColoringController.h"
+#include "coloring/ColoringRequest.h"
+#include "coloring/ColoringScreenController.h"
+#include "screens/ScreenManager.h"
 #include "engine/draw/Font.h"
 #include "engine/draw/TextLayout.h"
 #include "engine/ui/Button.h"
@@ -13,6 +17,7 @@
 #include "story_ui/ChoiceButton.h"
 #include "story_ui/ContinueUIController.h"
 #include "playback/WinDance.h"
+#include "engine/skeleton/SkeletonData.h"
 
 #include <cairo.h>
 
@@ -20,6 +25,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <fstream>
 
 using namespace game_test;
 
@@ -97,6 +103,60 @@ TEST(ScreenLook, TheChineseStartScreenSpeaksChineseOnly) {
 
 namespace {
 
+bool HasLatin(const std::string& text) {
+    return std::any_of(text.begin(), text.end(), [](unsigned char c) { return std::isalpha(c) != 0; });
+}
+
+// No English on the screen: neither in its texts nor on its buttons.
+void ExpectChineseOnly(GameFixture& f) {
+    const auto screen = f.Screen();
+    for (const auto& text : screen.texts) EXPECT_FALSE(HasLatin(text)) << text;
+    for (const auto& b : screen.buttons) EXPECT_FALSE(HasLatin(b.caption)) << b.caption;
+}
+
+coloring::ColoringController& Coloring(GameFixture& f) { return *f.game->GetEngine().FindObjectOfType<coloring::ColoringController>(true); }
+
+} // namespace
+
+// The coloring screen of the Chinese run: its bar, its hint button and what it says while a
+// page opens, or when a page cannot be opened, are all in Chinese.
+TEST(ScreenLook, TheChineseColoringScreenSpeaksChineseOnly) {
+    {
+        GameFixture f;
+        f.language = "zh";
+        f.generatedRoot = GAME_GENERATED_DIR;
+        f.store->SetInt("ColoringTutorialCompletion", 1);
+        f.Boot();
+        ASSERT_TRUE(f.RunUntil([&] { return f.TopScreen() == "StartScreen"; }, 10));
+        f.game->Screens()->Push(coloring::ColoringScreenController::SCREEN_ID, std::make_shared<coloring::ColoringRequest>(app::PageID(0), engine::Vec2{}), {});
+        // While the page opens (it takes a frame or two).
+        auto* status = f.game->GetEngine().FindObjectOfType<coloring::ColoringScreenController>()->m_status.Get();
+        ASSERT_TRUE(status);
+        EXPECT_EQ(status->Text(), "正在打开画页……");
+        EXPECT_TRUE(status->GetNode().ActiveInHierarchy());
+        ASSERT_TRUE(f.RunUntil([&] { return Coloring(f).Page() != nullptr; }, 10));
+        f.Run(1);
+        EXPECT_TRUE(f.Button("返回"));
+        EXPECT_TRUE(f.Button("提示 ▶"));
+        ExpectChineseOnly(f);
+    }
+    {
+        // A book whose only page is missing on disk.
+        GameFixture f;
+        f.language = "zh";
+        f.generatedRoot = f.data / "generated";
+        std::filesystem::create_directories(f.generatedRoot / "pages");
+        std::ofstream(f.generatedRoot / "pages" / "book.json") << R"({"pages":[{"asset":"missing","blobCount":5,"unlockLevel":0,"rewarded":false}]})";
+        f.Boot();
+        ASSERT_TRUE(f.RunUntil([&] { return f.TopScreen() == "StartScreen"; }, 10));
+        f.game->Screens()->Push(coloring::ColoringScreenController::SCREEN_ID, std::make_shared<coloring::ColoringRequest>(app::PageID(0), engine::Vec2{}), {});
+        ASSERT_TRUE(f.RunUntil([&] { return f.HasText("这张画页打不开。"); }, 10));
+        ExpectChineseOnly(f);
+    }
+}
+
+namespace {
+
 // The rectangle a UI element covers on the screen, from its world corners.
 engine::ui::Rect ScreenRect(const engine::ui::RectTransform& rect) {
     const auto corners = rect.GetWorldCorners();
@@ -167,6 +227,7 @@ struct WonLevel {
     story::Story story;
     std::vector<std::string> picks;
     bool dances;
+    int lastUnlocked = 0; // the level played: its index in the story
 };
 
 } // namespace
@@ -174,10 +235,12 @@ struct WonLevel {
 // Once the win screen has scaled its hero in, the hero (a picture, or its dance) stands
 // between the stars' line and the Next button, overlapping neither.
 TEST(ScreenLook, TheWinScreensHeroStandsClearOfTheStarsAndTheButtons) {
-    for (const WonLevel& level : {WonLevel{story::Story::ManiacLateSpaceEarly, {"Run for the door", "Hide under the bed"}, false},
-                                  WonLevel{story::Story::ZubStory, {"Hide", "Run away"}, true}}) {
+    for (const WonLevel& level : {WonLevel{story::Story::ManiacLateSpaceEarly, {"Run for the door", "Hide under the bed"}, true},
+                                  WonLevel{story::Story::ZubStory, {"Hide", "Run away"}, true},
+                                  WonLevel{story::Story::ZubStory, {"Hide", "Run away"}, false, 1}}) {
         GameFixture f;
         f.store->SetInt("LastPlayedStory", static_cast<int>(level.story));
+        f.store->SetInt("LastUnlocked", level.lastUnlocked);
         f.Boot();
         ASSERT_TRUE(f.RunUntil([&] { return f.TopScreen() == "StartScreen" && f.Button("Start"); }, 10));
         f.Click("Start");
@@ -310,11 +373,13 @@ TEST(ScreenLook, NoBlankBoxCoversAChoicesPictureASpecialOneIncluded) {
     EXPECT_EQ(icons, 2);
 }
 
-// A level without a dance of its own is celebrated by the win screen's default: the
-// hero's still picture under the usual header, then back to the start screen.
+// A level without a dance of its own is celebrated by the win screen's default: Zub's
+// still picture under the usual header, then back to the start screen. Zub's second
+// level has none (the levels of the other heroes dance their own hero).
 TEST(ScreenLook, ALevelWithoutItsOwnDanceGetsTheWinScreensStillDefault) {
     GameFixture f;
-    f.store->SetInt("LastPlayedStory", static_cast<int>(story::Story::ManiacLateSpaceEarly));
+    f.store->SetInt("LastPlayedStory", static_cast<int>(story::Story::ZubStory));
+    f.store->SetInt("LastUnlocked", 1);
     f.Boot();
     ASSERT_TRUE(f.RunUntil([&] { return f.TopScreen() == "StartScreen" && f.Button("Start"); }, 10));
     auto* win = f.game->GetEngine().FindObjectOfType<story_ui::ContinueUIController>(true);
@@ -325,7 +390,7 @@ TEST(ScreenLook, ALevelWithoutItsOwnDanceGetsTheWinScreensStillDefault) {
     EXPECT_EQ(win->m_defaultDance->ExitDestination(*f.package), story::DestinationScreen::StartScreen);
 
     f.Click("Start");
-    for (const char* pick : {"Run for the door", "Hide under the bed"}) {
+    for (const char* pick : {"Hide", "Run away"}) {
         ASSERT_TRUE(f.RunUntil([&] { return f.Button(pick).has_value(); }, 30)) << pick;
         f.Click(pick);
     }
@@ -338,6 +403,29 @@ TEST(ScreenLook, ALevelWithoutItsOwnDanceGetsTheWinScreensStillDefault) {
     EXPECT_FLOAT_EQ(hero->GetComponent<engine::ui::Image>()->GetColor().a, 1.0f) << "the still picture shows";
     f.Click("Next +100");
     ASSERT_TRUE(f.RunUntil([&] { return f.TopScreen() == "StartScreen"; }, 10)) << f.TopScreen();
+}
+
+// Every level of the chase and of the girl celebrates its own hero: the first chase
+// level, which a fresh game plays, ends with the chaser dancing, not Zub's picture.
+TEST(ScreenLook, TheFirstChaseLevelEndsWithTheChaserDancing) {
+    GameFixture f;
+    f.Boot();
+    ASSERT_TRUE(f.RunUntil([&] { return f.TopScreen() == "StartScreen" && f.Button("Start"); }, 10));
+    auto* win = f.game->GetEngine().FindObjectOfType<story_ui::ContinueUIController>(true);
+    ASSERT_NE(win, nullptr);
+    f.Click("Start");
+    for (const char* pick : {"Run for the door", "Hide under the bed"}) {
+        ASSERT_TRUE(f.RunUntil([&] { return f.Button(pick).has_value(); }, 30)) << pick;
+        f.Click(pick);
+    }
+    ASSERT_TRUE(f.RunUntil([&] { return f.TopScreen() == "WinScreen"; }, 30));
+    f.Run(3);
+    ASSERT_NE(win->Dance(), win->m_defaultDance);
+    ASSERT_NE(win->Dance()->m_skeleton, nullptr);
+    EXPECT_EQ(win->Dance()->m_skeleton->Name(), "maniac");
+    auto* hero = FindByPath(f, "WinScreen/Hero");
+    ASSERT_NE(hero, nullptr);
+    EXPECT_FLOAT_EQ(hero->GetComponent<engine::ui::Image>()->GetColor().a, 0.0f) << "Zub's still picture gives way to the dancer";
 }
 
 // The coloring screen gives the page all the room it has: the whole width, centred
