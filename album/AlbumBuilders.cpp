@@ -129,6 +129,11 @@ LevelList& BuildAlbumScreen(engine::Node& parent, AlbumLinks links) {
     Layout::Picture(root, "Header", CX, 1690, Layout::WIDTH, 180, {0.55f, 0.33f, 0.22f, 1});
     Layout::Text(root, "Title", CX, 1690, 600, 120, "Album", 72);
     auto& back = Layout::LabeledButton(root, "BackButton", 130, 1690, 220, 120, "Back");
+    // The test mode's service panel, on the header's other end: clears every painting.
+    auto& service = Layout::Rect(root, "GMPanel", 940, 1690, 240, 140).GetNode();
+    auto& forget = Layout::LabeledButton(service, "ForgetEverythingButton", 120, 70, 220, 120, "Clear paintings");
+    // On one line in either language.
+    if (auto* caption = Layout::Caption(forget)) caption->SetFontSize(40);
 
     auto& viewport = Layout::Rect(root, "Scroll", CX, 800, 1060, 1600);
     // Cards scrolled out of the list can be neither seen nor tapped.
@@ -149,6 +154,7 @@ LevelList& BuildAlbumScreen(engine::Node& parent, AlbumLinks links) {
     list.m_canvasGroup = &group;
     list.m_scrollRect = &scroll;
     list.m_contentPanel = &content;
+    list.GMPanel = &service;
     engine::Ref<engine::ui::RectTransform> contentRef(&content);
     list.m_buttonTemplate = [contentRef](engine::Node& panel, int index) -> LevelButton& {
         // The list grows with every card, so it scrolls exactly as far as the last row.
@@ -163,6 +169,7 @@ LevelList& BuildAlbumScreen(engine::Node& parent, AlbumLinks links) {
         if (auto* l = listRef.Get()) l->OnRequest(std::move(request));
     }).Release();
     Bind(back.Clicked, list, [](LevelList& l) { l.OnBackClicked(); });
+    Bind(forget.Clicked, list, [](LevelList& l) { l.ForgetEverything(); });
     root.SetActive(true);
     return list;
 }

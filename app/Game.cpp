@@ -64,6 +64,7 @@ Game::Game(GameOptions options) : options_(std::move(options)) {
         if (!options_.regional) options_.regional = std::make_shared<platform::LocalRegionalSdk>(*engine_, services.regional, *data_, placeholders_);
         if (!options_.haptics) options_.haptics = std::make_shared<platform::LocalHaptics>(services.haptics);
     }
+    if (!options_.links) options_.links = std::make_shared<platform::LocalLinkOpener>();
     assets_ = std::make_shared<engine::AssetLoader>(*engine_);
     book_ = std::make_shared<coloring::Book>(LoadBook(options_.generatedRoot), assets_);
     tasks_ = std::make_shared<engine::TaskPool>();

@@ -30,6 +30,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIGroup.h"
 #include "meta/MusicPlayer.h"
+#include "meta/SoundsManager.h"
 #include "monetisation/TjDataManager.h"
 #include "monetisation/TorvaneAds.h"
 #include "screens/DimController.h"
@@ -74,6 +75,7 @@
 #include "regional/ForbiddenWords.h"
 #include "regional/GuideManager.h"
 #include "regional/StartScreenGuide.h"
+#include "screens/menus/RateUsStarter.h"
 #include "screens/menus/RateUsUIController.h"
 #include "screens/menus/StartUIController.h"
 
@@ -428,6 +430,13 @@ void BuildMainScene(engine::Scene& scene, Game& game) {
     musicNode.AddComponent<engine::AudioSource>();
     auto& music = musicNode.AddComponent<meta::MusicPlayer>();
     music.m_library->m_defaultClip = std::make_shared<engine::AudioClip>("menu theme", 90.0f);
+    // The sounds beside the music; the game ships no clips for them yet.
+    auto& soundsNode = scene.CreateNode("Sounds");
+    auto& sounds = soundsNode.AddComponent<meta::SoundsManager>();
+    const std::pair<engine::Ref<engine::AudioSource>*, const char*> sources[] = {
+        {&sounds.bgm, "Bgm"}, {&sounds.steps, "Steps"}, {&sounds.car, "Car"}, {&sounds.package, "Package"}, {&sounds.resource, "Resource"}};
+    for (const auto& [source, name] : sources) *source = &soundsNode.CreateChild(name).AddComponent<engine::AudioSource>();
+    sounds.bgm.Get()->SetLoop(true);
 
     // Screens, then the shadow, the pop-ups over it, toasts, the regional panels,
     // the loading cover, and the curtain over everything.
@@ -487,7 +496,12 @@ void BuildMainScene(engine::Scene& scene, Game& game) {
     linkFile.AllowOnly({"comment", "ratingStorePage", "ratingApplicationId"});
     rating.m_storeDetailsAddress = linkFile.String("ratingStorePage");
     rating.m_applicationId = linkFile.String("ratingApplicationId");
-    menus::BuildRateUsStarter(popupCanvas, Resident(menus::RATE_US_SCREEN_ID));
+    auto& rateUsStarter = menus::BuildRateUsStarter(popupCanvas, Resident(menus::RATE_US_SCREEN_ID));
+    // A player back on the start screen from a won level may be asked for a rating.
+    if (auto* screen = startScreen.GetComponent<screens::UIScreenBehaviour>()) {
+        engine::Ref<menus::RateUsStarter> starterRef(&rateUsStarter);
+        screen->PostShow().Subscribe(engine::BindTo(starterRef, [](menus::RateUsStarter& s) { s.OnStartScreenShown(); })).Release();
+    }
     BuildSettingsScreen(popupCanvas, game);
     // Daily gifts: the box on the start screen and its unboxing over the screens.
     auto& unboxing = rewards::BuildUnboxing(popupCanvas, Resident(album::ALBUM_SCREEN_ID));
@@ -541,10 +555,12 @@ void BuildMainScene(engine::Scene& scene, Game& game) {
         c.Bind<engine::DataDirectory>().FromInstance(game.Data());
         c.Bind<monetisation::RegionalEdition>().FromInstance(std::make_shared<monetisation::RegionalEdition>());
         c.Bind<regional::GuideManager>().FromInstance(std::make_shared<regional::GuideManager>());
+        c.Bind<meta::SoundsManagerSlot>().FromInstance(std::make_shared<meta::SoundsManagerSlot>());
         c.Bind<engine::StoreHealth>().FromInstance(game.StoreHealth());
         c.Bind<platform::IAdvertisingPackage>().FromInstance(game.Advertising());
         c.Bind<platform::IRegionalSdk>().FromInstance(game.Regional());
         c.Bind<platform::IHaptics>().FromInstance(game.Haptics());
+        c.Bind<platform::ILinkOpener>().FromInstance(game.Links());
         c.Bind<platform::PlaceholderAdverts>().FromInstance(game.Placeholders());
         c.Bind<menus::IPageBook>().FromInstance(std::make_shared<BookPageCount>(game.ColoringBook()));
         c.BindInterfacesAndSelfTo<UserProgressTracker, IStoreUserProgress>().FromExisting(tracker);
