@@ -375,6 +375,113 @@ GAME_WIDE void PlainTileWide(Pixel* dst, const GreyPicture& grey, const Pixel* m
 }
 #endif
 
+#if GAME_HAS_WIDE
+// A highlighted tile in the plain style with the tutorial hint on the same
+// pattern and the paint over it, all three in one step per sixteen pixels:
+// where the pattern marks a pixel fully, the tutorial hint lays the picture
+// over the checker shade at a constant 127 (the picture is opaque), and where
+// it does not mark it at all the hint leaves the grey as it is. `pic` is null
+// without the hint, `paint` null where the paint's tile is clear. Blocks with
+// partly marked pixels, and the tail, take the passes' own forms in turn.
+struct PlainInputs {
+    const Pixel* cur;
+    const Pixel* prev;
+    const Pixel* pic;      // the tutorial's picture (the highlight's own), or null
+    const Pixel* tutCur;
+    const Pixel* tutPrev;
+    std::uint32_t tutBlend;
+    const Pixel* paint;    // or null
+};
+
+// Four pixels of 16-bit channels: the picture over the shade by 127, as
+// BlendOver by that alpha gives.
+GAME_WIDE inline __m256i HintHalf(__m256i p16, __m256i s16) {
+    const __m256i c127 = _mm256_set1_epi16(127), c128 = _mm256_set1_epi16(128);
+    const __m256i v = _mm256_add_epi16(_mm256_add_epi16(_mm256_mullo_epi16(p16, c127), _mm256_mullo_epi16(s16, c128)), c128);
+    return _mm256_srli_epi16(_mm256_add_epi16(v, _mm256_srli_epi16(v, 8)), 8);
+}
+
+GAME_WIDE inline __m256i HintOverShade(__m256i pic, __m256i shade) {
+    const __m256i zero = _mm256_setzero_si256();
+    return _mm256_packus_epi16(HintHalf(_mm256_unpacklo_epi8(pic, zero), _mm256_unpacklo_epi8(shade, zero)),
+                               HintHalf(_mm256_unpackhi_epi8(pic, zero), _mm256_unpackhi_epi8(shade, zero)));
+}
+
+GAME_WIDE void PlainTileFusedWide(Pixel* dst, const GreyPicture& grey, const Pixel* main, int y, int x, int n, const PlainInputs& in, const Style& s) {
+    const std::uint8_t* level = grey.Levels(y) + x;
+    const Pixel* mark = s.blend == 256 ? in.cur : in.prev;
+    const Pixel* other = s.blend == 256 ? in.prev : in.cur;
+    const __m256i lowMask = _mm256_setr_epi8(0, 0, 0, -1, 1, 1, 1, -1, 2, 2, 2, -1, 3, 3, 3, -1, 4, 4, 4, -1, 5, 5, 5, -1, 6, 6, 6, -1, 7, 7, 7, -1);
+    const __m256i highMask = _mm256_setr_epi8(8, 8, 8, -1, 9, 9, 9, -1, 10, 10, 10, -1, 11, 11, 11, -1, 12, 12, 12, -1, 13, 13, 13, -1, 14, 14, 14, -1,
+                                              15, 15, 15, -1);
+    const __m256i redMask = _mm256_setr_epi8(0, 0, 0, -1, 4, 4, 4, -1, 8, 8, 8, -1, 12, 12, 12, -1, 0, 0, 0, -1, 4, 4, 4, -1, 8, 8, 8, -1, 12, 12, 12, -1);
+    const __m256i alphaMask = _mm256_set1_epi32(static_cast<int>(0xFF000000u));
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i ones = _mm256_set1_epi32(-1);
+    alignas(32) Pixel greyBlock[16];
+    auto passesInTurn = [&](int i, int count) {
+        BlendSegment(dst + i, main + i, greyBlock, in.cur + i, in.prev + i, 0, count, s);
+        if (in.pic) play::TutorialSpan(dst + i, in.tutCur + i, in.tutPrev + i, in.pic + i, in.tutBlend, count, true);
+        if (in.paint) BlendOverRow(dst + i, in.paint + i, count);
+    };
+    int i = 0;
+    for (; i + 16 <= n; i += 16) {
+        const __m256i v = _mm256_broadcastsi128_si256(_mm_loadu_si128(reinterpret_cast<const __m128i*>(level + i)));
+        const __m256i g0 = _mm256_or_si256(_mm256_shuffle_epi8(v, lowMask), alphaMask);
+        const __m256i g1 = _mm256_or_si256(_mm256_shuffle_epi8(v, highMask), alphaMask);
+        const __m256i m0 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(mark + i));
+        const __m256i m1 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(mark + i + 8));
+        const __m256i a0 = _mm256_and_si256(m0, alphaMask), a1 = _mm256_and_si256(m1, alphaMask);
+        const __m256i f0 = _mm256_cmpeq_epi32(a0, alphaMask), f1 = _mm256_cmpeq_epi32(a1, alphaMask);
+        const __m256i settled = _mm256_and_si256(_mm256_or_si256(f0, _mm256_cmpeq_epi32(a0, zero)), _mm256_or_si256(f1, _mm256_cmpeq_epi32(a1, zero)));
+        if (!_mm256_testc_si256(settled, ones)) {
+            _mm256_store_si256(reinterpret_cast<__m256i*>(greyBlock), g0);
+            _mm256_store_si256(reinterpret_cast<__m256i*>(greyBlock + 8), g1);
+            passesInTurn(i, 16);
+            continue;
+        }
+        __m256i r0 = g0, r1 = g1;
+        if (!_mm256_testz_si256(_mm256_or_si256(f0, f1), ones)) {
+            // The shade is the larger red of the two patterns, as in the general rule.
+            const __m256i e0 = _mm256_max_epu8(m0, _mm256_loadu_si256(reinterpret_cast<const __m256i*>(other + i)));
+            const __m256i e1 = _mm256_max_epu8(m1, _mm256_loadu_si256(reinterpret_cast<const __m256i*>(other + i + 8)));
+            __m256i shade0 = _mm256_or_si256(_mm256_shuffle_epi8(e0, redMask), alphaMask);
+            __m256i shade1 = _mm256_or_si256(_mm256_shuffle_epi8(e1, redMask), alphaMask);
+            if (in.pic) {
+                shade0 = HintOverShade(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(in.pic + i)), shade0);
+                shade1 = HintOverShade(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(in.pic + i + 8)), shade1);
+            }
+            r0 = _mm256_blendv_epi8(g0, shade0, f0);
+            r1 = _mm256_blendv_epi8(g1, shade1, f1);
+        }
+        if (in.paint) {
+            const __m256i s0 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(in.paint + i));
+            const __m256i s1 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(in.paint + i + 8));
+            const __m256i pa0 = _mm256_and_si256(s0, alphaMask), pa1 = _mm256_and_si256(s1, alphaMask);
+            const __m256i po0 = _mm256_cmpeq_epi32(pa0, alphaMask), po1 = _mm256_cmpeq_epi32(pa1, alphaMask);
+            const __m256i paintSettled =
+                _mm256_and_si256(_mm256_or_si256(po0, _mm256_cmpeq_epi32(pa0, zero)), _mm256_or_si256(po1, _mm256_cmpeq_epi32(pa1, zero)));
+            if (_mm256_testc_si256(paintSettled, ones)) {
+                // Paint alphas of 0 or 255 only: blending by them is a select.
+                r0 = _mm256_blendv_epi8(r0, s0, po0);
+                r1 = _mm256_blendv_epi8(r1, s1, po1);
+            } else {
+                _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + i), r0);
+                _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + i + 8), r1);
+                BlendOverRow(dst + i, in.paint + i, 16);
+                continue;
+            }
+        }
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + i), r0);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + i + 8), r1);
+    }
+    if (i < n) {
+        grey.ExpandRow(main, y, x + i, n - i, greyBlock);
+        passesInTurn(i, n - i);
+    }
+}
+#endif
+
 // The pass over rows of a target of the picture's size. With an opaque
 // picture and patterns that keep coverage tiles it can take over the
 // tutorial hint and the paint queued after it, drawing the three in one loop
@@ -420,6 +527,10 @@ public:
         if (stage_ == Stage::Alone) {
             if (const auto* tutorial = dynamic_cast<const play::TutorialRowPass*>(&next)) {
                 if (!tutorial->Inputs(tutorial_)) return false;
+                // The hint of the settled plain style, on the pattern the
+                // highlight reads, over the highlight's own opaque picture.
+                tutorialOnPattern_ = style_.plain && tutorial_.blend == style_.blend && tutorial_.picture == &main_ &&
+                                     (style_.blend == 256 ? tutorial_.cur == cur_ && !tutorial_.prev : tutorial_.prev == prev_ && !tutorial_.cur);
                 stage_ = Stage::Tutorial;
                 return true;
             }
@@ -517,6 +628,17 @@ private:
             const int n = std::min(TILE, w - x0);
             if (aheadPaintTiles[t]) PrefetchPixels(aheadPaint + x0, n);
             Pixel* o = out + x0;
+#if GAME_HAS_WIDE
+            if ((curTiles[t] | prevTiles[t]) && wide_ && style_.plain && (!tutorial || tutorialOnPattern_)) {
+                // The tutorial hint (on these tiles, as it reads the same
+                // pattern) and the paint go in the same step.
+                const PlainInputs inputs{curRow + x0, prevRow + x0, tutorial ? picture + x0 : nullptr, tutCur + x0, tutPrev + x0, tutorial_.blend,
+                                         paintTiles[t] ? paint + x0 : nullptr};
+                PlainTileFusedWide(o, *grey_, main, y, x0, n, inputs, style_);
+                ++t;
+                continue;
+            }
+#endif
             if ((curTiles[t] | prevTiles[t]) && wide_ && style_.plain) {
 #if GAME_HAS_WIDE
                 PlainTileWide(o, *grey_, main, y, x0, curRow + x0, prevRow + x0, n, style_);
@@ -543,6 +665,7 @@ private:
     bool curSized_ = false, prevSized_ = false, curUsed_ = false, prevUsed_ = false;
     Stage stage_ = Stage::Alone;
     play::TutorialInputs tutorial_;
+    bool tutorialOnPattern_ = false; // the hint's coverage is the highlight's pattern, marked fully or not at all where it settles
     const Texture* paint_ = nullptr;
 };
 

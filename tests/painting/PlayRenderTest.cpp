@@ -191,6 +191,28 @@ TEST(PlayRender, OneSweepOfRowsGivesWhatThePassesGiveBandByBand) {
             ++c->Version;
         });
         pair.Expect("settled on the second number, soft edges");
+        // Soft paint on every third row, over tiles the settled pattern marks
+        // fully, partly and not at all.
+        pair.Both([&](Painter&, const std::shared_ptr<Canvas>& c) {
+            RenderTarget& t = *c->ColorTexture;
+            for (int y = 0; y < t.Height(); y += 3)
+                for (int x = 0; x < t.Width(); ++x) {
+                    const std::uint32_t h = PixelHash(static_cast<std::uint32_t>(y * 613 + x) + 21u);
+                    if (h % 4 != 0) t.Row(y)[x] = PackPixel(h & 0xFF, (h >> 8) & 0xFF, (h >> 16) & 0xFF, h % 3 == 0 ? 255 : (h >> 24) & 0xFF);
+                }
+            t.SetRowsCovered(0, t.Height());
+            t.MarkChanged();
+            ++c->Version;
+        });
+        pair.Expect("soft paint over the settled pattern");
+        // Settled the other way: the previous pattern shows, read by the
+        // highlight and by the tutorial hint.
+        pair.Both([&](Painter&, const std::shared_ptr<Canvas>& c) {
+            if (!c->HighlightAnimation->Material()) return;
+            c->HighlightAnimation->Material()->SetFloat("_Blend", 0.0f);
+            ++c->Version;
+        });
+        pair.Expect("settled on the first number, soft paint");
     }
 }
 
