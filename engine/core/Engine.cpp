@@ -33,6 +33,17 @@ Engine& Engine::Current() {
 
 Engine* Engine::TryCurrent() { return current_; }
 
+void Engine::RememberHostSystem(const void* type, Component& system) {
+    HostSystemEntry entry{type, system.weak_from_this(), &system};
+    for (auto& e : systems_) {
+        if (e.type == type) {
+            e = std::move(entry);
+            return;
+        }
+    }
+    systems_.push_back(std::move(entry));
+}
+
 void Engine::AddInitializer(std::function<void()> initializer) { initializers_.push_back(std::move(initializer)); }
 
 void Engine::Start() {

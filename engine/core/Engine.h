@@ -6,13 +6,12 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "engine/core/TypeKey.h"
 #include "engine/core/WallClock.h"
 
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <typeindex>
-#include <unordered_map>
 #include <vector>
 
 namespace engine {
@@ -78,14 +77,20 @@ public:
         Scene& persistent = scenes_->PersistentScene();
         T* system = persistent.FindComponent<T>(true);
         if (!system) system = &persistent.CreateNode(nodeName).AddComponent<T>();
-        systems_[std::type_index(typeid(T))] = Ref<Component>(system);
+        RememberHostSystem(TypeKey<T>(), *system);
         return *system;
     }
+    // Asked for many times a frame (every canvas measures the screen through
+    // the input system), so it is a scan of a few pointers.
     template <class T>
     T* FindHostSystem() const {
-        auto it = systems_.find(std::type_index(typeid(T)));
-        if (it == systems_.end()) return nullptr;
-        return static_cast<T*>(it->second.Get());
+        const void* key = TypeKey<T>();
+        for (const auto& entry : systems_) {
+            if (entry.type != key) continue;
+            if (entry.owner.expired() || entry.component->IsDestroyed()) return nullptr;
+            return static_cast<T*>(entry.component);
+        }
+        return nullptr;
     }
 
     // Start-up initialisers run once, in order, by Start().
@@ -193,7 +198,13 @@ private:
     Scene* buildTarget_ = nullptr;            // the scene whose builder runs now
     std::vector<Component*>* built_ = nullptr; // components made by that builder
     std::unique_ptr<SceneManager> scenes_;
-    std::unordered_map<std::type_index, Ref<Component>> systems_;
+    void RememberHostSystem(const void* type, Component& system);
+    struct HostSystemEntry {
+        const void* type;
+        std::weak_ptr<const Object> owner; // empty once the system is gone
+        Component* component;
+    };
+    std::vector<HostSystemEntry> systems_;
 };
 
 } // namespace engine

@@ -143,6 +143,12 @@ namespace {
 class Shape : public Component {};
 class Circle : public Shape {};
 class Square : public Shape {};
+// An interface a component may also implement, found by a cross cast.
+class IRound {
+public:
+    virtual ~IRound() = default;
+};
+class Disc : public Shape, public IRound {};
 // Updates only; its LateUpdate is the do-nothing default.
 class Ticker : public Component {
 public:
@@ -171,6 +177,42 @@ TEST(Node, ComponentLookupsFollowAddsAndDestructions) {
     f.engine.DestroyImmediate(square);
     EXPECT_EQ(node.GetComponent<Shape>(), nullptr);
     EXPECT_EQ(node.GetComponent<Component>(), nullptr);
+}
+
+TEST(Node, ListsOfComponentsFollowAddsDestructionsAndActivation) {
+    EngineFixture f;
+    Node& root = f.scene->CreateNode("root");
+    Node& child = root.CreateChild("child");
+    Node& grandchild = child.CreateChild("grandchild");
+    auto& circle = root.AddComponent<Circle>();
+    EXPECT_EQ(root.GetComponents<Shape>(), (std::vector<Shape*>{&circle}));
+    EXPECT_TRUE(root.GetComponents<IRound>().empty());
+    // Asked for before and after a change of the node's components: the answer follows the change.
+    auto& disc = root.AddComponent<Disc>();
+    auto& square = root.AddComponent<Square>();
+    EXPECT_EQ(root.GetComponents<Shape>(), (std::vector<Shape*>{&circle, &disc, &square}));
+    EXPECT_EQ(root.GetComponents<IRound>(), (std::vector<IRound*>{&disc}));
+    EXPECT_EQ(root.GetComponent<IRound>(), &disc);
+    auto& deep = grandchild.AddComponent<Disc>();
+    EXPECT_EQ(root.GetComponentsInChildren<IRound>(), (std::vector<IRound*>{&disc, &deep}));
+    EXPECT_EQ(child.GetComponentInChildren<Shape>(), &deep);
+    EXPECT_EQ(grandchild.GetComponentInParent<Circle>(), &circle);
+    // An inactive node hides its subtree unless inactive ones are asked for.
+    child.SetActive(false);
+    EXPECT_EQ(root.GetComponentsInChildren<IRound>(), (std::vector<IRound*>{&disc}));
+    EXPECT_EQ(child.GetComponentInChildren<Shape>(), nullptr);
+    EXPECT_EQ(child.GetComponentInChildren<Shape>(true), &deep);
+    EXPECT_EQ(root.GetComponentsInChildren<IRound>(true), (std::vector<IRound*>{&disc, &deep}));
+    EXPECT_EQ(f.scene->FindComponents<IRound>(false), (std::vector<IRound*>{&disc}));
+    child.SetActive(true);
+    EXPECT_EQ(f.scene->FindComponents<IRound>(false), (std::vector<IRound*>{&disc, &deep}));
+    f.engine.DestroyImmediate(disc);
+    EXPECT_EQ(root.GetComponents<Shape>(), (std::vector<Shape*>{&circle, &square}));
+    EXPECT_EQ(root.GetComponent<IRound>(), nullptr);
+    EXPECT_EQ(f.scene->FindComponent<IRound>(), &deep);
+    f.engine.DestroyImmediate(circle);
+    EXPECT_EQ(root.GetComponents<Shape>(), (std::vector<Shape*>{&square}));
+    EXPECT_EQ(root.GetComponent<Shape>(), &square);
 }
 
 TEST(Lifecycle, ComponentsWithoutFrameWorkLeaveTheUpdateListAndOthersKeepTheirTurn) {
