@@ -167,6 +167,8 @@ private:
     void DestroyNow(Component& component);
     void RunStarts();
     void RunUpdates(bool late);
+    // Puts a started, enabled component on the update list at its place in attach order.
+    void ListForUpdates(Component& component);
     void ForgetUpdates(Component& component);
     void SweepUpdateList();
     void FlushDestroyed();
@@ -187,12 +189,20 @@ private:
     RoutineRunner routines_;
     Event<const FrameTime&> phases_[4];
     std::weak_ptr<IInjector> injector_;
-    std::vector<std::weak_ptr<Component>> components_;
-    // Components that may still have Update or LateUpdate work, in the order
-    // they were attached; a slot is emptied when its component goes.
-    std::vector<Component*> updating_;
-    std::size_t emptyUpdateSlots_ = 0;
-    std::size_t componentsAtLastSweep_ = 0;
+    // The components that update: started, enabled in an active tree and with
+    // Update or LateUpdate work, in the order they were attached. One joins
+    // when it starts or is enabled again and leaves when it is disabled,
+    // deactivated or destroyed (its entry is emptied, and the list is tidied
+    // after LateUpdate); one whose defaults showed it has no frame work leaves
+    // for good. Components waiting in inactive trees cost a frame nothing.
+    struct UpdateEntry {
+        std::uint64_t order;  // attach order
+        Component* component; // null: it left meanwhile
+    };
+    std::vector<UpdateEntry> updating_;
+    std::uint64_t nextAttachOrder_ = 0;
+    std::uint64_t updateInsertions_ = 0; // entries inserted, so a running pass finds its place again
+    bool updateHoles_ = false;
     std::vector<std::weak_ptr<Component>> pendingStart_;
     std::vector<std::weak_ptr<Object>> pendingDestroy_;
     Scene* buildTarget_ = nullptr;            // the scene whose builder runs now

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using namespace engine;
 
 namespace {
@@ -234,4 +236,69 @@ TEST(Lifecycle, ComponentsWithoutFrameWorkLeaveTheUpdateListAndOthersKeepTheirTu
     node.AddComponent<Recorder>(log, "s");
     f.Frames(1);
     EXPECT_EQ(log, (std::vector<std::string>{"s.Awake", "s.OnEnable", "s.Start", "r.Update", "s.Update", "r.LateUpdate", "s.LateUpdate"}));
+}
+
+namespace {
+// In its Update, switches another component on or off (or a node active or inactive).
+class Switcher : public Component {
+public:
+    std::vector<std::string>& log;
+    std::function<void()> action;
+    explicit Switcher(std::vector<std::string>& l) : log(l) {}
+
+protected:
+    void Update() override {
+        log.push_back("switch");
+        if (action) action();
+    }
+};
+} // namespace
+
+TEST(Lifecycle, UpdatesKeepAttachOrderWhateverOrderComponentsStartOrComeBackIn) {
+    std::vector<std::string> log; // outlives the engine, which logs while it shuts down
+    EngineFixture f;
+    Node& late = f.scene->CreateNode("late");
+    late.SetActive(false);
+    auto& first = late.AddComponent<Recorder>(log, "first"); // attached first, started last
+    Node& node = f.scene->CreateNode("n");
+    auto& switcher = node.AddComponent<Switcher>(log);
+    auto& second = node.AddComponent<Recorder>(log, "second");
+    auto& third = node.AddComponent<Recorder>(log, "third");
+    f.Frames(1);
+    late.SetActive(true);
+    f.Frames(1);
+    log.clear();
+    f.Frames(1);
+    EXPECT_EQ(log, (std::vector<std::string>{"first.Update", "switch", "second.Update", "third.Update", "first.LateUpdate",
+                                             "second.LateUpdate", "third.LateUpdate"}));
+    // A component switched off by an earlier one's update misses its turn; one
+    // switched on again has its turn in the same frame when its place comes later.
+    third.SetEnabled(false);
+    log.clear();
+    switcher.action = [&] {
+        second.SetEnabled(false);
+        third.SetEnabled(true);
+    };
+    f.Frames(1);
+    EXPECT_EQ(log, (std::vector<std::string>{"first.Update", "switch", "second.OnDisable", "third.OnEnable", "third.Update",
+                                             "first.LateUpdate", "third.LateUpdate"}));
+    // One switched on again before its place has passed waits for the next frame's turn.
+    log.clear();
+    switcher.action = [&] {
+        first.SetEnabled(false);
+        first.SetEnabled(true);
+        second.SetEnabled(true);
+    };
+    f.Frames(1);
+    EXPECT_EQ(log, (std::vector<std::string>{"first.Update", "switch", "first.OnDisable", "first.OnEnable", "second.OnEnable",
+                                             "second.Update", "third.Update", "first.LateUpdate", "second.LateUpdate",
+                                             "third.LateUpdate"}));
+    // A node that goes inactive and comes back keeps its components' places.
+    switcher.action = nullptr;
+    node.SetActive(false);
+    node.SetActive(true);
+    log.clear();
+    f.Frames(1);
+    EXPECT_EQ(log, (std::vector<std::string>{"first.Update", "switch", "second.Update", "third.Update", "first.LateUpdate",
+                                             "second.LateUpdate", "third.LateUpdate"}));
 }
