@@ -81,6 +81,22 @@ public:
         AppendComponents(out);
         return out;
     }
+    // Calls `visit` with each live component that is a T, in order, without making a list.
+    template <class T, class F>
+    void ForEachComponent(F&& visit) const {
+        if (components_.empty()) return;
+        const Lookup& found = LookUp<T>();
+        if (!found.several) {
+            if (found.typed) visit(*static_cast<T*>(found.typed));
+            return;
+        }
+        // Copied, so a visit that adds or destroys components cannot pull the list away.
+        const auto components = components_;
+        for (auto& c : components) {
+            if (c->IsDestroyed()) continue;
+            if (auto* t = dynamic_cast<T*>(c.get())) visit(*t);
+        }
+    }
     template <class T>
     T* GetComponentInChildren(bool includeInactive = false) const {
         if (!includeInactive && !ActiveInHierarchy()) return nullptr;

@@ -72,6 +72,8 @@ public:
     // measure every parent again. Not for the rectangle of a root canvas.
     Rect RectIn(const Rect& parentRect) const;
     Affine2 LocalMatrixIn(const Rect& parentRect) const;
+    // The pivot's position in the parent's space for that parent rectangle.
+    Vec2 PositionIn(const Rect& parentRect) const;
 
     RectTransform* ParentRect() const;
     Canvas* RootCanvas() const;
@@ -80,6 +82,8 @@ public:
     static Affine2 NodeToWorld(const Node* node);
 
 private:
+    // The same map, each placement measuring its parents anew (for trees deeper than the walk keeps).
+    static Affine2 NodeToWorldByParents(const Node* node);
     Rect ParentRectLocal() const;
     // The placement relative to the parent node.
     Affine2 LocalMatrix() const;

@@ -1,5 +1,7 @@
 #include "Fixtures.h"
 
+#include "engine/core/ActiveComponents.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -215,6 +217,34 @@ TEST(Node, ListsOfComponentsFollowAddsDestructionsAndActivation) {
     f.engine.DestroyImmediate(circle);
     EXPECT_EQ(root.GetComponents<Shape>(), (std::vector<Shape*>{&square}));
     EXPECT_EQ(root.GetComponent<Shape>(), &square);
+}
+
+// A list kept between questions follows every change that makes a component
+// appear in the scenes' trees or leave them.
+TEST(ActiveComponents, FollowAddsDestructionsActivationAndMoves) {
+    EngineFixture f;
+    ActiveComponents<Shape> shapes;
+    EXPECT_TRUE(shapes.In(f.engine).empty());
+    Node& a = f.scene->CreateNode("a");
+    Node& b = f.scene->CreateNode("b");
+    auto& circle = a.AddComponent<Circle>();
+    auto& square = b.CreateChild("child").AddComponent<Square>();
+    EXPECT_EQ(shapes.In(f.engine), (std::vector<Shape*>{&circle, &square}));
+    EXPECT_EQ(shapes.In(f.engine), (std::vector<Shape*>{&circle, &square})) << "asked again with nothing changed";
+    b.SetActive(false);
+    EXPECT_EQ(shapes.In(f.engine), (std::vector<Shape*>{&circle}));
+    b.SetActive(true);
+    a.SetSiblingIndex(1);
+    EXPECT_EQ(shapes.In(f.engine), (std::vector<Shape*>{&square, &circle}));
+    square.GetNode().SetParent(&a);
+    EXPECT_EQ(shapes.In(f.engine), (std::vector<Shape*>{&circle, &square}));
+    auto& disc = b.AddComponent<Disc>();
+    EXPECT_EQ(shapes.In(f.engine), (std::vector<Shape*>{&disc, &circle, &square}));
+    f.engine.Destroy(circle);
+    f.Frames(1);
+    EXPECT_EQ(shapes.In(f.engine), (std::vector<Shape*>{&disc, &square}));
+    f.engine.DestroyImmediate(a);
+    EXPECT_EQ(shapes.In(f.engine), (std::vector<Shape*>{&disc}));
 }
 
 TEST(Lifecycle, ComponentsWithoutFrameWorkLeaveTheUpdateListAndOthersKeepTheirTurn) {
