@@ -25,6 +25,17 @@ void RectTransform::SetPivot(Vec2 v) { pivot_ = v; SyncNode(); }
 void RectTransform::SetAnchoredPosition(Vec2 v) { anchoredPosition_ = v; SyncNode(); }
 void RectTransform::SetSizeDelta(Vec2 v) { sizeDelta_ = v; SyncNode(); }
 
+void RectTransform::PlaceIn(const Rect& parentRect, Vec2 anchorMin, Vec2 anchorMax, Vec2 sizeDelta, Vec2 anchoredPosition) {
+    anchorMin_ = anchorMin;
+    anchorMax_ = anchorMax;
+    sizeDelta_ = sizeDelta;
+    anchoredPosition_ = anchoredPosition;
+    // What SyncNode finds for a rectangle inside a parent rectangle.
+    const Vec2 p = PositionIn(parentRect);
+    GetNode().transform.localPosition.x = p.x;
+    GetNode().transform.localPosition.y = p.y;
+}
+
 void RectTransform::SetSize(Vec2 size) {
     const Vec2 parent = ParentRectLocal().Size();
     sizeDelta_ = size - Mul(anchorMax_ - anchorMin_, parent);

@@ -33,6 +33,10 @@ public:
     void SetPivot(Vec2 v);
     void SetAnchoredPosition(Vec2 v);
     void SetSizeDelta(Vec2 v);
+    // Sets anchors, size and position together, in a parent rectangle the caller
+    // has just measured (the parent's GetRect): a layout placing its children
+    // measures the parent once for all of them.
+    void PlaceIn(const Rect& parentRect, Vec2 anchorMin, Vec2 anchorMax, Vec2 sizeDelta, Vec2 anchoredPosition);
     // Sets the size along both axes, whatever the anchors.
     void SetSize(Vec2 size);
     // The distances of the lower-left and upper-right corners from their anchors.

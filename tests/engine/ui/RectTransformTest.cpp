@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 using namespace engine;
 using namespace engine::ui;
@@ -164,6 +165,48 @@ TEST_F(RectTransformTest, WorldMapsComposeEachPlacementFromTheNodeUp) {
     }
     ExpectSame(RectTransform::NodeToWorld(deep), Expected(*deep), "deep");
     ExpectSame(RectTransform::NodeToWorld(withinOneWalk), Expected(*withinOneWalk), "deep but within one walk");
+}
+
+// Placing a rectangle in its parent's measured rectangle at once leaves it
+// exactly as the three setters one after another would.
+TEST_F(RectTransformTest, PlacingInAMeasuredParentEqualsSettingEachValue) {
+    Input::SetScreenSize({720, 1280});
+    auto& parent = Child(canvasNode, "parent");
+    parent.SetAnchors({0.1f, 0.3f}, {0.8f, 0.35f});
+    parent.SetPivot({0.25f, 0.75f});
+    parent.SetSizeDelta({17.5f, 90});
+    parent.SetAnchoredPosition({-33.3f, 12.1f});
+    struct Case {
+        Vec2 anchorMin, anchorMax, pivot, sizeDelta, anchoredPosition;
+    };
+    const std::vector<Case> cases = {
+        {{0, 0}, {0, 0}, {0.5f, 0.5f}, {120, 80}, {64.25f, 40.5f}},
+        {{0, 0}, {1, 1}, {0, 1}, {-10, -20}, {5, -5}},
+        {{0.3f, 0.1f}, {0.7f, 0.9f}, {0.9f, 0.2f}, {3.7f, 11.3f}, {-1.1f, 2.9f}},
+    };
+    for (const auto& c : cases) {
+        auto& bySetters = Child(parent.GetNode(), "bySetters");
+        auto& placed = Child(parent.GetNode(), "placed");
+        for (auto* r : {&bySetters, &placed}) {
+            r->SetPivot(c.pivot);
+            r->GetNode().transform.localPosition = {999, 999, 0};
+        }
+        bySetters.SetAnchors(c.anchorMin, c.anchorMax);
+        bySetters.SetSizeDelta(c.sizeDelta);
+        bySetters.SetAnchoredPosition(c.anchoredPosition);
+        placed.PlaceIn(parent.GetRect(), c.anchorMin, c.anchorMax, c.sizeDelta, c.anchoredPosition);
+        EXPECT_EQ(placed.GetNode().transform.localPosition.x, bySetters.GetNode().transform.localPosition.x);
+        EXPECT_EQ(placed.GetNode().transform.localPosition.y, bySetters.GetNode().transform.localPosition.y);
+        const auto a = bySetters.GetWorldCorners(), b = placed.GetWorldCorners();
+        for (int i = 0; i < 4; ++i) {
+            EXPECT_EQ(a[i].x, b[i].x);
+            EXPECT_EQ(a[i].y, b[i].y);
+        }
+        EXPECT_EQ(placed.AnchorMin().x, c.anchorMin.x);
+        EXPECT_EQ(placed.AnchorMax().y, c.anchorMax.y);
+        EXPECT_EQ(placed.SizeDelta().x, c.sizeDelta.x);
+        EXPECT_EQ(placed.AnchoredPosition().y, c.anchoredPosition.y);
+    }
 }
 
 struct FakeRenderTarget {
