@@ -13,6 +13,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/UIGroup.h"
+#include "screens/ComposedText.h"
 #include "screens/ButtonAnimator.h"
 #include "screens/ContentSwitcher.h"
 #include "screens/UIScreenBehaviour.h"
@@ -26,6 +27,8 @@ using engine::ui::Layout;
 constexpr float CX = Layout::WIDTH / 2;
 constexpr float CY = Layout::HEIGHT / 2;
 // Square pictures (the pages are square) over a ribbon with the page's number.
+// The caption of a card: its page number, in the game's language.
+constexpr const char* PAGE_NUMBER = "Page {0}";
 constexpr float CARD_W = 320, CARD_H = 390, COLUMN = 340, ROW = 420, TOP = 30;
 constexpr float FRAME = 10;
 constexpr int COLUMNS = 3;
@@ -69,7 +72,12 @@ LevelButton& MakePageButton(engine::Node& content, int index) {
     // The page's number on a ribbon at the foot of the card.
     auto& ribbon = Layout::Picture(unlocked, "Ribbon", INNER_W / 2, 30, INNER_W, 56, {0.55f, 0.33f, 0.22f, 1});
     ribbon.SetRaycastTarget(false);
-    Layout::Text(ribbon.GetNode(), "Number", INNER_W / 2, 28, INNER_W, 56, "Page " + std::to_string(index + 1), 34);
+    auto& number = Layout::Text(ribbon.GetNode(), "Number", INNER_W / 2, 28, INNER_W, 56, "", 34);
+    auto& composed = number.GetNode().AddComponent<screens::ComposedText>();
+    composed.m_label = engine::Ref<engine::ui::Label>(&number);
+    composed.m_format = PAGE_NUMBER;
+    composed.m_arguments = {std::to_string(index + 1)};
+    composed.Compose();
 
     auto& locked = Inset(node, "Locked", FRAME).GetNode();
     auto& shade = locked.AddComponent<engine::ui::Image>();
@@ -121,6 +129,11 @@ LevelList& BuildAlbumScreen(engine::Node& parent, AlbumLinks links) {
     Layout::Picture(root, "Header", CX, 1690, Layout::WIDTH, 180, {0.55f, 0.33f, 0.22f, 1});
     Layout::Text(root, "Title", CX, 1690, 600, 120, "Album", 72);
     auto& back = Layout::LabeledButton(root, "BackButton", 130, 1690, 220, 120, "Back");
+    // The test mode's service panel, on the header's other end: clears every painting.
+    auto& service = Layout::Rect(root, "GMPanel", 940, 1690, 240, 140).GetNode();
+    auto& forget = Layout::LabeledButton(service, "ForgetEverythingButton", 120, 70, 220, 120, "Clear paintings");
+    // On one line in either language.
+    if (auto* caption = Layout::Caption(forget)) caption->SetFontSize(40);
 
     auto& viewport = Layout::Rect(root, "Scroll", CX, 800, 1060, 1600);
     // Cards scrolled out of the list can be neither seen nor tapped.
@@ -141,6 +154,7 @@ LevelList& BuildAlbumScreen(engine::Node& parent, AlbumLinks links) {
     list.m_canvasGroup = &group;
     list.m_scrollRect = &scroll;
     list.m_contentPanel = &content;
+    list.GMPanel = &service;
     engine::Ref<engine::ui::RectTransform> contentRef(&content);
     list.m_buttonTemplate = [contentRef](engine::Node& panel, int index) -> LevelButton& {
         // The list grows with every card, so it scrolls exactly as far as the last row.
@@ -155,6 +169,7 @@ LevelList& BuildAlbumScreen(engine::Node& parent, AlbumLinks links) {
         if (auto* l = listRef.Get()) l->OnRequest(std::move(request));
     }).Release();
     Bind(back.Clicked, list, [](LevelList& l) { l.OnBackClicked(); });
+    Bind(forget.Clicked, list, [](LevelList& l) { l.ForgetEverything(); });
     root.SetActive(true);
     return list;
 }

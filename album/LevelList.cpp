@@ -120,6 +120,7 @@ void LevelList::Repaint() {
 void LevelList::OnBeforeShow() {
     if (auto* group = m_canvasGroup.Get()) group->SetInteractable(false);
     if (musicPlayer) musicPlayer->ChangeMusic(m_music, 0.25f, 0.25f);
+    if (auto* panel = GMPanel.Get()) panel->SetActive(regional->adsName.isTest);
     Repaint();
 }
 

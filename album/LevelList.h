@@ -74,6 +74,8 @@ public:
     std::shared_ptr<const engine::AudioClip> m_music;
     // Makes one page button under the content panel.
     std::function<LevelButton&(engine::Node& contentPanel, int index)> m_buttonTemplate;
+    // The service buttons, shown in the regional test mode only.
+    engine::Ref<engine::Node> GMPanel;
 
     LevelList();
     ~LevelList() override;

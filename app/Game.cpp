@@ -9,6 +9,8 @@
 #include "engine/core/Errors.h"
 #include "engine/di/SceneContext.h"
 #include "engine/store/SettingsStoreOpener.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Label.h"
 #include "platform/LocalAdvertisingPackage.h"
 #include "platform/LocalHaptics.h"
 #include "platform/LocalRegionalSdk.h"
@@ -62,6 +64,7 @@ Game::Game(GameOptions options) : options_(std::move(options)) {
         if (!options_.regional) options_.regional = std::make_shared<platform::LocalRegionalSdk>(*engine_, services.regional, *data_, placeholders_);
         if (!options_.haptics) options_.haptics = std::make_shared<platform::LocalHaptics>(services.haptics);
     }
+    if (!options_.links) options_.links = std::make_shared<platform::LocalLinkOpener>();
     assets_ = std::make_shared<engine::AssetLoader>(*engine_);
     book_ = std::make_shared<coloring::Book>(LoadBook(options_.generatedRoot), assets_);
     tasks_ = std::make_shared<engine::TaskPool>();
@@ -120,6 +123,19 @@ bool Game::StepUntil(const std::function<bool()>& condition, int maxFrames) {
         Step();
     }
     return condition();
+}
+
+void Game::SetLanguage(const std::string& language) {
+    if (!GameTexts::IsKnown(language) || texts_->Language() == language) return;
+    texts_ = std::make_shared<const engine::ui::TextTable>(GameTexts::Load(content_.root, language));
+    settings_->SetString(GameTexts::LANGUAGE_KEY, language);
+    auto& scenes = engine_->Scenes();
+    for (int i = -1; i < scenes.SceneCount(); ++i) {
+        engine::Scene& scene = i < 0 ? scenes.PersistentScene() : scenes.GetSceneAt(i);
+        for (auto* canvas : scene.FindComponents<engine::ui::Canvas>(true)) canvas->SetTexts(texts_);
+        for (auto* label : scene.FindComponents<engine::ui::Label>(true)) label->SetText(label->SourceText());
+    }
+    LanguageChanged.Raise();
 }
 
 std::shared_ptr<engine::Container> Game::GetContainer() const {

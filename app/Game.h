@@ -12,6 +12,7 @@
 #include "engine/store/StoreHealth.h"
 #include "platform/IAdvertisingPackage.h"
 #include "platform/IHaptics.h"
+#include "platform/ILinkOpener.h"
 #include "platform/IRegionalSdk.h"
 #include "platform/PlaceholderAdverts.h"
 #include "platform/ServicesConfig.h"
@@ -43,6 +44,9 @@ struct GameOptions {
     std::shared_ptr<platform::IAdvertisingPackage> advertising;
     std::shared_ptr<platform::IRegionalSdk> regional;
     std::shared_ptr<platform::IHaptics> haptics;
+    // Where web addresses open (the store page of the rating screen); empty: nowhere,
+    // the offline opener only keeps them.
+    std::shared_ptr<platform::ILinkOpener> links;
     std::filesystem::path servicesFile; // default: config/services.json of the content
     // The services file already read (a checker reports its problems itself); when empty,
     // `servicesFile` is read and its problems go to the host log.
@@ -81,6 +85,7 @@ public:
     std::shared_ptr<platform::IAdvertisingPackage> Advertising() const { return options_.advertising; }
     std::shared_ptr<platform::IRegionalSdk> Regional() const { return options_.regional; }
     std::shared_ptr<platform::IHaptics> Haptics() const { return options_.haptics; }
+    std::shared_ptr<platform::ILinkOpener> Links() const { return options_.links; }
     // The adverts the offline services put up in place of real ones (it stays empty
     // while tests run the game on recording services).
     std::shared_ptr<platform::PlaceholderAdverts> Placeholders() const { return placeholders_; }
@@ -88,6 +93,12 @@ public:
     std::shared_ptr<coloring::Book> ColoringBook() const { return book_; }
     // The game's words in the language of this run.
     std::shared_ptr<const engine::ui::TextTable> Texts() const { return texts_; }
+    // Switches the game's words to another of its languages at once and keeps the
+    // choice for the next start. Every label showing a text as the game wrote it
+    // speaks the new language; texts the game composes (a level number) follow
+    // when their screen next composes them, or on LanguageChanged.
+    void SetLanguage(const std::string& language);
+    engine::Event<> LanguageChanged;
     // The screens of this game and their stack.
     std::shared_ptr<screens::ScreenManager> Screens() const { return screens_; }
     // The game speed and the pause in the background.

@@ -4,6 +4,7 @@
 #include "progress/UserProgressTracker.h"
 #include "app/BookPageCount.h"
 #include "app/Game.h"
+#include "app/GameTexts.h"
 #include "album/AlbumBuilders.h"
 #include "coloring/ColoringScreenBuilder.h"
 #include "coloring/ColoringScreenController.h"
@@ -29,12 +30,14 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIGroup.h"
 #include "meta/MusicPlayer.h"
+#include "meta/SoundsManager.h"
 #include "monetisation/TjDataManager.h"
 #include "monetisation/TorvaneAds.h"
 #include "screens/DimController.h"
 #include "screens/PopupUIController.h"
 #include "screens/ProgressBarUI.h"
 #include "screens/ScreenReferenceNotLoadable.h"
+#include "screens/ToggleAnimator.h"
 #include "screens/UIScreenBehaviour.h"
 #include "playback/LevelScreen.h"
 #include "engine/render/Camera2D.h"
@@ -72,6 +75,7 @@
 #include "regional/ForbiddenWords.h"
 #include "regional/GuideManager.h"
 #include "regional/StartScreenGuide.h"
+#include "screens/menus/RateUsStarter.h"
 #include "screens/menus/RateUsUIController.h"
 #include "screens/menus/StartUIController.h"
 
@@ -187,8 +191,11 @@ std::shared_ptr<screens::ScreenReference> Resident(const std::string& id) {
     return std::make_shared<screens::ScreenReferenceNotLoadable>(id, false);
 }
 
-// The settings pop-up: the music and vibration switches and the publisher's links.
-void BuildSettingsScreen(engine::Node& parent) {
+// Each language by its own name, as a player looks for it whatever the game speaks.
+std::string LanguageName(const std::string& language) { return language == "zh" ? "中文" : language == "en" ? "English" : language; }
+
+// The settings pop-up: the music and vibration switches, the language and the publisher's links.
+void BuildSettingsScreen(engine::Node& parent, Game& game) {
     using engine::ui::Layout;
     auto& root = Layout::Stretch(parent, SETTINGS_SCREEN).GetNode();
     root.AddComponent<engine::ui::UIGroup>();
@@ -197,18 +204,64 @@ void BuildSettingsScreen(engine::Node& parent) {
     auto& settings = root.AddComponent<screens::SettingsUIController>();
     auto& popup = root.AddComponent<screens::PopupUIController>();
     PopupBackdrop(root);
-    Layout::Picture(root, "Window", 540, 1010, 800, 900, {0.15f, 0.15f, 0.2f});
+    Layout::Picture(root, "Window", 540, 910, 800, 1100, {0.15f, 0.15f, 0.2f});
     Layout::Text(root, "Title", 540, 1380, 700, 100, "Settings");
+    // A switch shows its state: the row turns green and the knob slides to
+    // "On", or stays grey with the knob at "Off".
     auto toggle = [&root](const std::string& name, const std::string& caption, float y) -> engine::ui::Toggle& {
-        auto& image = Layout::Picture(root, name, 540, y + 55, 700, 110, {0.25f, 0.25f, 0.3f});
+        const engine::Color offColor{0.25f, 0.25f, 0.3f}, onColor{0.2f, 0.5f, 0.3f};
+        auto& image = Layout::Picture(root, name, 540, y + 55, 700, 110, offColor);
         auto& t = image.GetNode().AddComponent<engine::ui::Toggle>();
-        auto& label = Layout::Stretch(image.GetNode(), "Caption").GetNode().AddComponent<engine::ui::Label>();
-        label.SetText(caption);
+        auto& label = Layout::Text(image.GetNode(), "Caption", 230, 55, 420, 110, caption);
         label.SetRaycastTarget(false);
+        auto& track = Layout::Picture(image.GetNode(), "Track", 590, 55, 170, 70, {0.1f, 0.1f, 0.12f});
+        track.SetCornerRadius(35);
+        track.SetRaycastTarget(false);
+        // The word sits in the part of the track the knob leaves free.
+        auto& state = Layout::Text(track.GetNode(), "State", 117, 35, 106, 70, "Off", 34);
+        // The knob's centre travels between the two ends of the track.
+        auto& travel = Layout::Rect(track.GetNode(), "Travel", 85, 35, 170 - 64, 64);
+        auto& knob = Layout::Picture(travel.GetNode(), "Knob", 0, 0, 56, 56);
+        auto* knobRect = knob.GetNode().GetComponent<engine::ui::RectTransform>();
+        knobRect->SetAnchors({0, 0.5f}, {0, 0.5f});
+        knobRect->SetAnchoredPosition({0, 0});
+        knob.SetCornerRadius(28);
+        knob.SetRaycastTarget(false);
+        auto& animator = image.GetNode().AddComponent<screens::ToggleAnimator>();
+        animator.m_head = engine::Ref<engine::ui::RectTransform>(knobRect);
+        animator.m_background = engine::Ref<engine::ui::Image>(&image);
+        animator.m_offColor = offColor;
+        animator.m_onColor = onColor;
+        engine::Ref<screens::ToggleAnimator> animatorRef(&animator);
+        engine::Ref<engine::ui::Label> stateRef(&state);
+        t.ValueChanged.Subscribe([animatorRef, stateRef](bool on) {
+            if (auto* a = animatorRef.Get()) a->SetState(on);
+            if (auto* l = stateRef.Get()) {
+                l->SetText(on ? "On" : "Off");
+                l->GetRectTransform().SetAnchoredPosition({on ? 53.0f : 117.0f, 35});
+            }
+        }).Release();
         return t;
     };
-    auto& music = toggle("MusicToggle", "Music on/off", 1190);
-    auto& vibro = toggle("VibroToggle", "Vibration on/off", 1060);
+    auto& music = toggle("MusicToggle", "Music", 1190);
+    auto& vibro = toggle("VibroToggle", "Vibration", 1060);
+    // The language row: its button names the language spoken and passes to the next.
+    auto& languageRow = Layout::Picture(root, "LanguageRow", 540, 985, 700, 110, {0.25f, 0.25f, 0.3f});
+    languageRow.SetRaycastTarget(false);
+    Layout::Text(languageRow.GetNode(), "Caption", 230, 55, 420, 110, "Language");
+    auto& language = Layout::LabeledButton(languageRow.GetNode(), "LanguageButton", 560, 55, 240, 84, LanguageName(game.Texts()->Language()));
+    // The game owns the main scene and so outlives this button and its handler.
+    Game* owner = &game;
+    engine::Ref<engine::ui::Button> languageRef(&language);
+    language.Clicked.Subscribe([owner, languageRef] {
+        const auto languages = GameTexts::Languages();
+        auto at = std::find(languages.begin(), languages.end(), owner->Texts()->Language());
+        const std::string next = at == languages.end() || at + 1 == languages.end() ? languages.front() : *(at + 1);
+        owner->SetLanguage(next);
+        if (auto* b = languageRef.Get()) {
+            if (auto* caption = Layout::Caption(*b)) caption->SetText(LanguageName(owner->Texts()->Language()));
+        }
+    }).Release();
     settings.m_musicToggle = engine::Ref<engine::ui::Toggle>(&music);
     settings.m_vibroToggle = engine::Ref<engine::ui::Toggle>(&vibro);
     engine::Ref<screens::SettingsUIController> ref(&settings);
@@ -223,17 +276,19 @@ void BuildSettingsScreen(engine::Node& parent) {
         }).Release();
         return &b.GetNode();
     };
-    settings.moreGame = engine::Ref<engine::Node>(button("MoreGames", "More games", 190, 920, &screens::SettingsUIController::OpenMoreGame));
-    button("Privacy", "Privacy policy", 560, 920, &screens::SettingsUIController::Yinsi);
-    button("Agreement", "User agreement", 190, 800, &screens::SettingsUIController::UserXy);
-    button("Consent", "Revoke consent", 560, 800, &screens::SettingsUIController::RevokeGDPR);
-    settings.GMAds = engine::Ref<engine::Node>(button("GMAds", "Remove ads", 190, 680, &screens::SettingsUIController::RemoveAds));
-    settings.QQ = engine::Ref<engine::Node>(&Layout::Text(root, "QQ", 725, 730, 330, 100, "QQ group").GetNode());
-    auto& mail = Layout::Rect(root, "Mail", 540, 625, 700, 90).GetNode();
+    // The links every channel has come first, in reading order, so that none
+    // stands alone beside a gap where a channel's own link is hidden.
+    button("Privacy", "Privacy policy", 190, 810, &screens::SettingsUIController::Yinsi);
+    button("Agreement", "User agreement", 560, 810, &screens::SettingsUIController::UserXy);
+    button("Consent", "Revoke consent", 190, 695, &screens::SettingsUIController::RevokeGDPR);
+    settings.moreGame = engine::Ref<engine::Node>(button("MoreGames", "More games", 560, 695, &screens::SettingsUIController::OpenMoreGame));
+    settings.GMAds = engine::Ref<engine::Node>(button("GMAds", "Remove ads", 190, 580, &screens::SettingsUIController::RemoveAds));
+    settings.QQ = engine::Ref<engine::Node>(&Layout::Text(root, "QQ", 725, 630, 330, 100, "QQ group").GetNode());
+    auto& mail = Layout::Rect(root, "Mail", 540, 530, 700, 90).GetNode();
     settings.Mail = engine::Ref<engine::Node>(&mail);
     settings.txt_Mail = engine::Ref<engine::ui::Label>(&Layout::Text(mail, "Address", 350, 45, 700, 90, ""));
     engine::Ref<screens::PopupUIController> popupRef(&popup);
-    Layout::LabeledButton(root, "Close", 540, 490, 330, 100, "Close")
+    Layout::LabeledButton(root, "Close", 540, 420, 330, 100, "Close")
         .Clicked.Subscribe(engine::BindTo(popupRef, [](screens::PopupUIController& p) { p.OnBackClicked(); }))
         .Release();
     screen.PreShow().Subscribe(engine::BindTo(ref, [](screens::SettingsUIController& s) { s.BeforeShow(); })).Release();
@@ -375,6 +430,13 @@ void BuildMainScene(engine::Scene& scene, Game& game) {
     musicNode.AddComponent<engine::AudioSource>();
     auto& music = musicNode.AddComponent<meta::MusicPlayer>();
     music.m_library->m_defaultClip = std::make_shared<engine::AudioClip>("menu theme", 90.0f);
+    // The sounds beside the music; the game ships no clips for them yet.
+    auto& soundsNode = scene.CreateNode("Sounds");
+    auto& sounds = soundsNode.AddComponent<meta::SoundsManager>();
+    const std::pair<engine::Ref<engine::AudioSource>*, const char*> sources[] = {
+        {&sounds.bgm, "Bgm"}, {&sounds.steps, "Steps"}, {&sounds.car, "Car"}, {&sounds.package, "Package"}, {&sounds.resource, "Resource"}};
+    for (const auto& [source, name] : sources) *source = &soundsNode.CreateChild(name).AddComponent<engine::AudioSource>();
+    sounds.bgm.Get()->SetLoop(true);
 
     // Screens, then the shadow, the pop-ups over it, toasts, the regional panels,
     // the loading cover, and the curtain over everything.
@@ -397,7 +459,12 @@ void BuildMainScene(engine::Scene& scene, Game& game) {
     links.levelSelect = Resident(menus::LEVEL_SELECT_SCREEN_ID);
     links.settings = Resident(SETTINGS_SCREEN);
     links.album = Resident(album::ALBUM_SCREEN_ID);
-    auto& startScreen = menus::BuildStartScreen(screensCanvas, links).GetNode();
+    auto& startController = menus::BuildStartScreen(screensCanvas, links);
+    auto& startScreen = startController.GetNode();
+    // The level number in the header is composed: it is composed again in a new language.
+    game.LanguageChanged.Subscribe(engine::BindTo(engine::Ref<menus::StartUIController>(&startController),
+                                                  [](menus::StartUIController& c) { c.FetchLevelNumber(); }))
+        .Release();
     BuildWardrobe(startScreen, game);
     BuildStartGuide(startScreen);
     auto& levelScreenNode = engine::ui::Layout::Stretch(screensCanvas, story::LevelScreen::ID).GetNode();
@@ -429,8 +496,13 @@ void BuildMainScene(engine::Scene& scene, Game& game) {
     linkFile.AllowOnly({"comment", "ratingStorePage", "ratingApplicationId"});
     rating.m_storeDetailsAddress = linkFile.String("ratingStorePage");
     rating.m_applicationId = linkFile.String("ratingApplicationId");
-    menus::BuildRateUsStarter(popupCanvas, Resident(menus::RATE_US_SCREEN_ID));
-    BuildSettingsScreen(popupCanvas);
+    auto& rateUsStarter = menus::BuildRateUsStarter(popupCanvas, Resident(menus::RATE_US_SCREEN_ID));
+    // A player back on the start screen from a won level may be asked for a rating.
+    if (auto* screen = startScreen.GetComponent<screens::UIScreenBehaviour>()) {
+        engine::Ref<menus::RateUsStarter> starterRef(&rateUsStarter);
+        screen->PostShow().Subscribe(engine::BindTo(starterRef, [](menus::RateUsStarter& s) { s.OnStartScreenShown(); })).Release();
+    }
+    BuildSettingsScreen(popupCanvas, game);
     // Daily gifts: the box on the start screen and its unboxing over the screens.
     auto& unboxing = rewards::BuildUnboxing(popupCanvas, Resident(album::ALBUM_SCREEN_ID));
     auto& gift = rewards::BuildGiftButton(startScreen, unboxing);
@@ -483,10 +555,12 @@ void BuildMainScene(engine::Scene& scene, Game& game) {
         c.Bind<engine::DataDirectory>().FromInstance(game.Data());
         c.Bind<monetisation::RegionalEdition>().FromInstance(std::make_shared<monetisation::RegionalEdition>());
         c.Bind<regional::GuideManager>().FromInstance(std::make_shared<regional::GuideManager>());
+        c.Bind<meta::SoundsManagerSlot>().FromInstance(std::make_shared<meta::SoundsManagerSlot>());
         c.Bind<engine::StoreHealth>().FromInstance(game.StoreHealth());
         c.Bind<platform::IAdvertisingPackage>().FromInstance(game.Advertising());
         c.Bind<platform::IRegionalSdk>().FromInstance(game.Regional());
         c.Bind<platform::IHaptics>().FromInstance(game.Haptics());
+        c.Bind<platform::ILinkOpener>().FromInstance(game.Links());
         c.Bind<platform::PlaceholderAdverts>().FromInstance(game.Placeholders());
         c.Bind<menus::IPageBook>().FromInstance(std::make_shared<BookPageCount>(game.ColoringBook()));
         c.BindInterfacesAndSelfTo<UserProgressTracker, IStoreUserProgress>().FromExisting(tracker);

@@ -167,25 +167,28 @@ ColoringScreenParts ColoringScreenBuilder::BuildColoringScreen(engine::Node& par
     auto& scroll = strip.GetNode().AddComponent<engine::ui::ScrollView>();
     scroll.SetVertical(false);
     auto& content = strip.GetNode().CreateChild("Content").AddComponent<engine::ui::RectTransform>();
-    constexpr float BUTTON = 170, SPACING = 24;
+    // EDGE: room at the row's ends for the selected button's growth.
+    constexpr float BUTTON = 170, SPACING = 24, EDGE = 40;
     content.SetAnchors({0, 0.5f}, {0, 0.5f});
     content.SetPivot({0, 0.5f});
-    content.SetSizeDelta({paletteButtons * (BUTTON + SPACING) + SPACING, BUTTON + 40});
+    // The palette fits the content to the page's buttons when a page starts.
+    content.SetSizeDelta({paletteButtons * (BUTTON + SPACING) - SPACING + 2 * EDGE, BUTTON + 40});
     content.SetAnchoredPosition({0, 0});
     auto& row = content.GetNode().AddComponent<engine::ui::HorizontalLayoutGroup>();
     row.SetSpacing(SPACING);
-    row.SetPadding({SPACING, SPACING, 0, 0});
+    row.SetPadding({EDGE, EDGE, 0, 0});
     row.SetChildAlignment(engine::ui::HorizontalLayoutGroup::Alignment::MiddleLeft);
     scroll.SetContent(&content);
     scroll.SetViewport(&strip);
     auto& palette = strip.GetNode().AddComponent<PaletteUIController>();
+    palette.m_snapMargin = EDGE;
     for (int i = 0; i < paletteButtons; ++i) {
         auto& rect = content.GetNode().CreateChild("Color" + std::to_string(i + 1)).AddComponent<engine::ui::RectTransform>();
         rect.SetSizeDelta({BUTTON, BUTTON});
         auto& node = rect.GetNode();
         auto& face = node.AddComponent<engine::ui::Image>();
         node.AddComponent<engine::ui::Button>();
-        node.AddComponent<screens::ButtonAnimator>();
+        auto& animator = node.AddComponent<screens::ButtonAnimator>();
         auto& progress = StretchRect(node, "Progress").GetNode().AddComponent<engine::ui::Image>();
         progress.SetType(engine::ui::Image::Type::Filled);
         progress.SetFillMethod(engine::ui::Image::FillMethod::Vertical);
@@ -197,6 +200,8 @@ ColoringScreenParts ColoringScreenBuilder::BuildColoringScreen(engine::Node& par
         number.SetRaycastTarget(false);
         auto& button = node.AddComponent<PaletteButton>();
         button.m_button = engine::Ref<engine::ui::Button>(node.GetComponent<engine::ui::Button>());
+        // Off while the button is selected, so pressing the enlarged button does not shrink it.
+        button.m_buttonAnimator = engine::Ref<engine::Component>(&animator);
         button.m_colorImage = engine::Ref<engine::ui::Image>(&face);
         button.m_progress = engine::Ref<engine::ui::Image>(&progress);
         button.m_counter = engine::Ref<engine::ui::Label>(&number);

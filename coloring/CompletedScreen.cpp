@@ -43,6 +43,15 @@ void CompletedScreen::Show(screens::RequestPtr request, std::function<void()> ca
         return;
     }
     if (auto* frame = m_paperFrame.Get()) {
+        // The camera rests before the frame grows, so the grow shows the whole picture and not
+        // the zoom of the last visit: it rests at the frame's full size, the size it pans over.
+        grow.Kill();
+        frame->SetWorldPosition(idlePosition);
+        frame->SetSizeDelta(idleSizeDelta);
+        if (auto* pinch = m_pinch.Get()) {
+            pinch->StopAutopilot();
+            pinch->Repose();
+        }
         if (auto* start = completed->StartingFrame.Get()) {
             frame->SetWorldPosition(start->WorldPosition());
             frame->SetSizeDelta(start->Size());

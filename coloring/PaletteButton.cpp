@@ -36,6 +36,9 @@ void PaletteButton::SetColor(int group, engine::Color color, int index, int coun
 
 void PaletteButton::SetSelected(bool isSelected) {
     using engine::tween::Tweens;
+    // A finished number's button is on its way out (its fill empties, then it shrinks away and
+    // goes inactive): a number selected meanwhile must not stop that.
+    if (tintCount <= 0) return;
     if (auto* animator = m_buttonAnimator.Get()) animator->SetEnabled(!isSelected);
     scaleTween.Kill();
     scaleTween = Tweens::Scale(GetNode(), isSelected ? m_selectedSize : 1.0f, m_updateTime);
@@ -58,7 +61,10 @@ void PaletteButton::Decrement() {
                         if (!b || b->tintCount > 0) return;
                         b->scaleTween.Kill();
                         b->scaleTween = Tweens::Scale(b->GetNode(), 0.0f, b->m_updateTime).OnComplete([self] {
-                            if (auto* button = self.Get(); button && button->tintCount <= 0) button->GetNode().SetActive(false);
+                            if (auto* button = self.Get(); button && button->tintCount <= 0) {
+                                button->GetNode().SetActive(false);
+                                button->Vanished.Raise();
+                            }
                         });
                     });
 }

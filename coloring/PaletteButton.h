@@ -19,6 +19,8 @@ namespace coloring {
 class PaletteButton : public engine::Component {
 public:
     engine::Event<int> ColorPicked;
+    // The finished button has shrunk away and is inactive now.
+    engine::Event<> Vanished;
 
     engine::Ref<engine::ui::Button> m_button;
     // The idle animation, running only while the button is not selected.
@@ -31,6 +33,7 @@ public:
     float m_textOnBlackFactor = 0.2f;
 
     void SetColor(int group, engine::Color color, int index, int count, int left);
+    // Grows the selected button and switches its idle animation off; a finished one ignores it.
     void SetSelected(bool isSelected);
     void Decrement();
     int Color() const { return currentColor; }

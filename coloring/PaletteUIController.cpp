@@ -4,8 +4,10 @@
 #include "coloring/PaletteButton.h"
 #include "engine/core/Node.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollView.h"
 #include "painting/PageData.h"
 
 #include <algorithm>
@@ -18,6 +20,10 @@ void PaletteUIController::Awake() {
         buttons.emplace_back(button);
         subscriptions += button->ColorPicked.Subscribe([self](int group) {
             if (auto* p = self.Get()) p->OnColorPicked(group);
+        });
+        // The row closes up behind a finished number: the content shrinks with it.
+        subscriptions += button->Vanished.Subscribe([self] {
+            if (auto* p = self.Get()) p->FitContent();
         });
     }
     if (auto* controller = m_controller.Get()) {
@@ -54,11 +60,39 @@ void PaletteUIController::OnLevelStarted() {
         button->SetColor(group, palette[i].RepresentingColor(), group, static_cast<int>(palette[i].Blobs().size()), left);
         button->SetSelected(group == controller->SelectedGroup());
     }
+    FitContent();
     for (auto& ref : buttons) {
         if (auto* button = ref.Get(); button && button->GetNode().ActiveSelf()) {
             if (auto* rect = button->GetNode().GetComponent<engine::ui::RectTransform>()) SnapTo(*rect);
             break;
         }
+    }
+}
+
+void PaletteUIController::FitContent() {
+    auto* viewport = m_scrollRect.Get();
+    auto* content = m_contentPanel.Get();
+    if (!viewport || !content) return;
+    float width = 0;
+    int count = 0;
+    for (auto& ref : buttons) {
+        auto* button = ref.Get();
+        if (!button || !button->GetNode().ActiveSelf()) continue;
+        if (auto* rect = button->GetNode().GetComponent<engine::ui::RectTransform>()) {
+            width += rect->SizeDelta().x;
+            ++count;
+        }
+    }
+    if (auto* row = content->GetNode().GetComponent<engine::ui::HorizontalLayoutGroup>()) {
+        if (count > 1) width += row->Spacing() * static_cast<float>(count - 1);
+        width += row->GetPadding().left + row->GetPadding().right;
+    }
+    content->SetSizeDelta({width, content->SizeDelta().y});
+    if (auto* scroll = viewport->GetNode().GetComponent<engine::ui::ScrollView>()) {
+        // A row that fits in the strip stays where it is.
+        scroll->SetHorizontal(width > viewport->Size().x);
+        // A row grown shorter still covers the strip.
+        if (scroll->Horizontal()) scroll->SetNormalizedPosition(scroll->NormalizedPosition());
     }
 }
 

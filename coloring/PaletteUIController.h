@@ -26,6 +26,9 @@ public:
     void HideAnimated(float time);
     void ShowInstant();
     void SnapTo(engine::ui::RectTransform& target);
+    // Makes the scrolled content as wide as the row of active buttons, so the strip
+    // scrolls only as far as there are buttons, and not at all when they fit.
+    void FitContent();
     const std::vector<engine::Ref<PaletteButton>>& Buttons() const { return buttons; }
 
 protected:

@@ -248,7 +248,7 @@ const std::map<std::string, MarkerReader>& MarkerReaders() {
              n.AllowOnly({"type", "time", "actor"});
              auto marker = std::make_shared<GameOverMarker>();
              if (auto actor = n.Find("actor")) {
-                 marker->m_actor = ReadEnum<ReviveActor>(*actor, {{"Zub", ReviveActor::Zub}, {"ZuvoDizo", ReviveActor::ZuvoDizo}});
+                 marker->m_actor = ReadEnum<ReviveActor>(*actor, {{"Zub", ReviveActor::Zub}, {"ZuvoDizo", ReviveActor::ZuvoDizo}, {"Maniac", ReviveActor::Maniac}});
              }
              return marker;
          }},
@@ -725,7 +725,7 @@ void RegisterLevelSceneFormat(engine::ComponentRegistry& registry) {
         component.m_places = places;
         auto level = std::make_shared<Level>();
         if (auto actor = p.Find("reviveActor")) {
-            level->m_reviveActor = ReadEnum<ReviveActor>(*actor, {{"Zub", ReviveActor::Zub}, {"ZuvoDizo", ReviveActor::ZuvoDizo}});
+            level->m_reviveActor = ReadEnum<ReviveActor>(*actor, {{"Zub", ReviveActor::Zub}, {"ZuvoDizo", ReviveActor::ZuvoDizo}, {"Maniac", ReviveActor::Maniac}});
         }
         if (auto dance = p.Find("winDance")) level->m_winDance = ReadWinDance(*dance, context);
         auto cutscene = [&context](const JsonNode& n) { return context.Asset<TimelineAsset>(TIMELINES, n); };

@@ -19,8 +19,9 @@ namespace story {
 
 class WinDance;
 
-// The hero who is revived after a game over.
-enum class ReviveActor : std::int32_t { Zub = 0, ZuvoDizo = 1 };
+// The hero who is revived after a game over: Zub, the girl Zuvo Dizo, or the
+// chaser of the chase levels.
+enum class ReviveActor : std::int32_t { Zub = 0, ZuvoDizo = 1, Maniac = 2 };
 
 // Story markers placed on a level's timelines. Each fires every time playback
 // passes it (also after a rewind) and never when a jump skips it.

@@ -7,6 +7,7 @@
 #include "engine/ui/Layout.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Sprite.h"
 #include "rewards/GiftAnimation.h"
 #include "rewards/GiftButtonController.h"
 #include "rewards/GiftCountdown.h"
@@ -53,12 +54,14 @@ GiftButtonController& BuildGiftButton(engine::Node& startScreenRoot, UnboxingTra
     root.SetActive(false);
     auto& glow = Layout::Picture(root, "Glow", 160, 200, 250, 250, {1, 0.9f, 0.4f, 0.5f});
     glow.SetRaycastTarget(false);
-    auto& box = Layout::Picture(root, "GiftBox", 160, 200, 200, 200, {0.85f, 0.2f, 0.35f, 1});
+    // A wrapped present, its word on a band across its foot.
+    auto& box = Layout::Picture(root, "GiftBox", 160, 200, 200, 200);
+    box.SetSprite(engine::ui::MakeSprite("icon_gift_1"));
     auto& button = box.GetNode().AddComponent<engine::ui::Button>();
-    auto& ribbon = Layout::Picture(box.GetNode(), "Ribbon", 100, 100, 40, 200, {1, 0.85f, 0.3f, 1});
-    ribbon.SetRaycastTarget(false);
-    auto& label = Layout::Text(box.GetNode(), "Caption", 100, 100, 200, 80, "Gift", 44);
-    (void)label;
+    auto& band = Layout::Picture(box.GetNode(), "CaptionBand", 100, 30, 200, 60, {0, 0, 0, 0.55f});
+    band.SetCornerRadius(12);
+    band.SetRaycastTarget(false);
+    Layout::Text(box.GetNode(), "Caption", 100, 30, 200, 60, "Gift", 40);
     auto& countdown = Layout::Text(root, "Countdown", 160, 40, 320, 70, "", 48);
 
     auto& animation = root.AddComponent<GiftAnimation>();

@@ -1,5 +1,7 @@
 #include "rewards/UnboxingTransition.h"
 
+#include <algorithm>
+
 #include "screens/ScreenManager.h"
 
 #include "album/AlbumRequest.h"
@@ -20,6 +22,13 @@
 namespace rewards {
 
 using engine::tween::Tweens;
+
+namespace {
+// The room the paper has on the screen, and its white margin around the picture.
+constexpr float PAPER_WIDTH = 820;
+constexpr float PAPER_HEIGHT = 1000;
+constexpr float PAPER_BORDER = 20;
+} // namespace
 
 void UnboxingTransition::Inject(const engine::Container& container) {
     book = container.Resolve<coloring::Book>();
@@ -78,6 +87,12 @@ engine::Routine UnboxingTransition::Run(app::PageID page, engine::Vec2 origin) {
     if (*data) {
         SetPicture(m_paperImage.Get(), (*data)->MainTexture());
         SetPicture(m_paperLines.Get(), (*data)->LineTexture());
+        // The paper takes the page's shape, as large as fits, so the picture is never stretched.
+        if (const auto& main = (*data)->MainTexture(); paper && main && main->Width() > 0 && main->Height() > 0) {
+            const float aspect = static_cast<float>(main->Height()) / static_cast<float>(main->Width());
+            const float width = std::min(PAPER_WIDTH, PAPER_HEIGHT / aspect);
+            paper->SetSizeDelta({width + PAPER_BORDER, width * aspect + PAPER_BORDER});
+        }
     }
     if (auto* caption = m_caption.Get()) caption->SetText("A new page! Tap to see it in the album");
 

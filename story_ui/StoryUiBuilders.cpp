@@ -79,7 +79,9 @@ story::OutcomeConfig DefaultOutcomeConfig() {
 
 ReviveConfig DefaultReviveConfig() {
     ReviveConfig config;
-    config.m_styles = {{story::ReviveActor::Zub, "Save Zub?"}, {story::ReviveActor::ZuvoDizo, "Save Zuvo Dizo?"}};
+    config.m_styles = {{story::ReviveActor::Zub, "Save Zub?"},
+                       {story::ReviveActor::ZuvoDizo, "Save Zuvo Dizo?"},
+                       {story::ReviveActor::Maniac, "Save the chaser?"}};
     return config;
 }
 

@@ -8,6 +8,7 @@
 #include "screens/ScreenManager.h"
 #include "app/Game.h"
 #include "desktop/Screenshot.h"
+#include "desktop/SystemLinkOpener.h"
 #include "desktop/WindowFrontEnd.h"
 #include "engine/core/Errors.h"
 #include "engine/core/Log.h"
@@ -146,7 +147,12 @@ static int Run(int argc, char** argv) {
         if (auto problem = DataFolderProblem(dataDir)) return Usage("the data folder " + dataDir + " cannot be used: " + *problem);
         if (!std::filesystem::is_directory(contentRoot)) return Usage("the content folder " + contentRoot + " does not exist");
 
+        std::string why;
+        // Played in a window by a person, the store page opens in the desktop's browser;
+        // scripted play, screenshots and the terminal open nothing.
+        const bool inWindow = shotFile.empty() && (forceWindow || (!forceText && desktop::WindowFrontEnd::DisplayAvailable(why)));
         app::GameOptions options{contentRoot, dataDir, nullptr, nullptr};
+        if (inWindow && !autoPlay) options.links = std::make_shared<desktop::SystemLinkOpener>();
         options.servicesFile = servicesFile;
         options.generatedRoot = generatedRoot;
         for (const char* variable : {"LC_ALL", "LANG"}) {
@@ -181,8 +187,7 @@ static int Run(int argc, char** argv) {
             }
             return desktop::TakeScreenshot(game, shot, sprites, std::cout);
         }
-        std::string why;
-        if (forceWindow || (!forceText && desktop::WindowFrontEnd::DisplayAvailable(why))) {
+        if (inWindow) {
             desktop::WindowOptions window;
             window.spritesFolder = sprites;
             window.contentRoot = contentRoot;

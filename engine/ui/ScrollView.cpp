@@ -33,21 +33,26 @@ void ScrollView::MoveContentTo(Vec2 anchoredPosition) {
     if (!content || !view) return;
     const Vec2 before = content->AnchoredPosition();
     content->SetAnchoredPosition(anchoredPosition);
-    // Bring the content back over the viewport along each axis.
+    // Bring the content back over the viewport along each axis it scrolls on; along the
+    // other it stays where the layout put it.
     const Rect c = ContentInView();
     const Rect v = view->GetRect();
     Vec2 fix{};
-    if (c.width > v.width) {
-        if (c.x > v.x) fix.x = v.x - c.x;
-        else if (c.x + c.width < v.x + v.width) fix.x = v.x + v.width - (c.x + c.width);
-    } else {
-        fix.x = v.x - c.x;
+    if (horizontal_) {
+        if (c.width > v.width) {
+            if (c.x > v.x) fix.x = v.x - c.x;
+            else if (c.x + c.width < v.x + v.width) fix.x = v.x + v.width - (c.x + c.width);
+        } else {
+            fix.x = v.x - c.x;
+        }
     }
-    if (c.height > v.height) {
-        if (c.y > v.y) fix.y = v.y - c.y;
-        else if (c.y + c.height < v.y + v.height) fix.y = v.y + v.height - (c.y + c.height);
-    } else {
-        fix.y = v.y + v.height - (c.y + c.height);
+    if (vertical_) {
+        if (c.height > v.height) {
+            if (c.y > v.y) fix.y = v.y - c.y;
+            else if (c.y + c.height < v.y + v.height) fix.y = v.y + v.height - (c.y + c.height);
+        } else {
+            fix.y = v.y + v.height - (c.y + c.height);
+        }
     }
     content->SetAnchoredPosition(content->AnchoredPosition() + fix);
     if (!(content->AnchoredPosition() == before)) ValueChanged.Raise(NormalizedPosition());

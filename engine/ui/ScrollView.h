@@ -11,8 +11,9 @@ namespace engine::ui {
 class RectTransform;
 
 // Moves a content rectangle inside a viewport by dragging and by the mouse
-// wheel, along the enabled axes, keeping the viewport covered (content smaller
-// than the viewport stays at its top-left). It stops where the finger stops:
+// wheel, along the enabled axes, keeping the viewport covered along them (content
+// smaller than the viewport stays at its top-left); along a disabled axis the
+// content stays where it was put. It stops where the finger stops:
 // there is no inertia and no rubber band. The viewport is the scroll view's own
 // rectangle unless another is set; the content is normally its child.
 class ScrollView : public Component, public IBeginDragHandler, public IDragHandler, public IEndDragHandler, public IScrollHandler {

@@ -5,10 +5,16 @@
 #include "engine/ui/Image.h"
 #include "screens/ScreenManager.h"
 #include "engine/di/Container.h"
+#include "platform/ILinkOpener.h"
+#include "progress/IStoreUserProgress.h"
 
 namespace menus {
 
-void RateUsUIController::Inject(const engine::Container& container) { screenManager = container.Resolve<screens::ScreenManager>(); }
+void RateUsUIController::Inject(const engine::Container& container) {
+    screenManager = container.Resolve<screens::ScreenManager>();
+    links = container.TryResolve<platform::ILinkOpener>();
+    userProgress = container.TryResolveRef<app::IStoreUserProgress>();
+}
 
 void RateUsUIController::OnBeforeShow() {
     if (exitButtonRoutine.IsRunning()) StopRoutine(exitButtonRoutine);
@@ -37,12 +43,9 @@ void RateUsUIController::OnStarClicked(int starNumber) {
 void RateUsUIController::OnSubmitClicked() {
     if (starsGiven > 3) {
         const std::string link = GooglePlayLink();
-        if (m_openLink) {
-            m_openLink(link);
-        } else {
-            engine::Log::Game().info("Store page: {}", link);
-        }
+        if (!links || !links->OpenLink(link)) engine::Log::Game().error("The store page did not open: {}", link);
     }
+    if (auto* progress = userProgress.Get()) progress->RatedUs(true);
     screenManager->Pop();
 }
 

@@ -5,12 +5,18 @@
 #include "engine/ui/Sprite.h"
 
 #include <memory>
-#include <functional>
 #include <string>
 #include <vector>
 
 namespace screens {
 class ScreenManager;
+}
+
+namespace platform {
+class ILinkOpener;
+}
+namespace app {
+class IStoreUserProgress;
 }
 
 namespace engine::ui {
@@ -21,7 +27,8 @@ class Image;
 namespace menus {
 
 // The rating pop-up: five stars, a submit button, and an exit button that
-// waits a moment after each show. Satisfied players go on to the store page.
+// waits a moment after each show. Satisfied players go on to the store page;
+// whoever submits has rated the game and is not asked again.
 class RateUsUIController : public engine::Component {
 public:
     void Inject(const engine::Container& container) override;
@@ -36,8 +43,6 @@ public:
     // The store's details page and the application's identifier there (configuration: content/config/links.json).
     std::string m_storeDetailsAddress;
     std::string m_applicationId;
-    // Opens a link in the platform's browser or store; the host sets it.
-    std::function<void(const std::string&)> m_openLink;
 
     std::string GooglePlayLink() const { return m_storeDetailsAddress + m_applicationId; }
     int StarsGiven() const { return starsGiven; }
@@ -55,6 +60,8 @@ private:
     int starsGiven = 0;
     engine::RoutineHandle exitButtonRoutine;
     std::shared_ptr<screens::ScreenManager> screenManager;
+    std::shared_ptr<platform::ILinkOpener> links;
+    engine::Ref<app::IStoreUserProgress> userProgress;
 };
 
 } // namespace menus

@@ -5,6 +5,7 @@
 #include "coloring/PinchController.h"
 #include "engine/core/Node.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
 #include "painting/Canvas.h"
 #include "painting/CanvasAnimation.h"
 #include "painting/CanvasUIDisplay.h"
@@ -60,6 +61,7 @@ TEST_F(ControllerTest, ATapFloodsItsRegionFromTheTapPointAndStoresIt) {
     // Near the left edge of region 1: the flood grows from there.
     Tap({(1 + 0.1f) / COLUMNS, 0.25f});
     EXPECT_EQ(Stored(0), "01000") << "stored at the tap, before the flood has drawn anything";
+    EXPECT_EQ(haptics->CountOf("LightFeedback"), 1u) << "a light vibration for the painted region";
     EXPECT_EQ(events, (std::vector<std::string>{"TintColored 0 stored "})) << "the region is stored after TintColored";
     Step(8);
     const auto& paint = *Controller().Canvas()->ColorTexture;
@@ -81,6 +83,7 @@ TEST_F(ControllerTest, TapsThatNameNothingToPaintChangeNothing) {
     Tap({1.0f / COLUMNS, 0.25f}); // on the border of regions 0 and 1: a blend of both colours
     EXPECT_TRUE(events.empty());
     EXPECT_FALSE(store->HasKey("PageProgress_0"));
+    EXPECT_EQ(haptics->CountOf("LightFeedback"), 0u) << "no vibration without paint";
     Step(4);
     EXPECT_EQ(Controller().Canvas()->Version, version);
 
@@ -90,6 +93,7 @@ TEST_F(ControllerTest, TapsThatNameNothingToPaintChangeNothing) {
     TapRegion(0, COLUMNS, ROWS); // already painted
     EXPECT_TRUE(events.empty());
     EXPECT_EQ(Stored(0), "10000");
+    EXPECT_EQ(haptics->CountOf("LightFeedback"), 1u) << "one vibration for the one region painted";
 }
 
 TEST_F(ControllerTest, ASecondTapWithinAFloodFinishesTheFirst) {
@@ -99,6 +103,8 @@ TEST_F(ControllerTest, ASecondTapWithinAFloodFinishesTheFirst) {
     TapRegion(2, COLUMNS, ROWS);
     EXPECT_TRUE(Painted(0)) << "the first flood is completed at once";
     EXPECT_EQ(Stored(0), "10100");
+    EXPECT_EQ(haptics->CountOf("LightFeedback"), 2u) << "one light vibration per painted region";
+    EXPECT_EQ(haptics->CountOf("MediumFeedback"), 0u);
     Run(1.1);
     EXPECT_TRUE(Painted(0));
     EXPECT_TRUE(Painted(2));
@@ -147,6 +153,12 @@ TEST_F(ControllerTest, TheLastRegionWinsThePageInOrderAndTheScreenCloses) {
     store->SetString("PageProgress_0", "11110");
     Open(0);
     RecordEvents();
+    auto& strip = *canvas->Find("ColoringScreen/Palette")->GetComponent<engine::ui::RectTransform>();
+    // Heights above the screen's foot.
+    const float foot = canvas->Find("ColoringScreen")->GetComponent<engine::ui::RectTransform>()->GetWorldCorners()[0].y;
+    const auto stripTop = [&strip, foot] { return strip.GetWorldCorners()[1].y - foot; };
+    EXPECT_EQ(strip.Pivot(), engine::Vec2(0.5f, 0));
+    EXPECT_FLOAT_EQ(strip.GetWorldCorners()[0].y, foot) << "the palette stands on the screen's foot";
     auto& pinch = *Controller().m_pinchController.Get();
     pinch.AutoPilotTo({0.8f, 0.8f}, 2, coloring::AutopilotStyle::Jump, nullptr);
     Run(1.0);
@@ -157,7 +169,12 @@ TEST_F(ControllerTest, TheLastRegionWinsThePageInOrderAndTheScreenCloses) {
     TapRegion(3, COLUMNS, ROWS); // during the win: nothing
     EXPECT_TRUE(events.empty());
     EXPECT_TRUE(ads->interstitials.empty());
-    Run(0.6);
+    Run(0.25);
+    EXPECT_GT(stripTop(), 0) << "the palette is sliding out";
+    EXPECT_LT(stripTop(), strip.Size().y);
+    Run(0.35);
+    EXPECT_EQ(strip.Pivot(), engine::Vec2(0.5f, 1));
+    EXPECT_FLOAT_EQ(stripTop(), 0) << "the palette has slid out under the screen's foot";
     EXPECT_NEAR(pinch.CurrentScale(), 1.0f, 0.002f) << "the camera is back at rest before the win animation";
     EXPECT_FALSE(Controller().m_display->GetNode().ActiveSelf());
     EXPECT_TRUE(canvas->Find("ColoringScreen/WinPaper")->ActiveSelf());
@@ -170,6 +187,12 @@ TEST_F(ControllerTest, TheLastRegionWinsThePageInOrderAndTheScreenCloses) {
     EXPECT_FALSE(Controller().Page()) << "the page is given back once the screen is hidden";
     EXPECT_FALSE(loader->IsLoaded<painting::PageData>("small"));
     EXPECT_EQ(package->CountOf("ExtraLevelCompleted"), 1u);
+
+    // The next page opens with its palette in place at once.
+    Open(1);
+    EXPECT_EQ(strip.Pivot(), engine::Vec2(0.5f, 0));
+    EXPECT_FLOAT_EQ(strip.GetWorldCorners()[0].y, foot);
+    EXPECT_TRUE(Button(0).GetNode().ActiveInHierarchy());
 }
 
 TEST_F(ControllerTest, BackDuringAFloodKeepsEverythingPainted) {

@@ -19,6 +19,7 @@ ColoringFixture::ColoringFixture() {
     pages["small"] = TestPage::Make({{0, 1, 2}, {3, 4}}, 3, 2);
     pages["three"] = TestPage::Make({{0, 1}, {2}, {3}}, 2, 2);
     pages["four"] = TestPage::Make({{0}, {1}, {2}, {3}}, 2, 2);
+    pages["eight"] = TestPage::Make({{0}, {1}, {2}, {3}, {4}, {5}, {6}, {7}}, 4, 2);
     loader->AddReader<painting::PageData>([this](const std::string& key) -> std::shared_ptr<painting::PageData> {
         auto it = pages.find(key);
         if (it == pages.end()) throw engine::ContentError("pages/" + key, "", "no such page");
@@ -27,7 +28,8 @@ ColoringFixture::ColoringFixture() {
     book = std::make_shared<coloring::Book>(std::vector<coloring::PageMetadata>{coloring::PageMetadata("small", 5, 0, false),
                                                                                 coloring::PageMetadata("three", 4, 0, false),
                                                                                 coloring::PageMetadata("broken", 3, 0, false),
-                                                                                coloring::PageMetadata("four", 4, 0, false)},
+                                                                                coloring::PageMetadata("four", 4, 0, false),
+                                                                                coloring::PageMetadata("eight", 8, 0, false)},
                                             loader);
     container->Bind<engine::ISettingsStore>().FromInstance(store);
     container->BindInterfacesAndSelfTo<painting::Painter, painting::IPainter>().FromInstance(painter);

@@ -106,7 +106,8 @@ public:
 
     // The book: page 0 "small" (number 1: regions 0, 1, 2; number 2: regions 3, 4 of a 3 x 2 grid),
     // page 1 "three" (numbers of regions {0, 1}, {2}, {3} of a 2 x 2 grid), page 2 "broken",
-    // page 3 "four" (one region per number, 2 x 2).
+    // page 3 "four" (one region per number, 2 x 2), page 4 "eight" (one region per number, 4 x 2:
+    // more numbers than the palette strip shows at once).
     void Build();
     coloring::ColoringController& Controller() const { return *parts.controller; }
     coloring::ColoringScreenController& Screen() const { return *parts.screen; }

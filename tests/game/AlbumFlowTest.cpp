@@ -10,8 +10,11 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RawImage.h"
 #include "painting/PageData.h"
+#include "platform/AdResult.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 using namespace game_test;
 
@@ -148,4 +151,93 @@ TEST(AlbumFlow, APageUnlockedByALevelShakesOnceOpensForColoringAndShowsItsProgre
     EXPECT_FALSE(Coloring(f).Page()) << "a finished page is not opened for coloring";
     Press(f, "Back");
     ASSERT_TRUE(f.RunUntil([&] { return f.TopScreen() == "AlbumScreen"; }, 10)) << f.TopScreen();
+}
+
+// Page 5 (the owl) is a reward page: it waits behind a rewarded advert.
+TEST(AlbumFlow, ARewardPageOpensAfterItsAdvertAndStaysOpenWithoutTheBadge) {
+    constexpr int PAGE = 4;
+    GameFixture f;
+    f.generatedRoot = GAME_GENERATED_DIR;
+    f.sdk->SetReady(album::LevelList::REWARD_PLACEMENT, false);
+    f.Boot();
+    ASSERT_TRUE(f.RunUntil([&] { return f.TopScreen() == "StartScreen" && f.Button("Album"); }, 10));
+    OpenAlbum(f);
+    EXPECT_FALSE(f.Button("Clear paintings")) << "the service buttons are for the test mode";
+
+    // No advert to be had: the card shows no badge, and a tap brings the toast and nothing else.
+    ASSERT_TRUE(f.Button("Page 5")) << "no badge while the advert is not ready";
+    f.sdk->ClearCalls();
+    Press(f, "Page 5");
+    f.Run(0.1);
+    EXPECT_TRUE(f.HasText("The advert did not load"));
+    const platform::RecordedCall unreadyAdvert{"OpenAd", {album::LevelList::REWARD_PLACEMENT}};
+    EXPECT_EQ(std::count(f.sdk->Calls().begin(), f.sdk->Calls().end(), unreadyAdvert), 0);
+    f.Run(1);
+    EXPECT_EQ(f.TopScreen(), "AlbumScreen");
+    EXPECT_EQ(f.store->GetInt("IsPageUnlocked4", 0), 0);
+
+    // With an advert ready, the next visit shows the badge; the advert plays, and its end unlocks and opens the page.
+    f.sdk->SetReady(album::LevelList::REWARD_PLACEMENT, true);
+    Press(f, "Back");
+    OpenAlbum(f);
+    ASSERT_TRUE(f.Button("Page 5 · AD"));
+    f.sdk->ClearCalls();
+    Press(f, "Page 5 · AD");
+    const platform::RecordedCall rewardAdvert{"OpenAd", {album::LevelList::REWARD_PLACEMENT}};
+    EXPECT_EQ(std::count(f.sdk->Calls().begin(), f.sdk->Calls().end(), rewardAdvert), 1);
+    EXPECT_TRUE(f.Button("Page 5 · ...")) << "the badge waits while the advert plays";
+    EXPECT_EQ(f.TopScreen(), "AlbumScreen");
+    f.package->ClearCalls();
+    ASSERT_TRUE(f.sdk->CompleteAd(album::LevelList::REWARD_PLACEMENT, platform::AdResult::Success));
+    EXPECT_EQ(f.store->GetInt("IsPageUnlocked4", 0), 1);
+    const auto events = f.package->CallsNamed("SendEvent");
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events[0].args, (std::vector<std::string>{album::LevelList::RewardUnlockEvent, "4"}));
+    ASSERT_TRUE(f.RunUntil([&] { return f.TopScreen() == "ColoringScreen" && Coloring(f).Page(); }, 10)) << f.TopScreen();
+    EXPECT_EQ(Coloring(f).PageID(), app::PageID(PAGE));
+
+    // Back in the album the page is like any unlocked one: no badge, and a tap opens it at once.
+    Press(f, "Back");
+    ASSERT_TRUE(f.RunUntil([&] { return f.TopScreen() == "AlbumScreen" && f.Button("Back"); }, 10)) << f.TopScreen();
+    f.Run(2);
+    EXPECT_FALSE(PageButton(f, PAGE).m_rewardBadge.Get()->ActiveSelf());
+    f.sdk->ClearCalls();
+    Press(f, "Page 5");
+    ASSERT_TRUE(f.RunUntil([&] { return f.TopScreen() == "ColoringScreen" && Coloring(f).Page(); }, 10)) << f.TopScreen();
+    EXPECT_EQ(std::count(f.sdk->Calls().begin(), f.sdk->Calls().end(), rewardAdvert), 0);
+    EXPECT_EQ(Coloring(f).PageID(), app::PageID(PAGE));
+}
+
+// In the regional test mode the album's service button clears every painting: a
+// half-painted page shows its outlines only again, though its snapshot stays on disk.
+TEST(AlbumFlow, TheTestModesServiceButtonClearsEveryPainting) {
+    constexpr int PAGE = 0;
+    GameFixture f;
+    f.generatedRoot = GAME_GENERATED_DIR;
+    f.sdk->SetProjectId("regional-test-1"); // a publisher's test build
+    f.Boot();
+    ASSERT_TRUE(f.RunUntil([&] { return f.TopScreen() == "StartScreen" && f.Button("Album"); }, 10));
+    OpenAlbum(f);
+    Press(f, "Page 1");
+    ASSERT_TRUE(f.RunUntil([&] { return f.TopScreen() == "ColoringScreen" && Coloring(f).Page(); }, 10)) << f.TopScreen();
+    PaintNextRegion(f);
+    PaintNextRegion(f);
+    Press(f, "Back");
+    ASSERT_TRUE(f.RunUntil([&] { return f.TopScreen() == "AlbumScreen" && f.Button("Back"); }, 10)) << f.TopScreen();
+    f.Run(2);
+    ASSERT_NE(f.store->GetString("PageProgress_0").find('1'), std::string::npos);
+    ASSERT_FALSE(PageButton(f, PAGE).m_image.Get()->Texture().Empty()) << "the snapshot shows";
+    ASSERT_TRUE(std::filesystem::exists(f.data / "Previews" / "Main_0.png"));
+
+    Press(f, "Clear paintings");
+    f.Run(2);
+    EXPECT_EQ(f.store->GetString("PageProgress_0"), std::string(23, '0'));
+    EXPECT_EQ(f.store->GetString("PageProgress_11"), std::string(20, '0')) << "every page of the book, shown or not";
+    EXPECT_TRUE(PageButton(f, PAGE).m_image.Get()->Texture().Empty());
+    EXPECT_TRUE(PageButton(f, PAGE).m_lines.Get()->Enabled());
+    EXPECT_TRUE(std::filesystem::exists(f.data / "Previews" / "Main_0.png"));
+    // The page opens clean.
+    Press(f, "Page 1");
+    ASSERT_TRUE(f.RunUntil([&] { return f.TopScreen() == "ColoringScreen" && Coloring(f).Page(); }, 10)) << f.TopScreen();
+    EXPECT_EQ(f.store->GetString("PageProgress_0"), std::string(23, '0'));
 }

@@ -1,11 +1,16 @@
 #include "GameFixture.h"
 
+#include "engine/audio/AudioSource.h"
+#include "meta/SoundsManager.h"
+
 #include "engine/input/Input.h"
 #include "engine/input/InputSystem.h"
 #include "monetisation/OriginAdsRect.h"
 #include "monetisation/RegionalEdition.h"
 
+#include <algorithm>
 #include <functional>
+#include <optional>
 
 #include <gtest/gtest.h>
 
@@ -158,6 +163,31 @@ TEST(GameFlow, ABadPickAfterACheckpointOffersAReviveThatReturnsToIt) {
     EXPECT_TRUE(f.RunUntil([&] { return f.Button("Next +100").has_value(); }));
 }
 
+TEST(GameFlow, TheRevivePopUpAsksToSaveTheHeroOfTheStoryLinePlayed) {
+    struct Case {
+        story::Story story;
+        std::vector<std::string> picks; // the last one is caught after a checkpoint
+        std::string question;
+    };
+    const std::vector<Case> cases = {
+        {story::Story::None, {"Run for the door", "Hide in the closet"}, "Save the chaser?"}, // a fresh game plays a chase line
+        {story::Story::ZubStory, {"Shout"}, "Save Zub?"},
+        {story::Story::GirlStory, {"Wait and see", "Give a present"}, "Save Zuvo Dizo?"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.question);
+        GameFixture f;
+        if (c.story != story::Story::None) f.store->SetInt("LastPlayedStory", static_cast<int>(c.story));
+        f.Boot();
+        ASSERT_TRUE(f.RunUntil([&] { return f.Button("Start").has_value(); }, 10));
+        f.Click("Start");
+        for (const auto& pick : c.picks) Press(f, pick, false);
+        ASSERT_TRUE(f.RunUntil([&] { return f.Button("Revive").has_value(); }, 20)) << f.TopScreen();
+        const auto texts = f.Screen().texts;
+        EXPECT_TRUE(std::find(texts.begin(), texts.end(), c.question) != texts.end()) << testing::PrintToString(texts);
+    }
+}
+
 TEST(GameFlow, ABadPickBeforeAnyCheckpointEndsInTheGameOverScreenAndAReload) {
     GameFixture f;
     f.store->SetInt("LastPlayedStory", static_cast<int>(story::Story::GirlStory));
@@ -276,4 +306,63 @@ TEST(GameFlow, APopUpTakesEveryTouchSoTheScreenUnderItOffersNothing) {
     engine::Input::Click(start.center);
     f.Run(1);
     EXPECT_EQ(f.TopScreen(), "SettingsScreen");
+}
+
+TEST(GameFlow, TheSettingsShowTheSwitchesStateAndChangeTheLanguageAtOnceForGood) {
+    GameFixture f;
+    f.generatedRoot = GAME_GENERATED_DIR; // the album's pages
+    f.Boot();
+    ASSERT_TRUE(f.RunUntil([&] { return f.TopScreen() == "StartScreen" && f.Button("Settings"); }, 10)) << f.TopScreen();
+    f.Click("Start"); // the first level, so that the header shows its number
+    Press(f, "Run for the door", false);
+    Press(f, "Hide under the bed", false);
+    Press(f, "Next +100", false);
+    ASSERT_TRUE(f.RunUntil([&] { return f.TopScreen() == "StartScreen" && HasPrefix(f.Screen().texts, "Level 2"); }, 10));
+    Press(f, "Settings", false);
+    ASSERT_TRUE(f.RunUntil([&] { return f.Button("English").has_value(); }, 5)) << f.TopScreen();
+
+    // A switch says whether it is on, and a click turns it off for good.
+    auto music = [&]() -> std::optional<frontend::UiButton> {
+        for (const auto& b : f.Screen().buttons)
+            if (b.source.rfind("Music", 0) == 0) return b;
+        return std::nullopt;
+    };
+    ASSERT_TRUE(music());
+    EXPECT_NE(music()->caption.find("On"), std::string::npos) << music()->caption;
+    engine::Input::Click(music()->center);
+    f.Run(0.5);
+    EXPECT_NE(music()->caption.find("Off"), std::string::npos) << music()->caption;
+    EXPECT_EQ(f.store->GetInt("MusicState", 1), 0);
+
+    // The language button names the language spoken; a click speaks the next one at once.
+    f.Click("English");
+    f.Run(0.5);
+    EXPECT_EQ(f.store->GetString("Language", ""), "zh");
+    EXPECT_TRUE(f.Button("中文")) << "the button names the new language";
+    EXPECT_TRUE(f.HasText("设置")) << testing::PrintToString(f.Screen().texts);
+    EXPECT_TRUE(f.HasText("语言"));
+    f.Click("关闭"); // Close
+    ASSERT_TRUE(f.RunUntil([&] { return f.TopScreen() == "StartScreen" && f.Button("开始"); }, 5)) << f.TopScreen();
+    EXPECT_TRUE(f.HasText("关卡 2")) << "the level number is composed again in the new language";
+    // The album's cards, made in the first language, name their pages in the new one.
+    Press(f, "相册", false);
+    const bool shown = f.RunUntil([&] { return f.TopScreen() == "AlbumScreen" && f.Button("第 1 页"); }, 10);
+    std::string seen;
+    for (const auto& b : f.Screen().buttons) seen += b.caption + " | ";
+    ASSERT_TRUE(shown) << f.TopScreen() << ": " << seen;
+}
+
+TEST(GameFlow, EachGameHasItsOwnSoundManager) {
+    GameFixture a;
+    GameFixture b;
+    a.Boot();
+    b.Boot();
+    auto* soundsA = a.game->GetContainer()->Resolve<meta::SoundsManagerSlot>()->Instance();
+    auto* soundsB = b.game->GetContainer()->Resolve<meta::SoundsManagerSlot>()->Instance();
+    ASSERT_NE(soundsA, nullptr);
+    ASSERT_NE(soundsB, nullptr);
+    EXPECT_NE(soundsA, soundsB);
+    EXPECT_EQ(&soundsA->GetEngine(), &a.game->GetEngine());
+    ASSERT_TRUE(soundsA->bgm);
+    EXPECT_TRUE(soundsA->bgm.Get()->Loop());
 }

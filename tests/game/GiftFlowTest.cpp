@@ -6,6 +6,7 @@
 #include "engine/input/Input.h"
 #include "engine/ui/Label.h"
 #include "platform/ServicesConfig.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "rewards/GiftAnimation.h"
 #include "screens/menus/StartUIController.h"
@@ -164,6 +165,15 @@ TEST(GiftFlow, TheDailyGiftServicesFileBringsTheGiftBoxAfterTheFirstLevel) {
     f.clock->Advance(6min);
     f.Run(0.5);
     Press(f, "Gift");
+    // The page rises from the box in its own shape, not stretched to the paper.
+    auto* unboxing = f.game->GetEngine().FindObjectOfType<rewards::UnboxingTransition>(true);
+    ASSERT_NE(unboxing, nullptr);
+    ASSERT_TRUE(f.RunUntil([&] { return unboxing->m_paper.Get() && unboxing->m_paper->GetNode().ActiveInHierarchy(); }, 5));
+    auto* shown = unboxing->m_paperImage.Get();
+    ASSERT_TRUE(shown && shown->Texture());
+    const auto corners = shown->GetRectTransform().GetWorldCorners();
+    const float shownAspect = (corners[2].y - corners[0].y) / (corners[2].x - corners[0].x);
+    EXPECT_NEAR(shownAspect, static_cast<float>(shown->Texture().Height()) / static_cast<float>(shown->Texture().Width()), 0.01f);
     ASSERT_TRUE(f.RunUntil([&] { return f.TopScreen() == "AlbumScreen"; }, 5)) << f.TopScreen();
     const auto gifts = nlohmann::json::parse(f.store->GetString("GiftsSaveData", "{}"))["m_openedGifts"];
     ASSERT_EQ(gifts.size(), 1u);

@@ -3,6 +3,10 @@
 #include "engine/core/Node.h"
 #include "engine/ui/EventSystem.h"
 #include "app/GameTexts.h"
+#include "coloring/ColoringController.h"
+#include "coloring/ColoringRequest.h"
+#include "coloring/ColoringScreenController.h"
+#include "screens/ScreenManager.h"
 #include "engine/draw/Font.h"
 #include "engine/draw/TextLayout.h"
 #include "engine/ui/Button.h"
@@ -20,6 +24,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <fstream>
 
 using namespace game_test;
 
@@ -92,6 +97,60 @@ TEST(ScreenLook, TheChineseStartScreenSpeaksChineseOnly) {
             EXPECT_TRUE(f.Button("帽子"));
             EXPECT_TRUE(f.Button("围巾"));
         }
+    }
+}
+
+namespace {
+
+bool HasLatin(const std::string& text) {
+    return std::any_of(text.begin(), text.end(), [](unsigned char c) { return std::isalpha(c) != 0; });
+}
+
+// No English on the screen: neither in its texts nor on its buttons.
+void ExpectChineseOnly(GameFixture& f) {
+    const auto screen = f.Screen();
+    for (const auto& text : screen.texts) EXPECT_FALSE(HasLatin(text)) << text;
+    for (const auto& b : screen.buttons) EXPECT_FALSE(HasLatin(b.caption)) << b.caption;
+}
+
+coloring::ColoringController& Coloring(GameFixture& f) { return *f.game->GetEngine().FindObjectOfType<coloring::ColoringController>(true); }
+
+} // namespace
+
+// The coloring screen of the Chinese run: its bar, its hint button and what it says while a
+// page opens, or when a page cannot be opened, are all in Chinese.
+TEST(ScreenLook, TheChineseColoringScreenSpeaksChineseOnly) {
+    {
+        GameFixture f;
+        f.language = "zh";
+        f.generatedRoot = GAME_GENERATED_DIR;
+        f.store->SetInt("ColoringTutorialCompletion", 1);
+        f.Boot();
+        ASSERT_TRUE(f.RunUntil([&] { return f.TopScreen() == "StartScreen"; }, 10));
+        f.game->Screens()->Push(coloring::ColoringScreenController::SCREEN_ID, std::make_shared<coloring::ColoringRequest>(app::PageID(0), engine::Vec2{}), {});
+        // While the page opens (it takes a frame or two).
+        auto* status = f.game->GetEngine().FindObjectOfType<coloring::ColoringScreenController>()->m_status.Get();
+        ASSERT_TRUE(status);
+        EXPECT_EQ(status->Text(), "正在打开画页……");
+        EXPECT_TRUE(status->GetNode().ActiveInHierarchy());
+        ASSERT_TRUE(f.RunUntil([&] { return Coloring(f).Page() != nullptr; }, 10));
+        f.Run(1);
+        EXPECT_TRUE(f.Button("返回"));
+        EXPECT_TRUE(f.Button("提示 ▶"));
+        ExpectChineseOnly(f);
+    }
+    {
+        // A book whose only page is missing on disk.
+        GameFixture f;
+        f.language = "zh";
+        f.generatedRoot = f.data / "generated";
+        std::filesystem::create_directories(f.generatedRoot / "pages");
+        std::ofstream(f.generatedRoot / "pages" / "book.json") << R"({"pages":[{"asset":"missing","blobCount":5,"unlockLevel":0,"rewarded":false}]})";
+        f.Boot();
+        ASSERT_TRUE(f.RunUntil([&] { return f.TopScreen() == "StartScreen"; }, 10));
+        f.game->Screens()->Push(coloring::ColoringScreenController::SCREEN_ID, std::make_shared<coloring::ColoringRequest>(app::PageID(0), engine::Vec2{}), {});
+        ASSERT_TRUE(f.RunUntil([&] { return f.HasText("这张画页打不开。"); }, 10));
+        ExpectChineseOnly(f);
     }
 }
 

@@ -10,6 +10,7 @@
 #include "screens/menus/MenuBuilders.h"
 #include "screens/menus/MenuLayout.h"
 #include "screens/menus/RateUsStarter.h"
+#include "platform/ILinkOpener.h"
 #include "screens/menus/RateUsUIController.h"
 #include "screens/menus/StartScreenTab.h"
 #include "screens/menus/StartUIController.h"
@@ -297,10 +298,12 @@ TEST_F(StartFixture, TheStartCaptionPulses) {
 
 struct RateUsFixture : MenusFixture {
     menus::RateUsUIController* rate = nullptr;
-    std::vector<std::string> opened;
+    std::shared_ptr<platform::LocalLinkOpener> links = std::make_shared<platform::LocalLinkOpener>();
     RateUsFixture() {
+        container->Bind<platform::ILinkOpener>().FromInstance(links);
         rate = &menus::BuildRateUsScreen(*canvas);
-        rate->m_openLink = [this](const std::string& link) { opened.push_back(link); };
+        rate->m_storeDetailsAddress = "https://store.example.com/details?id=";
+        rate->m_applicationId = "com.example.stories";
         Step(0);
     }
     const std::string root = menus::RATE_US_SCREEN_ID + "/";
@@ -308,7 +311,7 @@ struct RateUsFixture : MenusFixture {
 
 TEST_F(RateUsFixture, FourStarsOrMoreOpenTheStorePageAndTheExitWaitsThreeSeconds) {
     for (int stars : {3, 4}) {
-        opened.clear();
+        const auto before = links->Opened().size();
         screens->Push(menus::RATE_US_SCREEN_ID);
         Step();
         auto& exit = ButtonAt(root + "ExitButton");
@@ -327,7 +330,9 @@ TEST_F(RateUsFixture, FourStarsOrMoreOpenTheStorePageAndTheExitWaitsThreeSeconds
         Click(root + "SubmitButton");
         Run(1);
         EXPECT_EQ(TopScreen(), "");
+        const std::vector<std::string> opened(links->Opened().begin() + static_cast<std::ptrdiff_t>(before), links->Opened().end());
         EXPECT_EQ(opened, stars > 3 ? std::vector<std::string>{rate->GooglePlayLink()} : std::vector<std::string>{}) << stars;
+        EXPECT_TRUE(progress->RatedUs()) << "a submitted rating is stored";
     }
 }
 

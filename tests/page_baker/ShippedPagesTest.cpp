@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <set>
@@ -145,6 +146,43 @@ TEST_P(ShippedPage, HasDistinctSafeMaskColoursAndLabelsInTheirRegions) {
             EXPECT_GT(blob.CenterPositionRemoteness(), 0);
             ++index;
         }
+    }
+}
+
+// A number's swatch shows the colour its regions take when painted: painting
+// reveals the finished picture, so a good share of the number's pixels show
+// the swatch's colour there (the bow of the teddy bear paints pure red, and its
+// swatch is that red, not the dark orange of the colour box it was grouped by).
+TEST_P(ShippedPage, EveryNumbersSwatchIsTheColourItsRegionsPaint) {
+    const auto page = PageFile::Read(PAGES / GetParam());
+    const auto& mask = *page->MaskTexture();
+    const auto& main = *page->MainTexture();
+    std::map<std::uint32_t, std::size_t> groupOfMask;
+    const auto& palette = page->Palette();
+    for (std::size_t g = 0; g < palette.size(); ++g)
+        for (const auto& c : palette[g].BlobColors()) groupOfMask[Packed(c)] = g;
+    std::vector<std::size_t> pixels(palette.size()), matching(palette.size());
+    for (int y = 0; y < mask.Height(); ++y) {
+        for (int x = 0; x < mask.Width(); ++x) {
+            const auto m = mask.PixelAt(x, y);
+            if ((m >> 24) == 0) continue;
+            const auto it = groupOfMask.find(m & 0xffffff);
+            if (it == groupOfMask.end()) continue;
+            // The picture as it shows over the white page.
+            const auto p = main.PixelAt(x, y);
+            const double a = static_cast<double>(p >> 24) / 255;
+            auto channel = [&](int shift) { return static_cast<double>((p >> shift) & 0xff) / 255 * a + (1 - a); };
+            const engine::Color& swatch = palette[it->second].RepresentingColor();
+            const double distance = std::hypot(channel(0) - swatch.r, channel(8) - swatch.g, channel(16) - swatch.b);
+            ++pixels[it->second];
+            if (distance < 0.06) ++matching[it->second];
+        }
+    }
+    for (std::size_t g = 0; g < palette.size(); ++g) {
+        const auto& swatch = palette[g].RepresentingColor();
+        EXPECT_GE(static_cast<double>(matching[g]), 0.25 * static_cast<double>(pixels[g]))
+            << "number " << g + 1 << ": its swatch " << swatch.r << ", " << swatch.g << ", " << swatch.b << " shows on " << matching[g] << " of "
+            << pixels[g] << " pixels";
     }
 }
 

@@ -588,6 +588,45 @@ private:
     }
     std::vector<float> dt_;
 
+    // The swatch of a colour group is the colour its regions show once
+    // painted: painting reveals the finished picture, so the swatch is the
+    // picture's most common colour over the group's regions (the mean of the
+    // pixels in the fullest bin of a 5-bit-per-channel histogram). The class
+    // colour the groups were clustered by is a mean over a median-cut box and
+    // can lie far from any colour of the picture (a pure red bow whose box
+    // also held dark orange fringes). A group without pixels keeps it.
+    std::vector<std::uint32_t> PaintedGroupColors() const {
+        constexpr std::size_t BINS = 1u << 15;
+        struct Bin {
+            std::uint64_t count = 0, r = 0, g = 0, b = 0;
+        };
+        std::vector<std::vector<Bin>> histograms(groupColor_.size());
+        for (std::size_t i = 0; i < n_; ++i) {
+            const int r = region_[i];
+            if (r == NONE) continue;
+            const auto group = static_cast<std::size_t>(regionGroup_[static_cast<std::size_t>(r)]);
+            auto& histogram = histograms[group];
+            if (histogram.empty()) histogram.resize(BINS);
+            const std::uint32_t c = over_[i];
+            Bin& bin = histogram[(R(c) >> 3) | (G(c) >> 3) << 5 | (B(c) >> 3) << 10];
+            ++bin.count;
+            bin.r += R(c);
+            bin.g += G(c);
+            bin.b += B(c);
+        }
+        std::vector<std::uint32_t> colors = groupColor_;
+        for (std::size_t g = 0; g < histograms.size(); ++g) {
+            const auto& histogram = histograms[g];
+            if (histogram.empty()) continue;
+            const Bin* fullest = &histogram.front();
+            for (const Bin& bin : histogram)
+                if (bin.count > fullest->count) fullest = &bin;
+            auto mean = [&](std::uint64_t sum) { return static_cast<std::uint32_t>((sum + fullest->count / 2) / fullest->count); };
+            colors[g] = Pack(mean(fullest->r), mean(fullest->g), mean(fullest->b), 0) & 0xffffff;
+        }
+        return colors;
+    }
+
     BakedPage Finish() {
         const int count = static_cast<int>(regionGroup_.size());
         struct Final {
@@ -622,6 +661,7 @@ private:
             std::vector<int> regions;
             std::size_t area = 0;
         };
+        const std::vector<std::uint32_t> swatch = PaintedGroupColors();
         std::vector<Group> groups;
         for (std::size_t g = 0; g < members.size(); ++g) {
             auto& list = members[g];
@@ -629,7 +669,7 @@ private:
             std::sort(list.begin(), list.end(), bigger);
             // A number holds at most 32 regions; a colour with more gets more numbers.
             for (std::size_t at = 0; at < list.size(); at += MAX_REGIONS_PER_GROUP) {
-                Group group{groupColor_[g], {}, 0};
+                Group group{swatch[g], {}, 0};
                 for (std::size_t k = at; k < std::min(list.size(), at + MAX_REGIONS_PER_GROUP); ++k) {
                     group.regions.push_back(list[k]);
                     group.area += stats[static_cast<std::size_t>(list[k])].area;

@@ -67,4 +67,32 @@ TEST_F(LayoutAndScrollTest, ScrollViewFollowsTheDragAndStaysOverTheViewport) {
     EXPECT_FALSE(seen.empty());
 }
 
+// A strip that scrolls sideways leaves its row at the height it was given, even when the
+// row is lower than the strip; it still stops at the row's ends.
+TEST_F(LayoutAndScrollTest, ScrollViewLeavesTheContentAloneAlongAnAxisItDoesNotScroll) {
+    auto& viewImage = Box("strip", 0, 0, 400, 300);
+    auto& scroll = viewImage.GetNode().AddComponent<ScrollView>();
+    auto& content = Box(viewImage.GetNode(), "row", 0, 50, 1000, 200).GetRectTransform();
+    scroll.SetContent(&content);
+    scroll.SetVertical(false);
+
+    Input::Drag({300, 150}, {100, 250}); // left by 200, and up
+    Frame();
+    EXPECT_FLOAT_EQ(Left(content), -200);
+    EXPECT_FLOAT_EQ(content.GetWorldCorners()[0].y, 50) << "the row keeps its height";
+    for (int i = 0; i < 2; ++i) {
+        Input::Drag({390, 150}, {0, 100});
+        Frame();
+    }
+    EXPECT_FLOAT_EQ(Left(content), -600) << "the row's end stops at the strip's end";
+    EXPECT_FLOAT_EQ(content.GetWorldCorners()[0].y, 50);
+
+    // Neither axis: the content stays wherever it is.
+    scroll.SetHorizontal(false);
+    Input::Drag({300, 150}, {0, 0});
+    Frame();
+    EXPECT_FLOAT_EQ(Left(content), -600);
+    EXPECT_FLOAT_EQ(content.GetWorldCorners()[0].y, 50);
+}
+
 } // namespace
