@@ -21,7 +21,14 @@ namespace {
 // The panels are laid out by their elements' lower-left corners, in their own
 // text size and with slightly smaller button captions.
 constexpr float PANEL_TEXT_SIZE = 36;
+constexpr float PANEL_TITLE_SIZE = 52;
 constexpr Layout::ButtonStyle PANEL_BUTTON{Layout::BUTTON_COLOR, Layout::CAPTION_COLOR, 0.38f};
+// A panel's title, in dark ink: the panels are white.
+engine::ui::Label& PanelTitle(engine::Node& parent, float x, float y, float w, float h, const std::string& text) {
+    auto& title = Layout::Text(parent, "Title", x, y, w, h, text, PANEL_TITLE_SIZE, Layout::LOWER_LEFT);
+    title.SetColor(Layout::CAPTION_COLOR);
+    return title;
+}
 template <class T>
 engine::Ref<T> RefTo(T& object) {
     return engine::Ref<T>(&object);
@@ -34,7 +41,7 @@ QuitScreen& BuildQuitPanel(engine::Node& parent) {
     root.SetActive(false);
     root.AddComponent<engine::ui::Image>().SetColor({0, 0, 0, 0.6f});
     auto& box = Layout::Picture(root, "Box", 140, 660, 800, 600, engine::Color::White(), Layout::LOWER_LEFT);
-    Layout::Text(box.GetNode(), "Title", 40, 420, 720, 120, "Quit the game?", PANEL_TEXT_SIZE, Layout::LOWER_LEFT);
+    PanelTitle(box.GetNode(), 40, 420, 720, 120, "Quit the game?");
     auto& sure = Layout::LabeledButton(box.GetNode(), "Quit", 60, 60, 300, 140, "Quit", PANEL_BUTTON, Layout::LOWER_LEFT);
     auto& stay = Layout::LabeledButton(box.GetNode(), "Stay", 440, 60, 300, 140, "Stay", PANEL_BUTTON, Layout::LOWER_LEFT);
     auto& close = Layout::LabeledButton(box.GetNode(), "Close", 680, 480, 100, 100, "Close", PANEL_BUTTON, Layout::LOWER_LEFT);
@@ -51,7 +58,7 @@ GMPanel& BuildGMPanel(engine::Node& parent) {
     auto& panel = Layout::Rect(holder, "Panel", 0, 0, 1080, 1920, Layout::LOWER_LEFT).GetNode();
     panel.AddComponent<engine::ui::Image>().SetColor({0, 0, 0, 0.6f});
     auto& box = Layout::Picture(panel, "Box", 190, 660, 700, 600, engine::Color::White(), Layout::LOWER_LEFT);
-    Layout::Text(box.GetNode(), "Title", 50, 460, 600, 100, "Service", PANEL_TEXT_SIZE, Layout::LOWER_LEFT);
+    PanelTitle(box.GetNode(), 50, 460, 600, 100, "Service");
     engine::Ref<GMPanel> self(&gm);
     auto& removeAds = Layout::LabeledButton(box.GetNode(), "RemoveAds", 100, 300, 500, 120, "Remove ads", PANEL_BUTTON, Layout::LOWER_LEFT);
     auto& coins = Layout::LabeledButton(box.GetNode(), "Coins", 100, 150, 500, 120, "10000 coins", PANEL_BUTTON, Layout::LOWER_LEFT);
@@ -74,10 +81,11 @@ SettingsPanel& BuildSettingsPanel(engine::Node& parent) {
     bg.SetColor({0, 0, 0, 0.6f});
     auto& panelImage = Layout::Picture(root, "Panel", 90, 460, 900, 1000, engine::Color::White(), Layout::LOWER_LEFT);
     auto& panel = panelImage.GetNode();
-    Layout::Text(panel, "Title", 100, 860, 700, 100, "Settings", PANEL_TEXT_SIZE, Layout::LOWER_LEFT);
+    PanelTitle(panel, 100, 860, 700, 100, "Settings");
     auto& qq = Layout::LabeledButton(panel, "QQ", 80, 700, 340, 110, "QQ group", PANEL_BUTTON, Layout::LOWER_LEFT);
     auto& moreGame = Layout::LabeledButton(panel, "MoreGame", 480, 700, 340, 110, "More games", PANEL_BUTTON, Layout::LOWER_LEFT);
     auto& mail = Layout::Text(panel, "Mail", 80, 600, 740, 80, "", PANEL_TEXT_SIZE, Layout::LOWER_LEFT);
+    mail.SetColor(Layout::CAPTION_COLOR);
     auto& agreement = Layout::LabeledButton(panel, "UserAgreement", 80, 460, 340, 110, "User agreement", PANEL_BUTTON, Layout::LOWER_LEFT);
     auto& privacy = Layout::LabeledButton(panel, "Privacy", 480, 460, 340, 110, "Privacy policy", PANEL_BUTTON, Layout::LOWER_LEFT);
     auto& removeAds = Layout::LabeledButton(panel, "RemoveAds", 80, 320, 340, 110, "Remove ads", PANEL_BUTTON, Layout::LOWER_LEFT);

@@ -53,6 +53,7 @@ GiftButtonController& BuildGiftButton(engine::Node& startScreenRoot, UnboxingTra
     auto& root = Layout::Stretch(holder, "Content").GetNode();
     root.SetActive(false);
     auto& glow = Layout::Picture(root, "Glow", 160, 200, 250, 250, {1, 0.9f, 0.4f, 0.5f});
+    glow.SetCornerRadius(125); // a round halo behind the box
     glow.SetRaycastTarget(false);
     // A wrapped present, its word on a band across its foot.
     auto& box = Layout::Picture(root, "GiftBox", 160, 200, 200, 200);

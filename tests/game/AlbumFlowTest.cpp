@@ -95,7 +95,7 @@ TEST(AlbumFlow, APageUnlockedByALevelShakesOnceOpensForColoringAndShowsItsProgre
         f.Run(0.1);
     }
     EXPECT_FALSE(f.Button("Page 12")) << "locked before its level";
-    EXPECT_EQ(PageButton(f, PAGE).m_unlockLevel.Get()->Text(), "关卡 1");
+    EXPECT_EQ(PageButton(f, PAGE).m_unlockLevel.Get()->Text(), "Level 1") << "the level that opens it, in the game's language";
     EXPECT_TRUE(PageButton(f, PAGE).m_unlockLevel.Get()->IsActiveAndEnabled());
     Press(f, "Back");
 

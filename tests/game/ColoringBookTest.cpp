@@ -1,5 +1,6 @@
 #include "GameFixture.h"
 
+#include "coloring/Book.h"
 #include "coloring/CanvasInput.h"
 #include "coloring/ColoringController.h"
 #include "coloring/ColoringRequest.h"
@@ -13,6 +14,7 @@
 #include "engine/gfx/Png.h"
 #include "engine/input/Input.h"
 #include "engine/ui/RectTransform.h"
+#include "painting/PageFile.h"
 #include "screens/ScreenManager.h"
 
 #include <gtest/gtest.h>
@@ -134,6 +136,44 @@ TEST(ColoringBook, APlayerColoursAWholePageAndTheWinClosesTheScreen) {
     f.Run(1);
     EXPECT_EQ(controller->Page(), nullptr);
     EXPECT_EQ(f.store->GetString("PageProgress_0"), "11111");
+}
+
+// The palette of a page with more numbers than the strip shows is dragged
+// sideways with the mouse: it slides along, stays at its height, and the
+// button the drag began on is not picked.
+TEST(ColoringBook, DraggingThePaletteSlidesItSidewaysWithoutPickingANumber) {
+    GameFixture f;
+    f.generatedRoot = GAME_GENERATED_DIR;
+    f.Boot();
+    ASSERT_TRUE(f.RunUntil([&f] { return f.TopScreen() == "StartScreen"; }));
+    int page = -1;
+    for (int i = 0; i < f.game->ColoringBook()->PageCount() && page < 0; ++i)
+        if (painting::PageFile::ReadHeader(std::filesystem::path(GAME_GENERATED_DIR) / "pages" /
+                                           f.game->ColoringBook()->GetPageMetadata(app::PageID(i)).PageReference() / "page.json")
+                .palette.size() >= 8)
+            page = i;
+    ASSERT_GE(page, 0) << "a page with eight numbers or more";
+    f.game->Screens()->Push(coloring::ColoringScreenController::SCREEN_ID, std::make_shared<coloring::ColoringRequest>(app::PageID(page), engine::Vec2{540, 300}), {});
+    auto* controller = f.game->GetEngine().FindObjectOfType<coloring::ColoringController>(true);
+    ASSERT_TRUE(controller);
+    ASSERT_TRUE(f.RunUntil([controller] { return controller->Page() != nullptr; }));
+    f.Run(1.5);
+    auto* palette = f.game->GetEngine().FindObjectOfType<coloring::PaletteUIController>();
+    ASSERT_TRUE(palette);
+    auto screenCentre = [](const coloring::PaletteButton& b) {
+        auto* rect = b.GetNode().GetComponent<engine::ui::RectTransform>();
+        return rect->LocalToScreen(rect->GetRect().Center());
+    };
+    const auto& buttons = palette->Buttons();
+    const int selected = controller->SelectedGroup();
+    const auto third = screenCentre(*buttons.at(2));
+    const auto before = third;
+    engine::Input::Drag(third, third - engine::Vec2{300, 0}, 8);
+    f.Run(0.5);
+    const auto after = screenCentre(*buttons.at(2));
+    EXPECT_LT(after.x, before.x - 100) << "the strip follows the drag";
+    EXPECT_NEAR(after.y, before.y, 0.5f) << "and stays at its height";
+    EXPECT_EQ(controller->SelectedGroup(), selected) << "a drag picks no number";
 }
 
 } // namespace game_test

@@ -7,6 +7,10 @@
 #include "engine/input/InputSystem.h"
 #include "monetisation/OriginAdsRect.h"
 #include "monetisation/RegionalEdition.h"
+#include "engine/core/Node.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "regional/QuitScreen.h"
 
 #include <algorithm>
 #include <functional>
@@ -350,6 +354,28 @@ TEST(GameFlow, TheSettingsShowTheSwitchesStateAndChangeTheLanguageAtOnceForGood)
     std::string seen;
     for (const auto& b : f.Screen().buttons) seen += b.caption + " | ";
     ASSERT_TRUE(shown) << f.TopScreen() << ": " << seen;
+}
+
+// The back key asks before the game ends, in words the player can read on the white panel.
+TEST(GameFlow, TheBackKeyAsksWhetherToQuitInDarkWordsOnTheWhitePanel) {
+    GameFixture f;
+    f.Boot();
+    ASSERT_TRUE(f.RunUntil([&] { return f.TopScreen() == "StartScreen" && f.Button("Start"); }, 10));
+    engine::Input::PressKey(engine::Key::Escape);
+    ASSERT_TRUE(f.RunUntil([&] { return f.Button("Quit").has_value() && f.Button("Stay").has_value(); }, 5));
+    EXPECT_TRUE(f.HasText("Quit the game?"));
+    auto* quit = f.game->GetEngine().FindObjectOfType<regional::QuitScreen>();
+    ASSERT_TRUE(quit);
+    auto* box = quit->GetNode().Find("Box");
+    ASSERT_TRUE(box);
+    auto* title = box->Find("Title") ? box->Find("Title")->GetComponent<engine::ui::Label>() : nullptr;
+    ASSERT_TRUE(title);
+    auto luma = [](const engine::Color& c) { return 0.299f * c.r + 0.587f * c.g + 0.114f * c.b; };
+    EXPECT_GT(luma(box->GetComponent<engine::ui::Image>()->GetColor()) - luma(title->GetColor()), 0.5f) << "dark words on a light panel";
+    f.Click("Stay");
+    f.Run(0.5);
+    EXPECT_FALSE(f.Button("Quit"));
+    EXPECT_FALSE(f.game->GetEngine().QuitRequested());
 }
 
 TEST(GameFlow, EachGameHasItsOwnSoundManager) {

@@ -17,6 +17,7 @@
 #include "story_ui/ChoiceButton.h"
 #include "story_ui/ContinueUIController.h"
 #include "playback/WinDance.h"
+#include "engine/skeleton/SkeletonData.h"
 
 #include <cairo.h>
 
@@ -226,6 +227,7 @@ struct WonLevel {
     story::Story story;
     std::vector<std::string> picks;
     bool dances;
+    int lastUnlocked = 0; // the level played: its index in the story
 };
 
 } // namespace
@@ -233,10 +235,12 @@ struct WonLevel {
 // Once the win screen has scaled its hero in, the hero (a picture, or its dance) stands
 // between the stars' line and the Next button, overlapping neither.
 TEST(ScreenLook, TheWinScreensHeroStandsClearOfTheStarsAndTheButtons) {
-    for (const WonLevel& level : {WonLevel{story::Story::ManiacLateSpaceEarly, {"Run for the door", "Hide under the bed"}, false},
-                                  WonLevel{story::Story::ZubStory, {"Hide", "Run away"}, true}}) {
+    for (const WonLevel& level : {WonLevel{story::Story::ManiacLateSpaceEarly, {"Run for the door", "Hide under the bed"}, true},
+                                  WonLevel{story::Story::ZubStory, {"Hide", "Run away"}, true},
+                                  WonLevel{story::Story::ZubStory, {"Hide", "Run away"}, false, 1}}) {
         GameFixture f;
         f.store->SetInt("LastPlayedStory", static_cast<int>(level.story));
+        f.store->SetInt("LastUnlocked", level.lastUnlocked);
         f.Boot();
         ASSERT_TRUE(f.RunUntil([&] { return f.TopScreen() == "StartScreen" && f.Button("Start"); }, 10));
         f.Click("Start");
@@ -369,11 +373,13 @@ TEST(ScreenLook, NoBlankBoxCoversAChoicesPictureASpecialOneIncluded) {
     EXPECT_EQ(icons, 2);
 }
 
-// A level without a dance of its own is celebrated by the win screen's default: the
-// hero's still picture under the usual header, then back to the start screen.
+// A level without a dance of its own is celebrated by the win screen's default: Zub's
+// still picture under the usual header, then back to the start screen. Zub's second
+// level has none (the levels of the other heroes dance their own hero).
 TEST(ScreenLook, ALevelWithoutItsOwnDanceGetsTheWinScreensStillDefault) {
     GameFixture f;
-    f.store->SetInt("LastPlayedStory", static_cast<int>(story::Story::ManiacLateSpaceEarly));
+    f.store->SetInt("LastPlayedStory", static_cast<int>(story::Story::ZubStory));
+    f.store->SetInt("LastUnlocked", 1);
     f.Boot();
     ASSERT_TRUE(f.RunUntil([&] { return f.TopScreen() == "StartScreen" && f.Button("Start"); }, 10));
     auto* win = f.game->GetEngine().FindObjectOfType<story_ui::ContinueUIController>(true);
@@ -384,7 +390,7 @@ TEST(ScreenLook, ALevelWithoutItsOwnDanceGetsTheWinScreensStillDefault) {
     EXPECT_EQ(win->m_defaultDance->ExitDestination(*f.package), story::DestinationScreen::StartScreen);
 
     f.Click("Start");
-    for (const char* pick : {"Run for the door", "Hide under the bed"}) {
+    for (const char* pick : {"Hide", "Run away"}) {
         ASSERT_TRUE(f.RunUntil([&] { return f.Button(pick).has_value(); }, 30)) << pick;
         f.Click(pick);
     }
@@ -397,6 +403,29 @@ TEST(ScreenLook, ALevelWithoutItsOwnDanceGetsTheWinScreensStillDefault) {
     EXPECT_FLOAT_EQ(hero->GetComponent<engine::ui::Image>()->GetColor().a, 1.0f) << "the still picture shows";
     f.Click("Next +100");
     ASSERT_TRUE(f.RunUntil([&] { return f.TopScreen() == "StartScreen"; }, 10)) << f.TopScreen();
+}
+
+// Every level of the chase and of the girl celebrates its own hero: the first chase
+// level, which a fresh game plays, ends with the chaser dancing, not Zub's picture.
+TEST(ScreenLook, TheFirstChaseLevelEndsWithTheChaserDancing) {
+    GameFixture f;
+    f.Boot();
+    ASSERT_TRUE(f.RunUntil([&] { return f.TopScreen() == "StartScreen" && f.Button("Start"); }, 10));
+    auto* win = f.game->GetEngine().FindObjectOfType<story_ui::ContinueUIController>(true);
+    ASSERT_NE(win, nullptr);
+    f.Click("Start");
+    for (const char* pick : {"Run for the door", "Hide under the bed"}) {
+        ASSERT_TRUE(f.RunUntil([&] { return f.Button(pick).has_value(); }, 30)) << pick;
+        f.Click(pick);
+    }
+    ASSERT_TRUE(f.RunUntil([&] { return f.TopScreen() == "WinScreen"; }, 30));
+    f.Run(3);
+    ASSERT_NE(win->Dance(), win->m_defaultDance);
+    ASSERT_NE(win->Dance()->m_skeleton, nullptr);
+    EXPECT_EQ(win->Dance()->m_skeleton->Name(), "maniac");
+    auto* hero = FindByPath(f, "WinScreen/Hero");
+    ASSERT_NE(hero, nullptr);
+    EXPECT_FLOAT_EQ(hero->GetComponent<engine::ui::Image>()->GetColor().a, 0.0f) << "Zub's still picture gives way to the dancer";
 }
 
 // The coloring screen gives the page all the room it has: the whole width, centred
