@@ -395,14 +395,16 @@ struct PlainInputs {
     const Pixel* tutPrev;
     std::uint32_t tutBlend;
     const Pixel* paint;    // or null
+    bool otherRead;        // whether the pattern the settled blend leaves out is read (else it is a row of zeros)
 };
 
 // Four pixels of 16-bit channels: the picture over the shade by 127, as
 // BlendOver by that alpha gives.
+// Div255 as (x + 128) * 257 >> 16, the same for x up to 65025.
 GAME_WIDE inline __m256i HintHalf(__m256i p16, __m256i s16) {
-    const __m256i c127 = _mm256_set1_epi16(127), c128 = _mm256_set1_epi16(128);
-    const __m256i v = _mm256_add_epi16(_mm256_add_epi16(_mm256_mullo_epi16(p16, c127), _mm256_mullo_epi16(s16, c128)), c128);
-    return _mm256_srli_epi16(_mm256_add_epi16(v, _mm256_srli_epi16(v, 8)), 8);
+    const __m256i c127 = _mm256_set1_epi16(127), c128 = _mm256_set1_epi16(128), c257 = _mm256_set1_epi16(257);
+    const __m256i v = _mm256_add_epi16(_mm256_add_epi16(_mm256_mullo_epi16(p16, c127), _mm256_slli_epi16(s16, 7)), c128);
+    return _mm256_mulhi_epu16(v, c257);
 }
 
 GAME_WIDE inline __m256i HintOverShade(__m256i pic, __m256i shade) {
@@ -415,6 +417,7 @@ GAME_WIDE void PlainTileFusedWide(Pixel* dst, const GreyPicture& grey, const Pix
     const std::uint8_t* level = grey.Levels(y) + x;
     const Pixel* mark = s.blend == 256 ? in.cur : in.prev;
     const Pixel* other = s.blend == 256 ? in.prev : in.cur;
+    const bool otherRead = in.otherRead;
     const __m256i lowMask = _mm256_setr_epi8(0, 0, 0, -1, 1, 1, 1, -1, 2, 2, 2, -1, 3, 3, 3, -1, 4, 4, 4, -1, 5, 5, 5, -1, 6, 6, 6, -1, 7, 7, 7, -1);
     const __m256i highMask = _mm256_setr_epi8(8, 8, 8, -1, 9, 9, 9, -1, 10, 10, 10, -1, 11, 11, 11, -1, 12, 12, 12, -1, 13, 13, 13, -1, 14, 14, 14, -1,
                                               15, 15, 15, -1);
@@ -446,9 +449,10 @@ GAME_WIDE void PlainTileFusedWide(Pixel* dst, const GreyPicture& grey, const Pix
         }
         __m256i r0 = g0, r1 = g1;
         if (!_mm256_testz_si256(_mm256_or_si256(f0, f1), ones)) {
-            // The shade is the larger red of the two patterns, as in the general rule.
-            const __m256i e0 = _mm256_max_epu8(m0, _mm256_loadu_si256(reinterpret_cast<const __m256i*>(other + i)));
-            const __m256i e1 = _mm256_max_epu8(m1, _mm256_loadu_si256(reinterpret_cast<const __m256i*>(other + i + 8)));
+            // The shade is the larger red of the two patterns, as in the general
+            // rule (the mark's own where the other is not read).
+            const __m256i e0 = otherRead ? _mm256_max_epu8(m0, _mm256_loadu_si256(reinterpret_cast<const __m256i*>(other + i))) : m0;
+            const __m256i e1 = otherRead ? _mm256_max_epu8(m1, _mm256_loadu_si256(reinterpret_cast<const __m256i*>(other + i + 8))) : m1;
             __m256i shade0 = _mm256_or_si256(_mm256_shuffle_epi8(e0, redMask), alphaMask);
             __m256i shade1 = _mm256_or_si256(_mm256_shuffle_epi8(e1, redMask), alphaMask);
             if (in.pic) {
@@ -637,7 +641,7 @@ private:
                 // The tutorial hint (on these tiles, as it reads the same
                 // pattern) and the paint go in the same step.
                 const PlainInputs inputs{curRow + x0, prevRow + x0, tutorial ? picture + x0 : nullptr, tutCur + x0, tutPrev + x0, tutorial_.blend,
-                                         paintTiles[t] ? paint + x0 : nullptr};
+                                         paintTiles[t] ? paint + x0 : nullptr, (style_.blend == 256 ? prev : cur) != nullptr};
                 PlainTileFusedWide(o, *grey_, main, y, x0, n, inputs, style_);
                 ++t;
                 continue;
