@@ -33,6 +33,7 @@ GAME_WIDE inline __m256i BlendOver8(__m256i s, __m256i d) {
 // step would pass the row's end takes BlendOverRow.
 GAME_WIDE void BlendRunsWide(Pixel* out, const AlphaRuns::Run* r, const AlphaRuns::Run* end, const Pixel* packed, int width) {
     const __m256i lane = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+    const __m256i alphaMask = _mm256_set1_epi32(static_cast<int>(0xFF000000u));
     for (; r != end; ++r) {
         const int n = r->x1 - r->x0;
         Pixel* d = out + r->x0;
@@ -43,7 +44,10 @@ GAME_WIDE void BlendRunsWide(Pixel* out, const AlphaRuns::Run* r, const AlphaRun
                 const __m256i mask = _mm256_cmpgt_epi32(_mm256_set1_epi32(n - i), lane);
                 const __m256i src = _mm256_maskload_epi32(reinterpret_cast<const int*>(packed + i), mask);
                 const __m256i dst = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(d + i));
-                _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + i), BlendOver8(src, dst));
+                // Opaque line pixels (most of them) replace what lies under them.
+                const __m256i opaque = _mm256_cmpeq_epi32(_mm256_and_si256(src, alphaMask), alphaMask);
+                const __m256i out = _mm256_testc_si256(opaque, mask) ? _mm256_blendv_epi8(dst, src, mask) : BlendOver8(src, dst);
+                _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + i), out);
             }
         }
         packed += n;
