@@ -267,7 +267,7 @@ TEST_P(Captions, EveryLabelOfEveryScreenSpeaksTheNewLanguageAfterASwitch) {
     f.Run(0.5);
     switchAndCheck("in the level select");
     ASSERT_FALSE(HasFatalFailure());
-    Press(f, "Close");
+    Press(f, "Back");
     ASSERT_TRUE(f.RunUntil([&] { return f.TopScreen() == "StartScreen" && BySource(f, "Gift"); }, 10)) << f.TopScreen();
 
     // A gift opens the album with a page to color.
