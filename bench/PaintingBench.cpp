@@ -13,6 +13,7 @@
 #include <pixman.h>
 #include <png.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstring>
 #include <functional>
@@ -186,6 +187,10 @@ void BM_PaintBatch(benchmark::State& state) {
     }
     times.Report(state);
     state.counters["regions"] = static_cast<double>(scene.bench.regionColors.size());
+    // The share of the page the batch paints, which its cost should follow.
+    const auto& paint = *scene.canvas->ColorTexture;
+    const auto painted = std::count_if(paint.Data(), paint.Data() + paint.PixelCount(), [](Pixel p) { return p != 0; });
+    state.counters["painted"] = static_cast<double>(painted) / static_cast<double>(paint.PixelCount());
 }
 
 void BM_HighlightBlob(benchmark::State& state) {

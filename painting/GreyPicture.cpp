@@ -80,9 +80,34 @@ Pixel GreyPicture::PixelAt(const engine::gfx::Texture& picture, int x, int y) co
     return engine::gfx::PackPixel(g, g, g, opaque_ ? 255u : engine::gfx::PixelA(picture.PixelAt(x, y)));
 }
 
-void GreyPicture::ExpandRow(const Pixel* pictureRow, int y, int x, int n, Pixel* __restrict out) const {
+#if GAME_HAS_WIDE
+namespace {
+// Opaque grey pixels of n levels, sixteen at a time: each level byte is
+// repeated into red, green and blue by a byte shuffle within each half.
+GAME_WIDE int ExpandOpaqueWide(const std::uint8_t* level, int n, Pixel* out) {
+    const __m256i lowMask = _mm256_setr_epi8(0, 0, 0, -1, 1, 1, 1, -1, 2, 2, 2, -1, 3, 3, 3, -1, 4, 4, 4, -1, 5, 5, 5, -1, 6, 6, 6, -1, 7, 7, 7, -1);
+    const __m256i highMask = _mm256_setr_epi8(8, 8, 8, -1, 9, 9, 9, -1, 10, 10, 10, -1, 11, 11, 11, -1, 12, 12, 12, -1, 13, 13, 13, -1, 14, 14, 14, -1,
+                                              15, 15, 15, -1);
+    const __m256i alphaMask = _mm256_set1_epi32(static_cast<int>(0xFF000000u));
+    int i = 0;
+    for (; i + 16 <= n; i += 16) {
+        const __m256i v = _mm256_broadcastsi128_si256(_mm_loadu_si128(reinterpret_cast<const __m128i*>(level + i)));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i), _mm256_or_si256(_mm256_shuffle_epi8(v, lowMask), alphaMask));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i + 8), _mm256_or_si256(_mm256_shuffle_epi8(v, highMask), alphaMask));
+    }
+    return i;
+}
+} // namespace
+#endif
+
+void GreyPicture::ExpandRow(const Pixel* pictureRow, int y, int x, int n, Pixel* __restrict out, bool wide) const {
     const std::uint8_t* __restrict level = Levels(y) + x;
     int i = 0;
+#if GAME_HAS_WIDE
+    if (wide && opaque_) i = ExpandOpaqueWide(level, n, out);
+#else
+    (void)wide;
+#endif
 #if defined(__SSE2__)
     // Sixteen levels at a time, each byte repeated into the four of its pixel.
     const __m128i alphaMask = _mm_set1_epi32(static_cast<int>(0xFF000000u));

@@ -41,7 +41,8 @@ public:
     engine::gfx::Pixel PixelAt(const engine::gfx::Texture& picture, int x, int y) const;
     // Grey pixels x .. x + n - 1 of row y into out; `pictureRow` is the
     // picture's row y (read for its alpha unless the picture is opaque).
-    void ExpandRow(const engine::gfx::Pixel* pictureRow, int y, int x, int n, engine::gfx::Pixel* out) const;
+    // `wide` allows 256-bit vectors (the same pixels).
+    void ExpandRow(const engine::gfx::Pixel* pictureRow, int y, int x, int n, engine::gfx::Pixel* out, bool wide = false) const;
 
 private:
     int width_ = 0;

@@ -2,6 +2,7 @@
 
 #include "engine/gfx/ShaderProperty.h"
 #include "painting/GreyPicture.h"
+#include "painting/PlayRows.h"
 
 #include <algorithm>
 
@@ -194,11 +195,197 @@ void BlendRow(Pixel* dst, const Pixel* main, const GreyPicture& grey, int y, con
     }
 }
 
-// The pass over rows of a target of the picture's size.
+#if defined(__SSE2__)
+// Sixteen opaque grey pixels from sixteen levels.
+inline void WidenOpaque16(const std::uint8_t* level, Pixel* out) {
+    const __m128i alphaMask = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(level));
+    const __m128i lo = _mm_unpacklo_epi8(v, v), hi = _mm_unpackhi_epi8(v, v);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out), _mm_or_si128(_mm_unpacklo_epi16(lo, lo), alphaMask));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 4), _mm_or_si128(_mm_unpackhi_epi16(lo, lo), alphaMask));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 8), _mm_or_si128(_mm_unpacklo_epi16(hi, hi), alphaMask));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 12), _mm_or_si128(_mm_unpackhi_epi16(hi, hi), alphaMask));
+}
+#endif
+
+// Paint over the opaque grey picture on n pixels, as widening the grey and
+// blending the paint over it gives: sixteen-pixel blocks of opaque paint are
+// copied without the grey being read, clear ones take the grey alone.
+void PaintOverGrey(Pixel* out, const Pixel* paint, const GreyPicture& grey, const Pixel* main, int y, int x, int n) {
+    int i = 0;
+#if defined(__SSE2__)
+    const std::uint8_t* level = grey.Levels(y) + x;
+    const __m128i alphaMask = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+    const __m128i zero = _mm_setzero_si128();
+    for (; i + 16 <= n; i += 16) {
+        const __m128i s0 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(paint + i));
+        const __m128i s1 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(paint + i + 4));
+        const __m128i s2 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(paint + i + 8));
+        const __m128i s3 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(paint + i + 12));
+        const __m128i all = _mm_and_si128(_mm_and_si128(s0, s1), _mm_and_si128(s2, s3));
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(all, alphaMask), alphaMask)) == 0xFFFF) {
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), s0);
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i + 4), s1);
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i + 8), s2);
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i + 12), s3);
+            continue;
+        }
+        WidenOpaque16(level + i, out + i);
+        const __m128i any = _mm_or_si128(_mm_or_si128(s0, s1), _mm_or_si128(s2, s3));
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(any, alphaMask), zero)) == 0xFFFF) continue;
+        BlendOverRow(out + i, paint + i, 16);
+    }
+#endif
+    if (i < n) {
+        grey.ExpandRow(main, y, x + i, n - i, out + i);
+        BlendOverRow(out + i, paint + i, n - i);
+    }
+}
+
+// Tiles that nothing highlights, from x0 to x1: the paint over the grey
+// picture where the paint's tiles are covered, else the grey alone. The paint
+// tiles of a row ahead are asked for along the way.
+struct PaintRows {
+    const Pixel* paint;
+    const std::uint8_t* tiles;
+    const Pixel* ahead;              // the paint PAINT_AHEAD rows on, or null
+    const std::uint8_t* aheadTiles;
+};
+
+void UnmarkedTiles(Pixel* out, const PaintRows& paint, const GreyPicture& grey, const Pixel* main, int y, int x0, int x1) {
+    constexpr int TILE = Texture::COVERAGE_TILE;
+    for (int x = x0; x < x1; x += TILE) {
+        const int t = x / TILE, n = std::min(TILE, x1 - x);
+        if (paint.ahead && paint.aheadTiles[t]) PrefetchPixels(paint.ahead + x, n);
+        if (paint.tiles[t]) {
+            PaintOverGrey(out + x, paint.paint + x, grey, main, y, x, n);
+        } else {
+            grey.ExpandRow(main, y, x, n, out + x);
+        }
+    }
+}
+
+#if GAME_HAS_WIDE
+// UnmarkedTiles with 256-bit vectors. Blocks of sixteen paint pixels are
+// opaque (copied), clear (the grey widened) or mixed; mixed blocks whose
+// alphas are all 0 or 255 (the edge of a region painted with an opaque
+// picture) take paint or grey by pixel, as blending by those alphas gives.
+GAME_WIDE void UnmarkedTilesWide(Pixel* out, const PaintRows& paint, const GreyPicture& grey, const Pixel* main, int y, int x0, int x1) {
+    constexpr int TILE = Texture::COVERAGE_TILE;
+    const std::uint8_t* levels = grey.Levels(y);
+    const __m256i lowMask = _mm256_setr_epi8(0, 0, 0, -1, 1, 1, 1, -1, 2, 2, 2, -1, 3, 3, 3, -1, 4, 4, 4, -1, 5, 5, 5, -1, 6, 6, 6, -1, 7, 7, 7, -1);
+    const __m256i highMask = _mm256_setr_epi8(8, 8, 8, -1, 9, 9, 9, -1, 10, 10, 10, -1, 11, 11, 11, -1, 12, 12, 12, -1, 13, 13, 13, -1, 14, 14, 14, -1,
+                                              15, 15, 15, -1);
+    const __m256i alphaMask = _mm256_set1_epi32(static_cast<int>(0xFF000000u));
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i ones = _mm256_set1_epi32(-1);
+    for (int x = x0; x < x1; x += TILE) {
+        const int t = x / TILE, end = std::min(x + TILE, x1);
+        if (paint.ahead && paint.aheadTiles[t]) PrefetchPixels(paint.ahead + x, end - x);
+        int i = x;
+        if (!paint.tiles[t]) {
+            for (; i + 16 <= end; i += 16) {
+                const __m256i v = _mm256_broadcastsi128_si256(_mm_loadu_si128(reinterpret_cast<const __m128i*>(levels + i)));
+                _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i), _mm256_or_si256(_mm256_shuffle_epi8(v, lowMask), alphaMask));
+                _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i + 8), _mm256_or_si256(_mm256_shuffle_epi8(v, highMask), alphaMask));
+            }
+            if (i < end) grey.ExpandRow(main, y, i, end - i, out + i);
+            continue;
+        }
+        const Pixel* src = paint.paint;
+        for (; i + 16 <= end; i += 16) {
+            const __m256i s0 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + i));
+            const __m256i s1 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + i + 8));
+            // Every alpha 255: the alpha bits of the AND are all set.
+            if (_mm256_testc_si256(_mm256_and_si256(s0, s1), alphaMask)) {
+                _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i), s0);
+                _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i + 8), s1);
+                continue;
+            }
+            const __m256i v = _mm256_broadcastsi128_si256(_mm_loadu_si128(reinterpret_cast<const __m128i*>(levels + i)));
+            const __m256i g0 = _mm256_or_si256(_mm256_shuffle_epi8(v, lowMask), alphaMask);
+            const __m256i g1 = _mm256_or_si256(_mm256_shuffle_epi8(v, highMask), alphaMask);
+            const __m256i a0 = _mm256_and_si256(s0, alphaMask), a1 = _mm256_and_si256(s1, alphaMask);
+            const __m256i f0 = _mm256_cmpeq_epi32(a0, alphaMask), f1 = _mm256_cmpeq_epi32(a1, alphaMask);
+            const __m256i settled =
+                _mm256_and_si256(_mm256_or_si256(f0, _mm256_cmpeq_epi32(a0, zero)), _mm256_or_si256(f1, _mm256_cmpeq_epi32(a1, zero)));
+            if (_mm256_testc_si256(settled, ones)) {
+                _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i), _mm256_blendv_epi8(g0, s0, f0));
+                _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i + 8), _mm256_blendv_epi8(g1, s1, f1));
+                continue;
+            }
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i), g0);
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i + 8), g1);
+            BlendOverRow(out + i, src + i, 16);
+        }
+        if (i < end) {
+            grey.ExpandRow(main, y, i, end - i, out + i);
+            BlendOverRow(out + i, src + i, end - i);
+        }
+    }
+}
+#endif
+
+#if GAME_HAS_WIDE
+// A highlighted tile in the plain style (BlendSegment's settled case), with
+// 256-bit vectors and the grey widened on the way: a pixel is the checker
+// shade where the pattern marks it fully, grey where not at all. Blocks with
+// partly marked pixels take BlendSegment.
+GAME_WIDE void PlainTileWide(Pixel* dst, const GreyPicture& grey, const Pixel* main, int y, int x, const Pixel* cur, const Pixel* prev, int n,
+                             const Style& s) {
+    const std::uint8_t* level = grey.Levels(y) + x;
+    const Pixel* mark = s.blend == 256 ? cur : prev;
+    const Pixel* other = s.blend == 256 ? prev : cur;
+    const __m256i lowMask = _mm256_setr_epi8(0, 0, 0, -1, 1, 1, 1, -1, 2, 2, 2, -1, 3, 3, 3, -1, 4, 4, 4, -1, 5, 5, 5, -1, 6, 6, 6, -1, 7, 7, 7, -1);
+    const __m256i highMask = _mm256_setr_epi8(8, 8, 8, -1, 9, 9, 9, -1, 10, 10, 10, -1, 11, 11, 11, -1, 12, 12, 12, -1, 13, 13, 13, -1, 14, 14, 14, -1,
+                                              15, 15, 15, -1);
+    const __m256i redMask = _mm256_setr_epi8(0, 0, 0, -1, 4, 4, 4, -1, 8, 8, 8, -1, 12, 12, 12, -1, 0, 0, 0, -1, 4, 4, 4, -1, 8, 8, 8, -1, 12, 12, 12, -1);
+    const __m256i alphaMask = _mm256_set1_epi32(static_cast<int>(0xFF000000u));
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i ones = _mm256_set1_epi32(-1);
+    alignas(32) Pixel greyBlock[16];
+    int i = 0;
+    for (; i + 16 <= n; i += 16) {
+        const __m256i v = _mm256_broadcastsi128_si256(_mm_loadu_si128(reinterpret_cast<const __m128i*>(level + i)));
+        const __m256i g0 = _mm256_or_si256(_mm256_shuffle_epi8(v, lowMask), alphaMask);
+        const __m256i g1 = _mm256_or_si256(_mm256_shuffle_epi8(v, highMask), alphaMask);
+        const __m256i m0 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(mark + i));
+        const __m256i m1 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(mark + i + 8));
+        const __m256i a0 = _mm256_and_si256(m0, alphaMask), a1 = _mm256_and_si256(m1, alphaMask);
+        const __m256i f0 = _mm256_cmpeq_epi32(a0, alphaMask), f1 = _mm256_cmpeq_epi32(a1, alphaMask);
+        const __m256i settled = _mm256_and_si256(_mm256_or_si256(f0, _mm256_cmpeq_epi32(a0, zero)), _mm256_or_si256(f1, _mm256_cmpeq_epi32(a1, zero)));
+        if (!_mm256_testc_si256(settled, ones)) {
+            _mm256_store_si256(reinterpret_cast<__m256i*>(greyBlock), g0);
+            _mm256_store_si256(reinterpret_cast<__m256i*>(greyBlock + 8), g1);
+            BlendSegment(dst + i, main + i, greyBlock, cur + i, prev + i, 0, 16, s);
+            continue;
+        }
+        // The shade is the larger red of the two patterns, as in the general rule.
+        const __m256i r0 = _mm256_max_epu8(m0, _mm256_loadu_si256(reinterpret_cast<const __m256i*>(other + i)));
+        const __m256i r1 = _mm256_max_epu8(m1, _mm256_loadu_si256(reinterpret_cast<const __m256i*>(other + i + 8)));
+        const __m256i shade0 = _mm256_or_si256(_mm256_shuffle_epi8(r0, redMask), alphaMask);
+        const __m256i shade1 = _mm256_or_si256(_mm256_shuffle_epi8(r1, redMask), alphaMask);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + i), _mm256_blendv_epi8(g0, shade0, f0));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + i + 8), _mm256_blendv_epi8(g1, shade1, f1));
+    }
+    if (i < n) {
+        grey.ExpandRow(main, y, x + i, n - i, greyBlock);
+        BlendSegment(dst + i, main + i, greyBlock, cur + i, prev + i, 0, n - i, s);
+    }
+}
+#endif
+
+// The pass over rows of a target of the picture's size. With an opaque
+// picture and patterns that keep coverage tiles it can take over the
+// tutorial hint and the paint queued after it, drawing the three in one loop
+// over the row's tiles: tiles that nothing highlights get the paint over the
+// grey picture straight away, without the grey being widened under opaque
+// paint, and the row is read and written once instead of once a pass.
 class HighlightRows : public RowPass {
 public:
-    HighlightRows(const Texture& main, std::shared_ptr<const GreyPicture> grey, const Texture* cur, const Texture* prev, const Style& style, int w, int h)
-        : main_(main), grey_(std::move(grey)), cur_(cur), prev_(prev), style_(style), w_(w) {
+    HighlightRows(const Texture& main, std::shared_ptr<const GreyPicture> grey, const Texture* cur, const Texture* prev, const Style& style, int w, int h,
+                  bool wide)
+        : main_(main), grey_(std::move(grey)), cur_(cur), prev_(prev), style_(style), w_(w), h_(h), wide_(wide) {
         auto sized = [&](const Texture* t) { return t && !t->Empty() && t->Width() == w && t->Height() == h; };
         curSized_ = sized(cur);
         prevSized_ = sized(prev);
@@ -207,6 +394,10 @@ public:
         prevUsed_ = style.blend != 256;
     }
     void Row(int y, Pixel* out) const override {
+        if (stage_ != Stage::Alone) {
+            FusedRow(y, out);
+            return;
+        }
         const Pixel* blank = ZeroRow(w_);
         const auto* clearTiles = reinterpret_cast<const std::uint8_t*>(blank);
         const std::uint8_t* curTiles = !curUsed_ ? clearTiles : curSized_ ? cur_->CoverageRow(y) : nullptr;
@@ -224,14 +415,135 @@ public:
         BlendRow(out, main_.Row(y), *grey_, y, curRow, prevRow, curTiles, prevTiles, w_, style_, ahead);
     }
 
+    bool Absorb(const RowPass& next) override {
+        if (stage_ == Stage::Paint || !Fusable()) return false;
+        if (stage_ == Stage::Alone) {
+            if (const auto* tutorial = dynamic_cast<const play::TutorialRowPass*>(&next)) {
+                if (!tutorial->Inputs(tutorial_)) return false;
+                stage_ = Stage::Tutorial;
+                return true;
+            }
+        }
+        const Texture* paint = next.OverSource();
+        if (!paint || paint->Empty() || paint->Width() != w_ || paint->Height() != h_ || !paint->CoverageRow(0)) return false;
+        paint_ = paint;
+        stage_ = Stage::Paint;
+        return true;
+    }
+
 private:
+    enum class Stage { Alone, Tutorial, Paint }; // what the pass has taken over, in queue order
+
+    // Whether the pass can draw others in its loop: an opaque picture (so a
+    // highlighted pixel does not depend on what lay under it) and coverage
+    // tiles for the patterns it reads.
+    bool Fusable() const {
+        auto tiled = [](const Texture* t) { return t->CoverageRow(0) != nullptr; };
+        return style_.opaque && (!curUsed_ || (curSized_ && tiled(cur_))) && (!prevUsed_ || (prevSized_ && tiled(prev_)));
+    }
+
+    void FusedRow(int y, Pixel* out) const {
+        constexpr int TILE = Texture::COVERAGE_TILE;
+        constexpr int PAINT_AHEAD = 2; // rows ahead whose paint tiles are asked for
+        const int w = w_, h = h_;
+        const Pixel* blank = ZeroRow(w);
+        const auto* clearTiles = reinterpret_cast<const std::uint8_t*>(blank);
+        auto tilesOf = [&](const Texture* t, int row) { return t ? t->CoverageRow(row) : clearTiles; };
+        auto rowOf = [&](const Texture* t, int row) { return t ? t->Row(row) : blank; };
+        const Texture* cur = curUsed_ ? cur_ : nullptr;
+        const Texture* prev = prevUsed_ ? prev_ : nullptr;
+        const std::uint8_t* curTiles = tilesOf(cur, y);
+        const std::uint8_t* prevTiles = tilesOf(prev, y);
+        const Pixel* curRow = rowOf(cur, y);
+        const Pixel* prevRow = rowOf(prev, y);
+        const bool tutorial = tutorial_.picture != nullptr;
+        const std::uint8_t* tutCurTiles = tutorial ? tilesOf(tutorial_.cur, y) : clearTiles;
+        const std::uint8_t* tutPrevTiles = tutorial ? tilesOf(tutorial_.prev, y) : clearTiles;
+        const Pixel* tutCur = tutorial ? rowOf(tutorial_.cur, y) : blank;
+        const Pixel* tutPrev = tutorial ? rowOf(tutorial_.prev, y) : blank;
+        const Pixel* picture = tutorial ? tutorial_.picture->Row(y) : nullptr;
+        const std::uint8_t* paintTiles = paint_ ? paint_->CoverageRow(y) : clearTiles;
+        const Pixel* paint = paint_ ? paint_->Row(y) : blank;
+        const Pixel* main = main_.Row(y);
+        // What the next rows read where they are highlighted or painted.
+        const bool nextRow = y + 1 < h;
+        const std::uint8_t* nextCurTiles = nextRow ? tilesOf(cur, y + 1) : clearTiles;
+        const std::uint8_t* nextPrevTiles = nextRow ? tilesOf(prev, y + 1) : clearTiles;
+        const Pixel* nextCur = nextRow ? rowOf(cur, y + 1) : blank;
+        const Pixel* nextPrev = nextRow ? rowOf(prev, y + 1) : blank;
+        const Pixel* nextMain = nextRow ? main_.Row(y + 1) : nullptr;
+        const Pixel* nextPicture = nextRow && tutorial && tutorial_.picture != &main_ ? tutorial_.picture->Row(y + 1) : nullptr;
+        const bool paintAhead = paint_ && y + PAINT_AHEAD < h;
+        const std::uint8_t* aheadPaintTiles = paintAhead ? paint_->CoverageRow(y + PAINT_AHEAD) : clearTiles;
+        const Pixel* aheadPaint = paintAhead ? paint_->Row(y + PAINT_AHEAD) : nullptr;
+        const PaintRows paintRows{paint, paintTiles, aheadPaint, aheadPaintTiles};
+        // The grey levels of a row ahead (a cache line a tile: the hardware
+        // stops following a stream at each page) and the next row's
+        // highlighted tiles are asked for up to the tile being drawn.
+        const std::uint8_t* aheadLevels = y + PAINT_AHEAD < h ? grey_->Levels(y + PAINT_AHEAD) : nullptr;
+        auto askFor = [&](int t, int x0) {
+            if (aheadLevels) __builtin_prefetch(aheadLevels + x0, 0, 3);
+            if (!(nextCurTiles[t] | nextPrevTiles[t])) return;
+            const int n = std::min(TILE, w - x0);
+            if (nextCurTiles[t]) PrefetchPixels(nextCur + x0, n);
+            if (nextPrevTiles[t]) PrefetchPixels(nextPrev + x0, n);
+            PrefetchPixels(nextMain + x0, n);
+            if (nextPicture) PrefetchPixels(nextPicture + x0, n);
+        };
+        alignas(32) Pixel tile[TILE];
+        const int tiles = (w + TILE - 1) / TILE;
+        for (int t = 0; t < tiles;) {
+            const int x0 = t * TILE;
+            askFor(t, x0);
+            if (!(curTiles[t] | prevTiles[t] | tutCurTiles[t] | tutPrevTiles[t])) {
+                // A run of tiles nothing highlights, drawn in one go.
+                int next = t + 1;
+                while (next < tiles && !(curTiles[next] | prevTiles[next] | tutCurTiles[next] | tutPrevTiles[next])) {
+                    askFor(next, next * TILE);
+                    ++next;
+                }
+                const int x1 = std::min(w, next * TILE);
+#if GAME_HAS_WIDE
+                if (wide_) {
+                    UnmarkedTilesWide(out, paintRows, *grey_, main, y, x0, x1);
+                } else
+#endif
+                {
+                    UnmarkedTiles(out, paintRows, *grey_, main, y, x0, x1);
+                }
+                t = next;
+                continue;
+            }
+            const int n = std::min(TILE, w - x0);
+            if (aheadPaintTiles[t]) PrefetchPixels(aheadPaint + x0, n);
+            Pixel* o = out + x0;
+            if ((curTiles[t] | prevTiles[t]) && wide_ && style_.plain) {
+#if GAME_HAS_WIDE
+                PlainTileWide(o, *grey_, main, y, x0, curRow + x0, prevRow + x0, n, style_);
+#endif
+            } else if (curTiles[t] | prevTiles[t]) {
+                grey_->ExpandRow(main, y, x0, n, tile, wide_);
+                BlendSegment(o, main + x0, tile, curRow + x0, prevRow + x0, 0, n, style_);
+            } else {
+                grey_->ExpandRow(main, y, x0, n, o, wide_);
+            }
+            if (tutCurTiles[t] | tutPrevTiles[t]) play::TutorialSpan(o, tutCur + x0, tutPrev + x0, picture + x0, tutorial_.blend, n, wide_);
+            if (paintTiles[t]) BlendOverRow(o, paint + x0, n);
+            ++t;
+        }
+    }
+
     const Texture& main_;
     std::shared_ptr<const GreyPicture> grey_;
     const Texture* cur_;
     const Texture* prev_;
     Style style_;
-    int w_;
+    int w_, h_;
+    bool wide_;
     bool curSized_ = false, prevSized_ = false, curUsed_ = false, prevUsed_ = false;
+    Stage stage_ = Stage::Alone;
+    play::TutorialInputs tutorial_;
+    const Texture* paint_ = nullptr;
 };
 
 } // namespace
@@ -262,7 +574,8 @@ std::unique_ptr<RowPass> HighlightBlendShader::PrepareRows(const PassContext& co
     auto grey = GreyPicture::Of(main);
     style.opaque = grey->Opaque();
     style.plain = style.opaque && (style.blend == 0 || style.blend == 256) && style.alpha == 256 && style.glowAdd == 0 && !style.colored;
-    return std::make_unique<HighlightRows>(main, std::move(grey), context.material.GetTexture(curTex_), context.material.GetTexture(prevTex_), style, w, h);
+    return std::make_unique<HighlightRows>(main, std::move(grey), context.material.GetTexture(curTex_), context.material.GetTexture(prevTex_), style, w, h,
+                                           context.wideVectors);
 }
 
 void HighlightBlendShader::Run(const PassContext& context, int pass, int y0, int y1) const {

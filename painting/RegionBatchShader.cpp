@@ -5,11 +5,56 @@
 #include "painting/RegionSpans.h"
 #include "painting/Utility.h"
 
+#include <cstdint>
 #include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace painting {
 
 using namespace engine::gfx;
+
+namespace {
+constexpr std::uintptr_t CACHE_LINE = 64;
+// How far ahead of the copy the picture is asked for: 32 cache lines.
+constexpr int AHEAD_PIXELS = 512;
+
+// Copies a stretch of picture pixels into the paint layer. Long stretches go
+// straight to memory, as StreamPixels sends them, with the picture asked for
+// AHEAD_PIXELS ahead of the copy: a batch of much of a page reads most of the
+// picture in row order, so the reads run on past the stretch's end into the
+// next row. (Asking for the head of each next stretch as well was measured to
+// cost more than it brings.) A prefetch never faults, so asking past the
+// picture's last row is harmless; the address is formed as a number.
+inline void CopyStretch(Pixel* dst, const Pixel* src, int n) {
+#if defined(__SSE2__)
+    constexpr int STREAM_FROM = 512; // shorter stretches may still sit in the cache
+    if (n >= STREAM_FROM) {
+        int i = 0;
+        // Streamed from a cache-line boundary on: a line the streaming stores
+        // fill only in part is written out on its own, at many times the cost
+        // (a stretch starting after a region left out seldom starts on one).
+        for (; (reinterpret_cast<std::uintptr_t>(dst + i) & (CACHE_LINE - 1)) != 0; ++i) dst[i] = src[i];
+        for (; i + 16 <= n; i += 16) {
+            _mm_prefetch(reinterpret_cast<const char*>(reinterpret_cast<std::uintptr_t>(src + i) + AHEAD_PIXELS * sizeof(Pixel)), _MM_HINT_NTA);
+            const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
+            const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i + 4));
+            const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i + 8));
+            const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i + 12));
+            _mm_stream_si128(reinterpret_cast<__m128i*>(dst + i), a);
+            _mm_stream_si128(reinterpret_cast<__m128i*>(dst + i + 4), b);
+            _mm_stream_si128(reinterpret_cast<__m128i*>(dst + i + 8), c);
+            _mm_stream_si128(reinterpret_cast<__m128i*>(dst + i + 12), d);
+        }
+        for (; i < n; ++i) dst[i] = src[i];
+        return;
+    }
+#endif
+    std::memcpy(dst, src, static_cast<std::size_t>(n) * sizeof(Pixel));
+}
+} // namespace
 
 RegionBatchShader::RegionBatchShader(std::string name)
     : Shader(std::move(name)), maskTex_(ShaderProperty::ID("_MaskTex")), maskColors_(ShaderProperty::ID("_MaskColors")) {}
@@ -47,7 +92,7 @@ void RegionBatchShader::RunFused(std::span<const PassContext> passes, int pass, 
     const Texture& main = passes.front().source;
     RenderTarget& dst = passes.front().target;
     selection.ForEachRun(y0, y1, [&](int y, int x0, int x1) {
-        StreamPixels(dst.Row(y) + x0, main.Row(y) + x0, x1 - x0);
+        CopyStretch(dst.Row(y) + x0, main.Row(y) + x0, x1 - x0);
         dst.SetCovered(y, x0, x1);
     });
     StreamFence();

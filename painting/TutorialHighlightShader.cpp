@@ -1,6 +1,7 @@
 #include "painting/TutorialHighlightShader.h"
 
 #include "engine/gfx/ShaderProperty.h"
+#include "painting/PlayRows.h"
 
 #include <algorithm>
 
@@ -39,13 +40,91 @@ inline void TutorialGroup(Pixel* out, const Pixel* cur, const Pixel* prev, const
     _mm_storeu_si128(reinterpret_cast<__m128i*>(out), _mm_packus_epi16(lo, hi));
 }
 #endif
+
+#if GAME_HAS_WIDE
+// TutorialGroup for two pixels a 16-bit lane group, sixteen channels a vector.
+GAME_WIDE inline __m256i TutorialHalfWide(__m256i c16, __m256i p16, __m256i s16, __m256i d16, __m256i b, __m256i ib) {
+    const __m256i c255 = _mm256_set1_epi16(255), c128 = _mm256_set1_epi16(128);
+    const __m256i pa = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(p16, 0xFF), 0xFF);
+    const __m256i ca = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(c16, 0xFF), 0xFF);
+    const __m256i sa = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(s16, 0xFF), 0xFF);
+    const __m256i hw = _mm256_srli_epi16(_mm256_add_epi16(_mm256_mullo_epi16(pa, ib), _mm256_mullo_epi16(ca, b)), 8);
+    const __m256i a = _mm256_srli_epi16(_mm256_mullo_epi16(hw, sa), 9);
+    const __m256i x = _mm256_add_epi16(_mm256_add_epi16(_mm256_mullo_epi16(s16, a), _mm256_mullo_epi16(d16, _mm256_sub_epi16(c255, a))), c128);
+    return _mm256_srli_epi16(_mm256_add_epi16(x, _mm256_srli_epi16(x, 8)), 8);
+}
+
+// The tutorial hint over n pixels with eight-pixel groups; groups neither
+// pattern marks are left as they are.
+GAME_WIDE void TutorialSpanWide(Pixel* out, const Pixel* c, const Pixel* p, const Pixel* pic, std::uint32_t blend, int n) {
+    const __m256i b = _mm256_set1_epi16(static_cast<short>(blend)), ib = _mm256_set1_epi16(static_cast<short>(256 - blend));
+    const __m256i alphaMask = _mm256_set1_epi32(static_cast<int>(0xFF000000u));
+    const __m256i zero = _mm256_setzero_si256();
+    int i = 0;
+    for (; i + 8 <= n; i += 8) {
+        const __m256i cv = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(c + i));
+        const __m256i pv = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + i));
+        if (_mm256_testz_si256(_mm256_or_si256(cv, pv), alphaMask)) continue;
+        const __m256i s = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(pic + i));
+        const __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(out + i));
+        const __m256i lo = TutorialHalfWide(_mm256_unpacklo_epi8(cv, zero), _mm256_unpacklo_epi8(pv, zero), _mm256_unpacklo_epi8(s, zero),
+                                            _mm256_unpacklo_epi8(d, zero), b, ib);
+        const __m256i hi = TutorialHalfWide(_mm256_unpackhi_epi8(cv, zero), _mm256_unpackhi_epi8(pv, zero), _mm256_unpackhi_epi8(s, zero),
+                                            _mm256_unpackhi_epi8(d, zero), b, ib);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i), _mm256_packus_epi16(lo, hi));
+    }
+    if (i < n) play::TutorialSpan(out + i, c + i, p + i, pic + i, blend, n - i, false);
+}
+#endif
 } // namespace
 
+void play::TutorialSpan(Pixel* out, const Pixel* c, const Pixel* p, const Pixel* pic, std::uint32_t blend, int n, bool wide) {
+#if GAME_HAS_WIDE
+    if (wide) {
+        TutorialSpanWide(out, c, p, pic, blend, n);
+        return;
+    }
+#else
+    (void)wide;
+#endif
+    int x = 0;
+    while (x < n) {
+        x += ClearRun(c, p, x, n);
+        if (x >= n) break;
+        const int end = std::min(n, x + 4);
+#if defined(__SSE2__)
+        if (end - x == 4) {
+            TutorialGroup(out + x, c + x, p + x, pic + x, blend);
+            x = end;
+            continue;
+        }
+#endif
+        for (int k = x; k < end; ++k) {
+            const std::uint32_t hw = (PixelA(p[k]) * (256 - blend) + PixelA(c[k]) * blend) >> 8;
+            const std::uint32_t a = (hw * PixelA(pic[k])) >> 9;
+            if (a != 0) out[k] = BlendOver(pic[k], out[k], a);
+        }
+        x = end;
+    }
+}
+
 namespace {
-class TutorialRows : public RowPass {
+class TutorialRows : public play::TutorialRowPass {
 public:
-    TutorialRows(const Texture& cur, const Texture* prev, const Texture* picture, std::uint32_t blend, int w, int h)
-        : cur_(cur), prev_(prev), picture_(picture), blend_(blend), w_(w), h_(h) {}
+    TutorialRows(const Texture& cur, const Texture* prev, const Texture* picture, std::uint32_t blend, int w, int h, bool wide)
+        : cur_(cur), prev_(prev), picture_(picture), blend_(blend), w_(w), h_(h), wide_(wide) {}
+
+    bool Inputs(play::TutorialInputs& inputs) const override {
+        auto tiled = [&](const Texture* t) { return t && !t->Empty() && t->Width() == w_ && t->Height() == h_ && t->CoverageRow(0); };
+        const bool curUsed = blend_ != 0, prevUsed = blend_ != 256;
+        if ((curUsed && !tiled(&cur_)) || (prevUsed && !tiled(prev_))) return false;
+        if (!picture_ || picture_->Width() != w_ || picture_->Height() != h_) return false;
+        inputs.cur = curUsed ? &cur_ : nullptr;
+        inputs.prev = prevUsed ? prev_ : nullptr;
+        inputs.picture = picture_;
+        inputs.blend = blend_;
+        return true;
+    }
 
     void Row(int y, Pixel* out) const override {
         const std::uint32_t blend = blend_;
@@ -69,37 +148,16 @@ public:
         // Tiles neither pattern covers are skipped unread.
         const std::uint8_t* curTiles = !curUsed ? clearTiles : cur.Width() == w && cur.Height() == h ? cur.CoverageRow(y) : nullptr;
         const std::uint8_t* prevTiles = !prevUsed ? clearTiles : prev && prev->Width() == w && prev->Height() == h ? prev->CoverageRow(y) : nullptr;
-        const bool tiled = curTiles && prevTiles;
-        int x = 0;
-        while (x < w) {
-            if (tiled && (x % Texture::COVERAGE_TILE) == 0) {
-                const int t = x / Texture::COVERAGE_TILE;
-                if (!(curTiles[t] | prevTiles[t])) {
-                    x += Texture::COVERAGE_TILE;
-                    continue;
-                }
-            }
-            const int limit = tiled ? std::min(w, (x / Texture::COVERAGE_TILE + 1) * Texture::COVERAGE_TILE) : w;
-            x += ClearRun(c, p, x, limit);
-            if (x >= limit) {
-                x = limit;
-                continue;
-            }
+        if (!curTiles || !prevTiles) {
+            play::TutorialSpan(out, c, p, rowOf(picture, y, 2), blend, w, wide_);
+            return;
+        }
+        constexpr int TILE = Texture::COVERAGE_TILE;
+        for (int t = 0, x = 0; x < w; ++t, x += TILE) {
+            if (!(curTiles[t] | prevTiles[t])) continue;
             if (!pic) pic = rowOf(picture, y, 2);
-            const int end = std::min(limit, x + 4);
-#if defined(__SSE2__)
-            if (end - x == 4) {
-                TutorialGroup(out + x, c + x, p + x, pic + x, blend);
-                x = end;
-                continue;
-            }
-#endif
-            for (int k = x; k < end; ++k) {
-                const std::uint32_t hw = (PixelA(p[k]) * (256 - blend) + PixelA(c[k]) * blend) >> 8;
-                const std::uint32_t a = (hw * PixelA(pic[k])) >> 9;
-                if (a != 0) out[k] = BlendOver(pic[k], out[k], a);
-            }
-            x = end;
+            const int n = std::min(TILE, w - x);
+            play::TutorialSpan(out + x, c + x, p + x, pic + x, blend, n, wide_);
         }
     }
 
@@ -109,6 +167,7 @@ private:
     const Texture* picture_;
     std::uint32_t blend_;
     int w_, h_;
+    bool wide_;
 };
 } // namespace
 
@@ -117,7 +176,7 @@ std::unique_ptr<RowPass> TutorialHighlightShader::PrepareRows(const PassContext&
     if (!picture || picture->Empty()) return nullptr;
     const std::uint32_t blend = static_cast<std::uint32_t>(std::lround(engine::Clamp01(context.material.GetFloat(blend_)) * 256.0f));
     return std::make_unique<TutorialRows>(context.source, context.material.GetTexture(prevTex_), picture, blend, context.target.Width(),
-                                          context.target.Height());
+                                          context.target.Height(), context.wideVectors);
 }
 
 void TutorialHighlightShader::Run(const PassContext& context, int pass, int y0, int y1) const {

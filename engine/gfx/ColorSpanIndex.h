@@ -60,6 +60,14 @@ public:
     int Height() const { return height_; }
     const std::vector<Region>& Regions() const { return regions_; }
 
+    // Each region's rows and span count, kept apart from the regions in a
+    // small array, for passes that gather many regions at once.
+    struct Reach {
+        int minY = 0, maxY = -1; // inclusive
+        std::uint32_t spans = 0;
+    };
+    const Reach& ReachOf(int region) const { return reach_[static_cast<std::size_t>(region)]; }
+
     // The same runs row by row, left to right. A row's runs tile it: each run
     // starts where the one before it ends (the first at 0), so a run keeps only
     // its end and its region.
@@ -73,8 +81,20 @@ public:
     std::size_t RunCount(int y0, int y1) const { return rowStart_[static_cast<std::size_t>(y1)] - rowStart_[static_cast<std::size_t>(y0)]; }
 
     // Appends the regions whose colour lies closer than `tolerance` (Euclidean
-    // over r, g, b, a in 0..1) to `color`.
+    // over r, g, b, a in 0..1) to `color`, in the order of their colours read
+    // as r, g, b, a. A region's own colour (as the palette names them), with no
+    // other region near it, is found at once for tolerances up to about 3.9 in
+    // 8-bit steps; other colours are looked up among the regions of nearby reds
+    // and greens.
     void FindNear(const Color& color, float tolerance, std::vector<int>& out) const;
+    // The region FindNear would find alone, when that is known at once (a
+    // region's own colour, no other region crowding it); -1 when finding the
+    // regions takes a search.
+    int AloneNear(const Color& color, float tolerance) const;
+
+    // The squared distance in 8-bit steps below which a region counts as
+    // crowded by another.
+    static constexpr int CrowdDistance2 = 16;
 
 private:
     int width_ = 0;
@@ -87,6 +107,22 @@ private:
     // tolerance, only the regions whose green lies within it too.
     std::vector<std::pair<std::uint32_t, int>> byColor_;
     std::array<std::size_t, 257> redStart_{}; // where each red begins in byColor_
+    // Regions by the top six bits of their red and green: cell c holds
+    // cellRegions_[cellStart_[c] .. cellStart_[c + 1]).
+    struct CellEntry {
+        Pixel color;
+        int region;
+    };
+    std::vector<std::uint32_t> cellStart_;
+    std::vector<CellEntry> cellRegions_;
+    std::vector<Reach> reach_;
+    // 1 where another region's colour lies closer than CrowdDistance2.
+    std::vector<std::uint8_t> crowded_;
+
+    void FileByCell();
+    void FindNearSearch(const Color& color, float tolerance, std::vector<int>& out) const;
+    // The region whose colour is exactly this one, or -1.
+    int RegionOfColor(Pixel color) const;
 };
 
 } // namespace engine::gfx

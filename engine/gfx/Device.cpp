@@ -64,7 +64,7 @@ void Device::Blit(const Texture& source, RenderTarget& target, const Material& m
 
 void Device::RunPasses(const Texture& source, RenderTarget& target, const Material& material, int pass) {
     const Shader& shader = *material.GetShader();
-    const PassContext context{source, target, material};
+    const PassContext context{source, target, material, capabilities_.wideVectors};
     const int first = pass < 0 ? 0 : pass;
     const int last = pass < 0 ? shader.PassCount() - 1 : pass;
     if (pass >= shader.PassCount()) throw ArgumentOutOfRangeError("pass");
@@ -117,7 +117,7 @@ void Device::FlushGroup() {
             const int pass = head.pass < 0 ? 0 : head.pass;
             std::vector<PassContext> contexts;
             contexts.reserve(fusedEnd - begin);
-            for (std::size_t i = begin; i < fusedEnd; ++i) contexts.push_back({*queue_[i].source, target, queue_[i].material});
+            for (std::size_t i = begin; i < fusedEnd; ++i) contexts.push_back({*queue_[i].source, target, queue_[i].material, capabilities_.wideVectors});
             shader.RunFused(contexts, pass, 0, target.Height());
             if (!shader.KeepsCoverage(pass)) target.SetRowsCovered(0, target.Height());
             begin = fusedEnd;
@@ -142,13 +142,21 @@ bool Device::SweepRows(RenderTarget& target) {
     std::vector<std::unique_ptr<RowPass>> rows;
     for (const auto& q : queue_) {
         const Shader& shader = *q.material.GetShader();
-        const PassContext context{*q.source, target, q.material};
+        const PassContext context{*q.source, target, q.material, capabilities_.wideVectors};
         const int firstPass = q.pass < 0 ? 0 : q.pass;
         const int lastPass = q.pass < 0 ? shader.PassCount() - 1 : q.pass;
         for (int p = firstPass; p <= lastPass; ++p) {
             auto row = shader.PrepareRows(context, p);
             if (!row) return false;
             rows.push_back(std::move(row));
+        }
+    }
+    // A pass that draws the next one inside its own rows takes it over.
+    for (std::size_t i = 0; i + 1 < rows.size();) {
+        if (rows[i]->Absorb(*rows[i + 1])) {
+            rows.erase(rows.begin() + static_cast<std::ptrdiff_t>(i) + 1);
+        } else {
+            ++i;
         }
     }
     const auto& head = queue_.front();
@@ -164,7 +172,11 @@ bool Device::SweepRows(RenderTarget& target) {
         // target's old pixels being read when the first pass replaces them.
         if (!replaces) std::memcpy(row, target.Row(y), static_cast<std::size_t>(w) * sizeof(Pixel));
         for (const auto& pass : rows) pass->Row(y, row);
-        StreamPixels(target.Row(y), row, w);
+        if (capabilities_.wideVectors) {
+            StreamPixelsWide(target.Row(y), row, w);
+        } else {
+            StreamPixels(target.Row(y), row, w);
+        }
     }
     StreamFence();
     target.SetRowsCovered(0, target.Height());
@@ -195,7 +207,7 @@ void Device::RunBanded(RenderTarget& target, std::size_t begin, std::size_t end)
         for (std::size_t i = begin; i < end; ++i) {
             const auto& q = queue_[i];
             const Shader& shader = *q.material.GetShader();
-            const PassContext context{*q.source, target, q.material};
+            const PassContext context{*q.source, target, q.material, capabilities_.wideVectors};
             const int first = q.pass < 0 ? 0 : q.pass;
             const int last = q.pass < 0 ? shader.PassCount() - 1 : q.pass;
             for (int p = first; p <= last; ++p) {

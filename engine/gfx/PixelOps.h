@@ -12,6 +12,18 @@
 #include <emmintrin.h>
 #endif
 
+// Functions with 256-bit forms mark them GAME_WIDE: they are compiled for AVX2
+// whatever the build's target and called only where the device allows wide
+// vectors (DeviceCapabilities::wideVectors), so the build runs on any x86-64.
+#if defined(__x86_64__) && defined(__SSE2__) && (defined(__GNUC__) || defined(__clang__))
+#define GAME_HAS_WIDE 1
+#define GAME_WIDE __attribute__((target("avx2")))
+#include <immintrin.h>
+#else
+#define GAME_HAS_WIDE 0
+#define GAME_WIDE
+#endif
+
 namespace engine::gfx {
 
 static_assert(std::endian::native == std::endian::little, "pixels are packed for little-endian hosts");
@@ -212,6 +224,28 @@ inline void StreamPixels(Pixel* dst, const Pixel* src, int n) {
 #endif
     std::memcpy(dst, src, static_cast<std::size_t>(n) * sizeof(Pixel));
 }
+
+// StreamPixels with 256-bit vectors.
+#if GAME_HAS_WIDE
+GAME_WIDE inline void StreamPixelsWide(Pixel* dst, const Pixel* src, int n) {
+    constexpr int STREAM_FROM = 512;
+    if (n < STREAM_FROM) {
+        std::memcpy(dst, src, static_cast<std::size_t>(n) * sizeof(Pixel));
+        return;
+    }
+    int i = 0;
+    for (; (reinterpret_cast<std::uintptr_t>(dst + i) & 31) != 0; ++i) dst[i] = src[i];
+    for (; i + 16 <= n; i += 16) {
+        const __m256i a = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + i));
+        const __m256i b = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + i + 8));
+        _mm256_stream_si256(reinterpret_cast<__m256i*>(dst + i), a);
+        _mm256_stream_si256(reinterpret_cast<__m256i*>(dst + i + 8), b);
+    }
+    for (; i < n; ++i) dst[i] = src[i];
+}
+#else
+inline void StreamPixelsWide(Pixel* dst, const Pixel* src, int n) { StreamPixels(dst, src, n); }
+#endif
 
 inline void StreamFence() {
 #if defined(__SSE2__)

@@ -16,6 +16,8 @@ struct PassContext {
     const Texture& source;
     RenderTarget& target;
     const Material& material;
+    // Whether the pass may use 256-bit vectors (the device's wideVectors).
+    bool wideVectors = false;
 };
 
 // A pass made ready to draw single rows, so that a sweep can run several
@@ -27,6 +29,19 @@ public:
     // Draws the pass over row y, whose current pixels `row` holds (the target's
     // width of them); the pass reads the target through `row` only.
     virtual void Row(int y, Pixel* row) const = 0;
+
+    // The texture this pass draws over the row by the texture's own alpha and
+    // nothing else (ordinary alpha blending of a source of the target's size,
+    // as BlendOverRow does), so a pass before it may draw it inside its own
+    // loop; null for other passes.
+    virtual const Texture* OverSource() const { return nullptr; }
+    // Offered the pass queued right after this one: true when this pass will
+    // draw it too, inside its own rows, giving what running them in turn
+    // gives; the sweep then drops it.
+    virtual bool Absorb(const RowPass& next) {
+        (void)next;
+        return false;
+    }
 };
 
 // A shader is a C++ class with numbered passes. The device calls Run once per

@@ -71,6 +71,21 @@ std::vector<PageCase> Pages() {
              return ((dx * dx + dy * dy) / 37 + (dx > 0 ? 7 : 0) + (dy > 0 ? 3 : 0)) % 23;
          }); }},
         {"baked_page", BakedPage},
+        // Regions one or two pixels wide, a thousand of them, some colours
+        // close to others and some naming no pixel.
+        {"many_small_regions", [] { return MakePage(160, 120, 1000, [](int x, int y) { return static_cast<int>(PixelHash(static_cast<std::uint32_t>((x / 2) * 131 + y * 7919)) % 1000); }); }},
+        // Every row crosses every region.
+        {"columns", [] { return MakePage(100, 30, 12, [](int x, int) { return x * 12 / 100; }); }},
+        // Regions along each edge of the page, with a pattern inside.
+        {"edge_regions", [] { return MakePage(50, 40, 10, [](int x, int y) {
+             if (x == 0) return 0;
+             if (x == 49) return 1;
+             if (y == 0) return 2;
+             if (y == 39) return 3;
+             return (x / 7 + y / 5) % 6 + 4;
+         }); }},
+        {"one_row", [] { return MakePage(70, 1, 6, [](int x, int) { return (x / 3) % 6; }); }},
+        {"one_column", [] { return MakePage(1, 70, 6, [](int, int y) { return (y / 4 + y / 9) % 6; }); }},
     };
 }
 
@@ -142,9 +157,21 @@ TEST_F(FastPathTest, BatchPaintsExactlyTheListedRegionsOnEveryPage) {
         mixed.push_back(near);
         mixed.push_back({0.123f, 0.456f, 0.789f, 1});
         mixed.push_back(mixed.front());
+        // Most of the regions, with one or a few left out (the batch then
+        // walks the holes in its rows).
+        auto allBut = [&](int step) {
+            std::vector<Color> out;
+            for (int i = 0; i < n; ++i)
+                if (i % step != step / 2) out.push_back(all[static_cast<std::size_t>(i)]);
+            return out;
+        };
+        std::vector<Color> allButOne = all;
+        allButOne.erase(allButOne.begin() + n / 2);
         const std::vector<std::pair<std::string, std::vector<Color>>> batches = {
             {"one", pick(1, n / 2, 1)},        {"sixteen", pick(1, 0, 16)},   {"seventeen", pick(2, 0, 17)},
             {"every other", pick(2, 0, n)},     {"all", all},                  {"mixed", mixed},
+            {"none", {}},                       {"all but one", allButOne},    {"all but every tenth", allBut(10)},
+            {"all but every third", allBut(3)}, {"nothing named", {{0.123f, 0.456f, 0.789f, 1}}},
         };
         for (const auto& [what, colors] : batches) {
             SCOPED_TRACE(what);

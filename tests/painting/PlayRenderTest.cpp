@@ -83,22 +83,31 @@ std::string FirstDifference(const Texture& a, const Texture& b) {
     return "";
 }
 
-// One painter whose device sweeps rows and one whose device runs bands, driven alike.
+DeviceCapabilities WithWideVectors(bool on) {
+    auto caps = DeviceCapabilities::Host();
+    caps.wideVectors = on;
+    return caps;
+}
+
+// Painters driven alike: one whose device sweeps rows with 256-bit vectors
+// (where the processor has them), one that sweeps with 128-bit vectors only,
+// and one whose device runs the passes band by band, 128-bit only.
 struct Pair {
-    Device swept, banded;
-    Painter a{PainterShaders::Default(), swept}, b{PainterShaders::Default(), banded};
-    std::shared_ptr<Canvas> ca, cb;
+    Device swept{WithWideVectors(DeviceCapabilities::HostHasWideVectors())}, narrow{WithWideVectors(false)}, banded{WithWideVectors(false)};
+    Painter a{PainterShaders::Default(), swept}, n{PainterShaders::Default(), narrow}, b{PainterShaders::Default(), banded};
+    std::shared_ptr<Canvas> ca, cn, cb;
     double now = 0;
     explicit Pair(const std::shared_ptr<PageData>& page) {
         banded.SetRowSweeps(false);
-        a.Clock().SetSource([this] { return now; });
-        b.Clock().SetSource([this] { return now; });
+        for (Painter* p : {&a, &n, &b}) p->Clock().SetSource([this] { return now; });
         ca = a.CreateCanvas(CreateCanvasParameters(page, CanvasLayers::PlaySetup));
+        cn = n.CreateCanvas(CreateCanvasParameters(page, CanvasLayers::PlaySetup));
         cb = b.CreateCanvas(CreateCanvasParameters(page, CanvasLayers::PlaySetup));
-        ca->BackgroundColor = cb->BackgroundColor = Color(0.9f, 0.95f, 1.0f, 1.0f);
+        ca->BackgroundColor = cn->BackgroundColor = cb->BackgroundColor = Color(0.9f, 0.95f, 1.0f, 1.0f);
     }
     template <typename F> void Both(F&& f) {
         f(a, ca);
+        f(n, cn);
         f(b, cb);
     }
     void Expect(const std::string& state) {
@@ -108,12 +117,16 @@ struct Pair {
             {"paint and lines", CanvasLayers::Color | CanvasLayers::Lines},
             {"highlight and lines", CanvasLayers::HintHighlight | CanvasLayers::Lines},
             {"tutorial over background", CanvasLayers::Background | CanvasLayers::TutorialHighlight | CanvasLayers::Color},
+            {"highlight, paint and lines", CanvasLayers::HintHighlight | CanvasLayers::Color | CanvasLayers::Lines},
+            {"highlight and tutorial", CanvasLayers::HintHighlight | CanvasLayers::TutorialHighlight},
         };
         for (const auto& [name, layers] : sets) {
             SCOPED_TRACE(state + ", " + name);
             const auto ta = a.Render(ca, ca->Size(), layers);
+            const auto tn = n.Render(cn, cn->Size(), layers);
             const auto tb = b.Render(cb, cb->Size(), layers);
-            EXPECT_EQ(FirstDifference(*ta, *tb), "");
+            EXPECT_EQ(FirstDifference(*ta, *tb), "") << "256-bit sweep against bands";
+            EXPECT_EQ(FirstDifference(*tn, *tb), "") << "128-bit sweep against bands";
         }
     }
 };
@@ -148,6 +161,36 @@ TEST(PlayRender, OneSweepOfRowsGivesWhatThePassesGiveBandByBand) {
             m.SetFloat("_Alpha", 0.8f);
         });
         pair.Expect("cross-fading, tinted and glowing");
+        // Soft edges: paint and pattern pixels of every alpha over a band of
+        // rows, so blocks mix clear, opaque and partly covered pixels.
+        pair.Both([&](Painter&, const std::shared_ptr<Canvas>& c) {
+            for (RenderTarget* t : {c->ColorTexture.get(), c->HighlightTexture.get()}) {
+                // The paint's band lies where tiles are not highlighted by the pattern's.
+                const int y0 = t == c->ColorTexture.get() ? t->Height() / 4 : t->Height() * 2 / 3;
+                const int y1 = std::min(t->Height(), y0 + 6);
+                for (int y = y0; y < y1; ++y)
+                    for (int x = 0; x < t->Width(); ++x) {
+                        const std::uint32_t h = PixelHash(static_cast<std::uint32_t>(y * 977 + x) + (t == c->ColorTexture.get() ? 5u : 9u));
+                        if (h % 3 != 0) t->Row(y)[x] = PackPixel(h & 0xFF, (h >> 8) & 0xFF, (h >> 16) & 0xFF, h % 5 == 0 ? 255 : (h >> 24) & 0xFF);
+                    }
+                t->SetRowsCovered(y0, y1);
+                t->MarkChanged();
+            }
+            ++c->Version;
+        });
+        pair.Expect("soft paint and pattern edges");
+        // The cross-fade finished, in the plain style, over the soft pattern.
+        pair.now = 2;
+        pair.Both([&](Painter& p, const std::shared_ptr<Canvas>& c) {
+            p.FinishAllAnimations(c);
+            if (!c->HighlightAnimation->Material()) return;
+            auto& m = *c->HighlightAnimation->Material();
+            m.SetFloat("_Colored", 0.0f);
+            m.SetFloat("_Glow", 0.0f);
+            m.SetFloat("_Alpha", 1.0f);
+            ++c->Version;
+        });
+        pair.Expect("settled on the second number, soft edges");
     }
 }
 

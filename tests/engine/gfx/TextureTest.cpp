@@ -164,6 +164,55 @@ TEST(ColorSpanIndex, FindNearAndRowRunsMatchAPlainScan) {
     }
 }
 
+// Colours named exactly (as a palette names a region's) are found by their
+// pixel when no other region crowds them, and searched for otherwise: either way
+// the lookup finds what a plain scan finds, in the order of the colours. The
+// map holds lone colours, pairs just inside and just outside the crowd distance
+// (squared distances 15, 16 and 17), colours at the channel ends and colours
+// one step apart.
+TEST(ColorSpanIndex, FindNearOfExactColoursMatchesAPlainScanAtTheCrowdDistance) {
+    const std::vector<Pixel> colors = {
+        PackPixel(10, 10, 10, 255),  PackPixel(90, 40, 200, 255),  PackPixel(93, 41, 202, 255), // 9 + 1 + 4 = 14
+        PackPixel(150, 60, 0, 255),  PackPixel(154, 60, 0, 255),                                 // 16: just outside
+        PackPixel(150, 120, 0, 255), PackPixel(153, 122, 2, 254),                                // 9 + 4 + 4 + 1 = 18
+        PackPixel(30, 200, 30, 255), PackPixel(31, 201, 31, 254),                                // 4: crowded
+        PackPixel(0, 0, 0, 0),       PackPixel(255, 255, 255, 255), PackPixel(255, 0, 255, 0),
+        PackPixel(3, 252, 1, 255),   PackPixel(7, 248, 1, 255), // cells apart, 16 + 16 apart
+        PackPixel(64, 64, 64, 255),  PackPixel(63, 64, 64, 255),  PackPixel(67, 66, 65, 254),
+    };
+    const int w = static_cast<int>(colors.size()), h = 3;
+    Image image(w, h);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) image.Row(y)[x] = colors[static_cast<std::size_t>((x + y) % w)];
+    image.Apply();
+    const auto index = ColorSpanIndex::Of(image);
+    const auto& regions = index->Regions();
+    ASSERT_EQ(regions.size(), colors.size());
+    std::vector<Color> queries;
+    for (Pixel p : colors) queries.push_back(ToColor(p));
+    queries.push_back(ToColor(PackPixel(12, 10, 10, 255)));  // no region of its own, one near
+    queries.push_back(ToColor(PackPixel(152, 60, 0, 255)));  // between two
+    queries.push_back(ToColor(PackPixel(200, 200, 0, 255))); // nothing near
+    queries.push_back(Color(90.0f / 255.0f + 0.00001f, 40.0f / 255.0f, 200.0f / 255.0f, 1));
+    auto key = [&](int r) {
+        const Pixel p = regions[static_cast<std::size_t>(r)].color;
+        return PixelR(p) << 24 | PixelG(p) << 16 | PixelB(p) << 8 | PixelA(p);
+    };
+    // 0.0001 finds only the colour itself; 3.9 steps reaches squared distances
+    // up to 15, past the crowded pairs; 4.5 steps reaches 16 and 17 as well.
+    for (const float tolerance : {0.0001f, 0.004f, 0.01f, 3.9f / 255.0f, 3.94f / 255.0f, 4.5f / 255.0f}) {
+        const float limit = tolerance * 255.0f * tolerance * 255.0f;
+        for (const Color& c : queries) {
+            std::vector<int> found, expected;
+            index->FindNear(c, tolerance, found);
+            for (std::size_t r = 0; r < regions.size(); ++r)
+                if (ColorDistance2(regions[r].color, c) < limit) expected.push_back(static_cast<int>(r));
+            std::sort(expected.begin(), expected.end(), [&](int a, int b) { return key(a) < key(b); });
+            EXPECT_EQ(found, expected) << c.r * 255 << " " << c.g * 255 << " " << c.b * 255 << " " << c.a * 255 << " within " << tolerance * 255 << " steps";
+        }
+    }
+}
+
 TEST(PixelOps, BlendOverRowMatchesPerPixelBlending) {
     // Mixed groups: transparent, opaque, partial, and a ragged tail.
     std::vector<Pixel> src, dst;
