@@ -1,6 +1,5 @@
 #include "album/LevelButton.h"
 
-#include "album/PageSourceFromLevels.h"
 #include "album/PreviewLines.h"
 
 #include "engine/core/Node.h"
@@ -17,7 +16,6 @@
 #include "screens/ButtonAnimator.h"
 #include "screens/ContentSwitcher.h"
 
-#include <cctype>
 #include <climits>
 #include <random>
 
@@ -111,19 +109,8 @@ void LevelButton::ApplyState() {
     if (auto* badge = m_rewardBadge.Get()) badge->SetActive(rewardedState && sdk && sdk->IsAdReady(REWARD_PLACEMENT));
 }
 
-void LevelButton::SetUnlockText(const std::string& text) {
-    auto* label = m_unlockLevel.Get();
-    if (!label) return;
-    // The level that opens the page is named in the game's language (and again in
-    // another): the source's text is its format filled with the level's number.
-    const std::string format = PageSourceFromLevels::UNLOCK_TEXT;
-    const std::string prefix = format.substr(0, format.find("{0}"));
-    const std::string number = text.rfind(prefix, 0) == 0 ? text.substr(prefix.size()) : std::string();
-    if (!number.empty() && std::all_of(number.begin(), number.end(), [](unsigned char c) { return std::isdigit(c) != 0; })) {
-        label->SetText(format, {number});
-    } else {
-        label->SetText(text);
-    }
+void LevelButton::SetUnlockText(const UnlockText& text) {
+    if (auto* label = m_unlockLevel.Get()) label->SetText(text.format, text.arguments);
 }
 
 void LevelButton::ShowRewardLoading() {
