@@ -26,13 +26,10 @@ std::string Lower(std::string text) {
     return text;
 }
 
-bool AnyTimelinePlaying(engine::Engine& engine) {
-    auto& scenes = engine.Scenes();
-    for (int i = 0; i < scenes.SceneCount(); ++i) {
-        for (auto* player : scenes.GetSceneAt(i).FindComponents<engine::timeline::TimelinePlayer>(false)) {
-            // A looping timeline is decoration: it never ends by itself.
-            if (player->IsPlaying() && player->Wrap() != engine::timeline::WrapMode::Loop) return true;
-        }
+bool AnyTimelinePlaying(engine::Engine& engine, engine::ActiveComponents<engine::timeline::TimelinePlayer>& timelines) {
+    for (auto* player : timelines.In(engine)) {
+        // A looping timeline is decoration: it never ends by itself.
+        if (player->IsPlaying() && player->Wrap() != engine::timeline::WrapMode::Loop) return true;
     }
     return false;
 }
@@ -89,7 +86,7 @@ bool TextFrontEnd::Waiting() const {
     // The game waits for the player when nothing that ends by itself is still
     // going: no scene load, tween, timeline or routine that time alone moves on.
     // Endless decoration (pulses, looping timelines) does not count.
-    return !engine.Scenes().HasPendingOperations() && engine::tween::Tweens::EndingCount() == 0 && !AnyTimelinePlaying(engine) &&
+    return !engine.Scenes().HasPendingOperations() && engine::tween::Tweens::EndingCount() == 0 && !AnyTimelinePlaying(engine, timelines) &&
            engine.Routines().TimedWaitCount() == 0 && !screen.buttons.empty() && !WatchingAdvert();
 }
 
@@ -113,7 +110,7 @@ bool TextFrontEnd::Settle(int maxFrames) {
         game.Step();
         // Reading the screens walks every object, so it happens every fourth frame.
         if (i % 4 != 3) continue;
-        UiSnapshot now = UiSnapshot::Read(game.GetEngine(), Words());
+        UiSnapshot now = reader.Read(game.GetEngine(), Words());
         stable = now == screen ? stable + 1 : 0;
         screen = std::move(now);
         // A star in the story waits for the player (the game stands still meanwhile).

@@ -19,6 +19,9 @@ class ILevelState;
 namespace platform {
 class PlaceholderAdverts;
 }
+namespace engine::timeline {
+class TimelinePlayer;
+}
 
 namespace frontend {
 
@@ -69,6 +72,9 @@ private:
     app::Game& game;
     std::ostream& out;
     std::shared_ptr<app::ILevelState> levelState;
+    UiReader reader;
+    // The timelines in the scenes, looked for again only when the node trees change.
+    mutable engine::ActiveComponents<engine::timeline::TimelinePlayer> timelines;
     UiSnapshot screen;
     UiSnapshot printed;
     bool hasPrinted = false;

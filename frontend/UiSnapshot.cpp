@@ -78,10 +78,20 @@ engine::ui::Selectable* OwningButton(const engine::Node& node) { return node.Get
 
 } // namespace
 
-UiSnapshot UiSnapshot::Read(engine::Engine& engine, const engine::ui::TextTable& texts) {
+UiSnapshot UiSnapshot::Read(engine::Engine& engine, const engine::ui::TextTable& texts) { return UiReader().Read(engine, texts); }
+
+UiSnapshot UiReader::Read(engine::Engine& engine, const engine::ui::TextTable& texts) {
     UiSnapshot snapshot;
     auto* events = engine::ui::EventSystem::Find(engine);
     if (!events) return snapshot;
+    // Buttons are listed only when a click at their centre reaches them, and
+    // stars only when nothing of the UI takes a tap on them: the points are
+    // gathered first and hit-tested together, which measures the UI once.
+    struct Candidate {
+        engine::ui::Selectable* button;
+        engine::Vec2 center;
+    };
+    std::vector<Candidate> candidates;
     std::set<const engine::ui::Selectable*> listed;
     for (auto* graphic : events->GraphicsInDrawOrder()) {
         if (!Visible(*graphic)) continue;
@@ -92,30 +102,39 @@ UiSnapshot UiSnapshot::Read(engine::Engine& engine, const engine::ui::TextTable&
             const auto corners = button->GetNode().GetComponent<engine::ui::RectTransform>()
                                      ? button->GetNode().GetComponent<engine::ui::RectTransform>()->GetWorldCorners()
                                      : graphic->GetRectTransform().GetWorldCorners();
-            const engine::Vec2 center = (corners[0] + corners[2]) * 0.5f;
-            // Listed only when a click there reaches this very button.
-            auto* hit = events->Raycast(center);
-            if (!hit || OwningButton(hit->GetNode()) != button) continue;
-            const auto* hint = button->GetNode().GetComponent<engine::ui::KeyHint>();
-            auto [caption, source] = CaptionOf(button->GetNode(), texts);
-            if (auto* toggle = dynamic_cast<engine::ui::Toggle*>(button)) caption += " " + texts.Text(toggle->IsOn() ? "[on]" : "[off]");
-            snapshot.buttons.push_back({caption, center, hint ? hint->key : engine::Key::None, source});
+            candidates.push_back({button, (corners[0] + corners[2]) * 0.5f});
             continue;
         }
         if (auto* label = dynamic_cast<engine::ui::Label*>(graphic); label && !label->Text().empty()) {
             snapshot.texts.push_back(Describe(*label));
         }
     }
+    std::vector<meta::StarComponent*> stars;
+    for (auto* star : stars_.In(engine)) {
+        if (!star->IsCollected() && !star->IsHidden()) stars.push_back(star);
+    }
+    std::vector<engine::Vec2> points;
+    points.reserve(candidates.size() + stars.size());
+    for (const auto& c : candidates) points.push_back(c.center);
+    for (auto* star : stars) points.push_back(star->ScreenPoint());
+    const auto hits = events->RaycastEach(points);
+
+    for (std::size_t i = 0; i < candidates.size(); ++i) {
+        auto* button = candidates[i].button;
+        // Listed only when a click there reaches this very button.
+        if (!hits[i] || OwningButton(hits[i]->GetNode()) != button) continue;
+        const auto* hint = button->GetNode().GetComponent<engine::ui::KeyHint>();
+        auto [caption, source] = CaptionOf(button->GetNode(), texts);
+        if (auto* toggle = dynamic_cast<engine::ui::Toggle*>(button)) caption += " " + texts.Text(toggle->IsOn() ? "[on]" : "[off]");
+        snapshot.buttons.push_back({caption, candidates[i].center, hint ? hint->key : engine::Key::None, source});
+    }
     // Stars in the story are tapped where they show, when nothing of the UI takes the tap.
-    auto& scenes = engine.Scenes();
-    for (int i = 0; i < scenes.SceneCount(); ++i) {
-        for (auto* star : scenes.GetSceneAt(i).FindComponents<meta::StarComponent>(false)) {
-            if (star->IsCollected() || star->IsHidden()) continue;
-            const engine::Vec2 point = star->ScreenPoint();
-            if (events->Raycast(point) || !star->HitsScreenPoint(point)) continue;
-            const std::string number = std::to_string(star->Number());
-            snapshot.buttons.push_back({texts.Format("Star {0}", {number}), point, engine::Key::None, "Star " + number, star->Number()});
-        }
+    for (std::size_t i = 0; i < stars.size(); ++i) {
+        auto* star = stars[i];
+        const engine::Vec2 point = points[candidates.size() + i];
+        if (hits[candidates.size() + i] || !star->HitsScreenPoint(point)) continue;
+        const std::string number = std::to_string(star->Number());
+        snapshot.buttons.push_back({texts.Format("Star {0}", {number}), point, engine::Key::None, "Star " + number, star->Number()});
     }
     return snapshot;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/ActiveComponents.h"
 #include "engine/core/Math.h"
 #include "engine/ui/TextTable.h"
 #include "engine/input/Key.h"
@@ -7,8 +8,8 @@
 #include <string>
 #include <vector>
 
-namespace engine {
-class Engine;
+namespace meta {
+class StarComponent;
 }
 
 namespace frontend {
@@ -32,6 +33,16 @@ struct UiSnapshot {
 
     // Reads the screens of the given engine; pictures and words come in the language of `texts`.
     static UiSnapshot Read(engine::Engine& engine, const engine::ui::TextTable& texts);
+};
+
+// Reads the screens again and again (a driver that watches the game frame
+// after frame), keeping what only a change of the node trees can change.
+class UiReader {
+public:
+    UiSnapshot Read(engine::Engine& engine, const engine::ui::TextTable& texts);
+
+private:
+    engine::ActiveComponents<meta::StarComponent> stars_;
 };
 
 } // namespace frontend

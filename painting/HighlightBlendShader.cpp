@@ -26,7 +26,8 @@ namespace {
 
 struct Style {
     std::uint32_t blend;  // 0..256
-    std::uint32_t alpha;  // 0..256 (products with a weight of 256 would overflow 16 bits, so 256 skips them)
+    std::uint32_t alpha;  // 0..256: how much of the checker pattern shows (products with a weight of 256 would overflow 16 bits, so 256 skips them)
+    std::uint32_t strength; // 0..256: how strongly a marked pixel takes the highlight (see StyleOf)
     std::uint32_t glowAdd; // 0..80
     bool colored;
     bool opaque;  // the picture has no transparent pixel
@@ -41,8 +42,9 @@ inline std::uint32_t Channel(std::uint32_t grey, std::uint32_t highlight, std::u
 inline Pixel HighlightPixel(Pixel c, Pixel p, Pixel m, Pixel g, Pixel d, const Style& s) {
     std::uint32_t hw = (PixelA(p) * (256 - s.blend) + PixelA(c) * s.blend) >> 8;
     hw += hw >> 7; // 0..256, so a full mark shows the pattern exactly
-    const std::uint32_t shade = std::max(PixelR(c), PixelR(p));
-    const std::uint32_t weight = s.alpha == 256 ? hw : (hw * s.alpha) >> 8;
+    std::uint32_t shade = std::max(PixelR(c), PixelR(p));
+    if (s.alpha != 256) shade = 255 - (((255 - shade) * s.alpha) >> 8); // the checker fades to plain
+    const std::uint32_t weight = s.strength == 256 ? hw : (hw * s.strength) >> 8;
     std::uint32_t hr = shade, hg = shade, hb = shade;
     if (s.colored) {
         hr = (PixelR(m) * shade) >> 8;
@@ -72,10 +74,12 @@ inline __m128i HighlightHalf(__m128i c, __m128i p, __m128i m, __m128i g, __m128i
     const __m128i c256 = _mm_set1_epi16(256), c255 = _mm_set1_epi16(255), c128 = _mm_set1_epi16(128);
     __m128i hw = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(channel(p, 3), invBlend), _mm_mullo_epi16(channel(c, 3), blend)), 8);
     hw = _mm_add_epi16(hw, _mm_srli_epi16(hw, 7));
-    const __m128i shade = channel(_mm_max_epi16(c, p), 0);
+    __m128i shade = channel(_mm_max_epi16(c, p), 0);
+    if (s.alpha != 256)
+        shade = _mm_sub_epi16(c255, _mm_srli_epi16(_mm_mullo_epi16(_mm_sub_epi16(c255, shade), _mm_set1_epi16(static_cast<short>(s.alpha))), 8));
     __m128i hl = s.colored ? _mm_srli_epi16(_mm_mullo_epi16(m, shade), 8) : shade;
     hl = _mm_min_epi16(_mm_add_epi16(hl, _mm_set1_epi16(static_cast<short>(s.glowAdd))), c255);
-    const __m128i weight = s.alpha == 256 ? hw : _mm_srli_epi16(_mm_mullo_epi16(hw, _mm_set1_epi16(static_cast<short>(s.alpha))), 8);
+    const __m128i weight = s.strength == 256 ? hw : _mm_srli_epi16(_mm_mullo_epi16(hw, _mm_set1_epi16(static_cast<short>(s.strength))), 8);
     const __m128i grey = channel(g, 0);
     __m128i out = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(grey, _mm_sub_epi16(c256, weight)), _mm_mullo_epi16(hl, weight)), 8);
     const __m128i alphaLanes = _mm_setr_epi16(0, 0, 0, -1, 0, 0, 0, -1);
@@ -560,6 +564,11 @@ Style StyleOf(const Material& m, int blend, int alpha, int glow, int glowT, int 
     style.alpha = static_cast<std::uint32_t>(std::lround(engine::Clamp01(m.GetFloat(alpha, 1.0f)) * 256.0f));
     style.glowAdd = static_cast<std::uint32_t>(std::lround(engine::Clamp01(m.GetFloat(glow)) * engine::Clamp01(m.GetFloat(glowT)) * 80.0f));
     style.colored = m.GetFloat(colored) >= 0.5f;
+    // Without the checker (the tutorial and rewarded hints) a glowing or tinted
+    // highlight still marks its regions: half over the grey picture, so the
+    // finished colour the player is led to paint still stands out from it.
+    const bool lit = style.colored || m.GetFloat(glow) >= 0.5f;
+    style.strength = style.alpha + (lit ? (256 - style.alpha) / 2 : 0);
     style.opaque = false;
     style.plain = false;
     return style;

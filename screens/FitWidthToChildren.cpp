@@ -8,12 +8,14 @@ namespace screens {
 void FitWidthToChildren::Fit() {
     auto* own = GetNode().GetComponent<engine::ui::RectTransform>();
     if (!own) return;
+    // The children's rectangles follow from this one, measured once.
+    const engine::ui::Rect area = own->GetRect();
     float width = 0;
     int count = 0;
     for (auto& child : GetNode().Children()) {
         if (!child->ActiveSelf() || child->IsDestroyed()) continue;
         if (auto* rect = child->GetComponent<engine::ui::RectTransform>()) {
-            width += rect->Size().x;
+            width += rect->RectIn(area).Size().x;
             ++count;
         }
     }

@@ -3,6 +3,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 
+#include <cstdint>
 #include <memory>
 
 namespace engine {
@@ -63,9 +64,10 @@ private:
     bool pendingBuild_ = false;
     bool runsUpdate_ = true;
     bool runsLateUpdate_ = true;
-    // The engine whose update list holds this component, and the place there.
+    // The engine whose update list holds this component, and the component's
+    // place in attach order there.
     Engine* updater_ = nullptr;
-    std::size_t updateSlot_ = 0;
+    std::uint64_t attachOrder_ = 0;
     // The component's routines. The engine stops them when it destroys the
     // component, before OnDestroy and again after it, so no routine frame
     // outlives the members of the derived class it may use.

@@ -18,11 +18,10 @@ Engine::Engine() : wallClock_(std::make_shared<SystemWallClock>()), scenes_(std:
 
 Engine::~Engine() {
     scenes_->DestroyAll();
-    for (auto* c : updating_) {
-        if (c) c->updater_ = nullptr;
+    for (auto& entry : updating_) {
+        if (entry.component) entry.component->updater_ = nullptr;
     }
     updating_.clear();
-    components_.clear();
     if (current_ == this) current_ = nullptr;
 }
 
@@ -32,6 +31,17 @@ Engine& Engine::Current() {
 }
 
 Engine* Engine::TryCurrent() { return current_; }
+
+void Engine::RememberHostSystem(const void* type, Component& system) {
+    HostSystemEntry entry{type, system.weak_from_this(), &system};
+    for (auto& e : systems_) {
+        if (e.type == type) {
+            e = std::move(entry);
+            return;
+        }
+    }
+    systems_.push_back(std::move(entry));
+}
 
 void Engine::AddInitializer(std::function<void()> initializer) { initializers_.push_back(std::move(initializer)); }
 
@@ -90,10 +100,7 @@ void Engine::Step(double realSeconds) {
 }
 
 void Engine::OnComponentAttached(Component& component) {
-    components_.push_back(std::static_pointer_cast<Component>(component.shared_from_this()));
-    component.updater_ = this;
-    component.updateSlot_ = updating_.size();
-    updating_.push_back(&component);
+    component.attachOrder_ = nextAttachOrder_++;
     if (buildTarget_ && component.GetScene() == buildTarget_ && built_) {
         component.pendingBuild_ = true;
         built_->push_back(&component);
@@ -161,6 +168,7 @@ void Engine::EnableComponent(Component& component) {
     if (component.enableCalled_ || !component.enabled_ || component.IsDestroyed() || component.pendingBuild_) return;
     if (!component.node_->ActiveInHierarchy()) return;
     component.enableCalled_ = true;
+    if (component.started_) ListForUpdates(component);
     component.OnEnable();
     if (!component.started_) pendingStart_.push_back(std::static_pointer_cast<Component>(component.shared_from_this()));
 }
@@ -168,6 +176,7 @@ void Engine::EnableComponent(Component& component) {
 void Engine::DisableComponent(Component& component) {
     if (!component.enableCalled_) return;
     component.enableCalled_ = false;
+    ForgetUpdates(component);
     component.OnDisable();
 }
 
@@ -218,6 +227,7 @@ void Engine::DestroyNow(Component& component) {
     if (component.awoken_) component.OnDestroy();
     component.StopAllRoutines();
     component.MarkDestroyed();
+    ForgetUpdates(component);
     if (Node* node = component.node_) {
         auto& list = node->components_;
         list.erase(std::remove_if(list.begin(), list.end(), [&](auto& c) { return c.get() == &component; }), list.end());
@@ -251,61 +261,86 @@ void Engine::RunStarts() {
         auto c = w.lock();
         if (!c || c->started_ || !c->IsActiveAndEnabled()) continue;
         c->started_ = true;
+        ListForUpdates(*c);
         c->Start();
     }
 }
 
 void Engine::RunUpdates(bool late) {
-    // Components attached meanwhile wait for the next frame; ones destroyed
-    // meanwhile leave an empty slot.
-    const std::size_t count = updating_.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        Component* c = updating_[i];
-        if (!c || !c->started_ || !(late ? c->runsLateUpdate_ : c->runsUpdate_) || !c->IsActiveAndEnabled()) continue;
-        // Held for the call: an update may destroy its own node at once.
-        const auto keep = c->shared_from_this();
-        if (late) c->LateUpdate();
-        else c->Update();
+    // Components attached meanwhile wait for the next frame. One that leaves
+    // the list meanwhile empties its entry; one that joins it meanwhile (enabled
+    // by another's update) still has its turn this frame when its place comes later.
+    const std::uint64_t attachedBefore = nextAttachOrder_;
+    std::uint64_t insertions = updateInsertions_;
+    for (std::size_t i = 0; i < updating_.size();) {
+        const UpdateEntry entry = updating_[i];
+        if (entry.order >= attachedBefore) break;
+        Component* c = entry.component;
+        if (c && c->started_ && (late ? c->runsLateUpdate_ : c->runsUpdate_) && c->IsActiveAndEnabled()) {
+            // Held for the call: an update may destroy its own node at once.
+            const auto keep = c->shared_from_this();
+            if (late) c->LateUpdate();
+            else c->Update();
+        }
+        if (updateInsertions_ == insertions) {
+            ++i;
+            continue;
+        }
+        insertions = updateInsertions_;
+        i = static_cast<std::size_t>(std::upper_bound(updating_.begin(), updating_.end(), entry.order,
+                                                      [](std::uint64_t order, const UpdateEntry& e) { return order < e.order; }) -
+                                     updating_.begin());
     }
     if (late) SweepUpdateList();
 }
 
-void Engine::ForgetUpdates(Component& component) {
-    if (component.updateSlot_ < updating_.size() && updating_[component.updateSlot_] == &component) {
-        updating_[component.updateSlot_] = nullptr;
-        ++emptyUpdateSlots_;
+void Engine::ListForUpdates(Component& component) {
+    if (component.updater_ || component.IsDestroyed() || (!component.runsUpdate_ && !component.runsLateUpdate_)) return;
+    component.updater_ = this;
+    const std::uint64_t order = component.attachOrder_;
+    auto it = std::lower_bound(updating_.begin(), updating_.end(), order, [](const UpdateEntry& e, std::uint64_t o) { return e.order < o; });
+    if (it != updating_.end() && it->order == order) {
+        // Its own entry, emptied when it left and not yet tidied away.
+        it->component = &component;
+        return;
     }
+    updating_.insert(it, UpdateEntry{order, &component});
+    ++updateInsertions_;
+}
+
+void Engine::ForgetUpdates(Component& component) {
+    if (component.updater_ != this) return;
     component.updater_ = nullptr;
+    const std::uint64_t order = component.attachOrder_;
+    auto it = std::lower_bound(updating_.begin(), updating_.end(), order, [](const UpdateEntry& e, std::uint64_t o) { return e.order < o; });
+    if (it != updating_.end() && it->order == order && it->component == &component) {
+        it->component = nullptr;
+        updateHoles_ = true;
+    }
 }
 
 void Engine::SweepUpdateList() {
-    // Destroyed components and ones with nothing to do each frame leave the
-    // list; the rest keep their order.
-    std::size_t kept = 0;
-    bool changed = emptyUpdateSlots_ > 0;
-    for (std::size_t i = 0; i < updating_.size(); ++i) {
-        Component* c = updating_[i];
+    // Empty entries and components that showed they have nothing to do each
+    // frame leave the list; the rest keep their order.
+    bool sweep = updateHoles_;
+    for (const auto& entry : updating_) {
+        const Component* c = entry.component;
         if (c && (c->IsDestroyed() || (c->started_ && !c->runsUpdate_ && !c->runsLateUpdate_))) {
-            c->updater_ = nullptr;
-            c = nullptr;
-            changed = true;
+            sweep = true;
+            break;
         }
-        if (!c) continue;
-        c->updateSlot_ = kept;
-        updating_[kept++] = c;
     }
-    if (changed) updating_.resize(kept);
-    emptyUpdateSlots_ = 0;
-    // The list of every component is only for counting: tidy it now and then.
-    if (components_.size() > 2 * componentsAtLastSweep_ + 64) {
-        components_.erase(std::remove_if(components_.begin(), components_.end(),
-                                         [](auto& w) {
-                                             auto c = w.lock();
-                                             return !c || c->IsDestroyed();
-                                         }),
-                          components_.end());
-        componentsAtLastSweep_ = components_.size();
-    }
+    updateHoles_ = false;
+    if (!sweep) return;
+    std::erase_if(updating_, [](const UpdateEntry& entry) {
+        Component* c = entry.component;
+        if (!c) return true;
+        if (c->IsDestroyed() || (c->started_ && !c->runsUpdate_ && !c->runsLateUpdate_)) {
+            c->updater_ = nullptr;
+            return true;
+        }
+        return false;
+    });
 }
 
 void Engine::FlushDestroyed() {

@@ -6,13 +6,12 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "engine/core/TypeKey.h"
 #include "engine/core/WallClock.h"
 
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <typeindex>
-#include <unordered_map>
 #include <vector>
 
 namespace engine {
@@ -78,14 +77,20 @@ public:
         Scene& persistent = scenes_->PersistentScene();
         T* system = persistent.FindComponent<T>(true);
         if (!system) system = &persistent.CreateNode(nodeName).AddComponent<T>();
-        systems_[std::type_index(typeid(T))] = Ref<Component>(system);
+        RememberHostSystem(TypeKey<T>(), *system);
         return *system;
     }
+    // Asked for many times a frame (every canvas measures the screen through
+    // the input system), so it is a scan of a few pointers.
     template <class T>
     T* FindHostSystem() const {
-        auto it = systems_.find(std::type_index(typeid(T)));
-        if (it == systems_.end()) return nullptr;
-        return static_cast<T*>(it->second.Get());
+        const void* key = TypeKey<T>();
+        for (const auto& entry : systems_) {
+            if (entry.type != key) continue;
+            if (entry.owner.expired() || entry.component->IsDestroyed()) return nullptr;
+            return static_cast<T*>(entry.component);
+        }
+        return nullptr;
     }
 
     // Start-up initialisers run once, in order, by Start().
@@ -162,6 +167,8 @@ private:
     void DestroyNow(Component& component);
     void RunStarts();
     void RunUpdates(bool late);
+    // Puts a started, enabled component on the update list at its place in attach order.
+    void ListForUpdates(Component& component);
     void ForgetUpdates(Component& component);
     void SweepUpdateList();
     void FlushDestroyed();
@@ -182,18 +189,32 @@ private:
     RoutineRunner routines_;
     Event<const FrameTime&> phases_[4];
     std::weak_ptr<IInjector> injector_;
-    std::vector<std::weak_ptr<Component>> components_;
-    // Components that may still have Update or LateUpdate work, in the order
-    // they were attached; a slot is emptied when its component goes.
-    std::vector<Component*> updating_;
-    std::size_t emptyUpdateSlots_ = 0;
-    std::size_t componentsAtLastSweep_ = 0;
+    // The components that update: started, enabled in an active tree and with
+    // Update or LateUpdate work, in the order they were attached. One joins
+    // when it starts or is enabled again and leaves when it is disabled,
+    // deactivated or destroyed (its entry is emptied, and the list is tidied
+    // after LateUpdate); one whose defaults showed it has no frame work leaves
+    // for good. Components waiting in inactive trees cost a frame nothing.
+    struct UpdateEntry {
+        std::uint64_t order;  // attach order
+        Component* component; // null: it left meanwhile
+    };
+    std::vector<UpdateEntry> updating_;
+    std::uint64_t nextAttachOrder_ = 0;
+    std::uint64_t updateInsertions_ = 0; // entries inserted, so a running pass finds its place again
+    bool updateHoles_ = false;
     std::vector<std::weak_ptr<Component>> pendingStart_;
     std::vector<std::weak_ptr<Object>> pendingDestroy_;
     Scene* buildTarget_ = nullptr;            // the scene whose builder runs now
     std::vector<Component*>* built_ = nullptr; // components made by that builder
     std::unique_ptr<SceneManager> scenes_;
-    std::unordered_map<std::type_index, Ref<Component>> systems_;
+    void RememberHostSystem(const void* type, Component& system);
+    struct HostSystemEntry {
+        const void* type;
+        std::weak_ptr<const Object> owner; // empty once the system is gone
+        Component* component;
+    };
+    std::vector<HostSystemEntry> systems_;
 };
 
 } // namespace engine

@@ -146,14 +146,15 @@ float Node::WorldRotation() const {
     return r;
 }
 
-void Node::Remember(const void* type, Component* component, void* typed) const {
+const Node::Lookup& Node::Remember(const Lookup& lookup) const {
     for (auto& entry : lookups_) {
-        if (entry.type == type) {
-            entry = {type, component, typed};
-            return;
+        if (entry.type == lookup.type) {
+            entry = lookup;
+            return entry;
         }
     }
-    lookups_.push_back({type, component, typed});
+    lookups_.push_back(lookup);
+    return lookups_.back();
 }
 
 void Node::Attach(std::shared_ptr<Component> component) {

@@ -3,6 +3,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
+#include "engine/core/TypeKey.h"
 
 #include <memory>
 #include <string>
@@ -65,44 +66,41 @@ public:
         return ref;
     }
 
-    // The first live component that is a T (a derived type counts). The
-    // answer is remembered per type until the node's components change, so a
-    // lookup is a short scan of this node's few remembered types.
+    // The first live component that is a T (a derived type counts). What the
+    // node holds of each type asked for is remembered in a small table keyed by
+    // the type until the node's components change, so a lookup is a short scan
+    // of pointers rather than a cast of every component.
     template <class T>
     T* GetComponent() const {
-        const void* key = TypeKey<T>();
-        for (const auto& entry : lookups_) {
-            if (entry.type != key) continue;
-            if (!entry.component || !entry.component->IsDestroyed()) return static_cast<T*>(entry.typed);
-            break;
-        }
-        for (auto& c : components_) {
-            if (c->IsDestroyed()) continue;
-            if (auto* t = dynamic_cast<T*>(c.get())) {
-                Remember(key, c.get(), t);
-                return t;
-            }
-        }
-        Remember(key, nullptr, nullptr);
-        return nullptr;
+        if (components_.empty()) return nullptr;
+        return static_cast<T*>(LookUp<T>().typed);
     }
     template <class T>
     std::vector<T*> GetComponents() const {
         std::vector<T*> out;
-        for (auto& c : components_) {
-            if (c->IsDestroyed()) continue;
-            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
-        }
+        AppendComponents(out);
         return out;
+    }
+    // Calls `visit` with each live component that is a T, in order, without making a list.
+    template <class T, class F>
+    void ForEachComponent(F&& visit) const {
+        if (components_.empty()) return;
+        const Lookup& found = LookUp<T>();
+        if (!found.several) {
+            if (found.typed) visit(*static_cast<T*>(found.typed));
+            return;
+        }
+        // Copied, so a visit that adds or destroys components cannot pull the list away.
+        const auto components = components_;
+        for (auto& c : components) {
+            if (c->IsDestroyed()) continue;
+            if (auto* t = dynamic_cast<T*>(c.get())) visit(*t);
+        }
     }
     template <class T>
     T* GetComponentInChildren(bool includeInactive = false) const {
         if (!includeInactive && !ActiveInHierarchy()) return nullptr;
-        if (auto* t = GetComponent<T>()) return t;
-        for (auto& child : children_) {
-            if (auto* t = child->GetComponentInChildren<T>(includeInactive)) return t;
-        }
-        return nullptr;
+        return FindBelow<T>(includeInactive);
     }
     template <class T>
     std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
@@ -128,24 +126,74 @@ private:
     template <class T>
     void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
         if (!includeInactive && !ActiveInHierarchy()) return;
-        for (auto* t : GetComponents<T>()) out.push_back(t);
-        for (auto& child : children_) child->CollectInChildren(out, includeInactive);
+        CollectBelow(out, includeInactive);
+    }
+    // The walks below start at a node known to be active in the hierarchy (or
+    // one that takes inactive nodes too), so a child needs only its own flag.
+    template <class T>
+    void CollectBelow(std::vector<T*>& out, bool includeInactive) const {
+        AppendComponents(out);
+        for (auto& child : children_) {
+            if (includeInactive || child->activeSelf_) child->CollectBelow(out, includeInactive);
+        }
+    }
+    template <class T>
+    T* FindBelow(bool includeInactive) const {
+        if (auto* t = GetComponent<T>()) return t;
+        for (auto& child : children_) {
+            if (!includeInactive && !child->activeSelf_) continue;
+            if (auto* t = child->FindBelow<T>(includeInactive)) return t;
+        }
+        return nullptr;
+    }
+    template <class T>
+    void AppendComponents(std::vector<T*>& out) const {
+        if (components_.empty()) return;
+        const Lookup& found = LookUp<T>();
+        if (!found.several) {
+            if (found.typed) out.push_back(static_cast<T*>(found.typed));
+            return;
+        }
+        for (auto& c : components_) {
+            if (c->IsDestroyed()) continue;
+            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        }
     }
     void Attach(std::shared_ptr<Component> component);
     std::vector<std::shared_ptr<Node>>* Siblings() const;
 
-    // One address per type, as the key of remembered lookups.
-    template <class T>
-    static const void* TypeKey() {
-        static const char key = 0;
-        return &key;
-    }
     struct Lookup {
         const void* type;
-        Component* component; // null: the node has no such component
-        void* typed;          // the component as that type
+        Component* component; // the first live one of that type; null: the node has none
+        void* typed;          // that component as the type
+        bool several;         // more than one live component is of that type
     };
-    void Remember(const void* type, Component* component, void* typed) const;
+    // What the node holds of type T, looked up in the table or found and remembered.
+    template <class T>
+    const Lookup& LookUp() const {
+        const void* key = TypeKey<T>();
+        for (const auto& entry : lookups_) {
+            if (entry.type != key) continue;
+            if (!entry.component || !entry.component->IsDestroyed()) return entry;
+            break;
+        }
+        Component* first = nullptr;
+        void* typed = nullptr;
+        bool several = false;
+        for (auto& c : components_) {
+            if (c->IsDestroyed()) continue;
+            if (auto* t = dynamic_cast<T*>(c.get())) {
+                if (first) {
+                    several = true;
+                    break;
+                }
+                first = c.get();
+                typed = const_cast<void*>(static_cast<const void*>(t));
+            }
+        }
+        return Remember({key, first, typed, several});
+    }
+    const Lookup& Remember(const Lookup& lookup) const;
     void ForgetLookups() const { lookups_.clear(); }
     void SetSceneRecursive(Scene* scene);
     // Tells the node's engine that its trees changed.

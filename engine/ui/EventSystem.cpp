@@ -7,6 +7,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/PointerHandlers.h"
+#include "engine/ui/RectTransform.h"
 
 #include <algorithm>
 
@@ -75,23 +76,24 @@ void EventSystem::OnDestroy() {
 void EventSystem::AddCanvas(Canvas& canvas) {
     Ref<Canvas> ref(&canvas);
     if (std::find(canvases_.begin(), canvases_.end(), ref) == canvases_.end()) canvases_.push_back(ref);
-    drawOrderFrame_ = -1;
+    drawOrderStale_ = true;
 }
 
 void EventSystem::RemoveCanvas(Canvas& canvas) {
     Ref<Canvas> ref(&canvas);
     canvases_.erase(std::remove(canvases_.begin(), canvases_.end(), ref), canvases_.end());
-    drawOrderFrame_ = -1;
+    drawOrderStale_ = true;
 }
 
 std::vector<Graphic*> EventSystem::GraphicsInDrawOrder() const { return DrawOrder(); }
 
 const std::vector<Graphic*>& EventSystem::DrawOrder() const {
-    const auto& engine = GetEngine();
-    const std::int64_t frame = engine.Time().frame;
-    const std::uint64_t version = engine.HierarchyVersion();
-    if (frame == drawOrderFrame_ && version == drawOrderVersion_) return drawOrder_;
-    drawOrderFrame_ = frame;
+    // Every change the list follows (a node made, moved, activated or gone; a
+    // graphic or canvas added, enabled, disabled or gone; a canvas re-sorted)
+    // counts as a change of the node trees, so the list lasts until one happens.
+    const std::uint64_t version = GetEngine().HierarchyVersion();
+    if (!drawOrderStale_ && version == drawOrderVersion_) return drawOrder_;
+    drawOrderStale_ = false;
     drawOrderVersion_ = version;
     std::vector<Canvas*> roots;
     for (auto& ref : canvases_) {
@@ -121,6 +123,28 @@ Graphic* EventSystem::Raycast(Vec2 screenPoint) const {
         if ((*it)->IsHitBy(screenPoint)) return *it;
     }
     return nullptr;
+}
+
+std::vector<Graphic*> EventSystem::RaycastEach(const std::vector<Vec2>& screenPoints) const {
+    // A copy, so a touch filter that changes the UI cannot pull the list away.
+    const std::vector<Graphic*> graphics = DrawOrder();
+    std::vector<Graphic*> hits(screenPoints.size(), nullptr);
+    std::size_t open = screenPoints.size();
+    for (auto it = graphics.rbegin(); it != graphics.rend() && open > 0; ++it) {
+        const Graphic& graphic = **it;
+        // The steps of Graphic::IsHitBy, with the rectangle and its map measured once.
+        if (!graphic.RaycastTarget() || !graphic.IsActiveAndEnabled()) continue;
+        const auto* rect = graphic.GetNode().GetComponent<RectTransform>();
+        if (!rect) continue;
+        const Rect area = rect->GetRect();
+        const Affine2 toLocal = rect->LocalToWorldMatrix().Inverse();
+        for (std::size_t i = 0; i < screenPoints.size(); ++i) {
+            if (hits[i] || !area.Contains(toLocal.Apply(screenPoints[i])) || !graphic.TouchAllowedAt(screenPoints[i])) continue;
+            hits[i] = *it;
+            --open;
+        }
+    }
+    return hits;
 }
 
 void EventSystem::OnPointer(const RawPointerEvent& event) {

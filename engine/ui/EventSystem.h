@@ -39,13 +39,14 @@ public:
     void RemoveCanvas(Canvas& canvas);
 
     // Every graphic of the enabled root canvases, in the order they are drawn.
-    // The list is built at most once a frame, and again only when the node
-    // trees change.
+    // The list is built again only when the node trees change.
     std::vector<Graphic*> GraphicsInDrawOrder() const;
     // Graphics a touch at this point may hit, topmost first.
     std::vector<Graphic*> RaycastAll(Vec2 screenPoint) const;
     // The graphic a touch at this point hits, or null.
     Graphic* Raycast(Vec2 screenPoint) const;
+    // What Raycast answers for each of these points, each graphic measured once for all of them.
+    std::vector<Graphic*> RaycastEach(const std::vector<Vec2>& screenPoints) const;
 
     // Movement in pixels after which a press becomes a drag.
     float DragThreshold() const { return dragThreshold_; }
@@ -78,7 +79,7 @@ private:
     std::vector<Ref<Canvas>> canvases_;
     mutable std::vector<Graphic*> drawOrder_;
     mutable std::uint64_t drawOrderVersion_ = 0;
-    mutable std::int64_t drawOrderFrame_ = -1;
+    mutable bool drawOrderStale_ = true;
     std::map<int, PointerState> pointers_;
     float dragThreshold_ = 10;
     Subscription pointerInput_;

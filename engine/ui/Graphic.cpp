@@ -22,6 +22,10 @@ bool Graphic::IsHitBy(Vec2 screenPoint) const {
     if (!raycastTarget_ || !IsActiveAndEnabled()) return false;
     auto* rect = GetNode().GetComponent<RectTransform>();
     if (!rect || !rect->ContainsScreenPoint(screenPoint)) return false;
+    return TouchAllowedAt(screenPoint);
+}
+
+bool Graphic::TouchAllowedAt(Vec2 screenPoint) const {
     if (!UIGroup::AllowsTouches(GetNode())) return false;
     for (const Node* n = &GetNode(); n; n = n->Parent()) {
         for (auto* filter : n->GetComponents<ITouchFilter>()) {

@@ -31,6 +31,8 @@ public:
     // Whether a touch at this screen point may hit this graphic (active, a touch
     // target, inside the rectangle, allowed by the groups and the touch filters).
     bool IsHitBy(Vec2 screenPoint) const;
+    // The last part of that: the groups above let touches through and every touch filter takes this point.
+    bool TouchAllowedAt(Vec2 screenPoint) const;
 
 private:
     Color color_ = Color::White();

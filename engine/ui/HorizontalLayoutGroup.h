@@ -3,7 +3,11 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 
+#include <vector>
+
 namespace engine::ui {
+
+class RectTransform;
 
 // Lays out the active child rectangles of its node from left to right with
 // Spacing between them, inside the padding, keeping each child's size. The
@@ -33,6 +37,7 @@ private:
     float spacing_ = 0;
     Padding padding_;
     Alignment alignment_ = Alignment::MiddleCenter;
+    std::vector<RectTransform*> children_; // kept between rebuilds, so a frame allocates nothing
 };
 
 } // namespace engine::ui

@@ -25,6 +25,17 @@ void RectTransform::SetPivot(Vec2 v) { pivot_ = v; SyncNode(); }
 void RectTransform::SetAnchoredPosition(Vec2 v) { anchoredPosition_ = v; SyncNode(); }
 void RectTransform::SetSizeDelta(Vec2 v) { sizeDelta_ = v; SyncNode(); }
 
+void RectTransform::PlaceIn(const Rect& parentRect, Vec2 anchorMin, Vec2 anchorMax, Vec2 sizeDelta, Vec2 anchoredPosition) {
+    anchorMin_ = anchorMin;
+    anchorMax_ = anchorMax;
+    sizeDelta_ = sizeDelta;
+    anchoredPosition_ = anchoredPosition;
+    // What SyncNode finds for a rectangle inside a parent rectangle.
+    const Vec2 p = PositionIn(parentRect);
+    GetNode().transform.localPosition.x = p.x;
+    GetNode().transform.localPosition.y = p.y;
+}
+
 void RectTransform::SetSize(Vec2 size) {
     const Vec2 parent = ParentRectLocal().Size();
     sizeDelta_ = size - Mul(anchorMax_ - anchorMin_, parent);
@@ -86,9 +97,7 @@ Rect RectTransform::RectIn(const Rect& parent) const {
 
 Affine2 RectTransform::LocalMatrixIn(const Rect& parent) const {
     const Node& node = GetNode();
-    const Vec2 anchorPoint = anchorMin_ + Mul(anchorMax_ - anchorMin_, pivot_);
-    const Vec2 position = parent.Min() + Mul(anchorPoint, parent.Size()) + anchoredPosition_;
-    return Affine2::Placement(position, node.transform.localRotation, {node.transform.localScale.x, node.transform.localScale.y});
+    return Affine2::Placement(PositionIn(parent), node.transform.localRotation, {node.transform.localScale.x, node.transform.localScale.y});
 }
 
 Vec2 RectTransform::LocalPosition() const {
@@ -96,7 +105,10 @@ Vec2 RectTransform::LocalPosition() const {
         const Vec2 screen = canvas->ScreenSize();
         return Mul(screen, pivot_);
     }
-    const Rect parent = ParentRectLocal();
+    return PositionIn(ParentRectLocal());
+}
+
+Vec2 RectTransform::PositionIn(const Rect& parent) const {
     const Vec2 anchorPoint = anchorMin_ + Mul(anchorMax_ - anchorMin_, pivot_);
     return parent.Min() + Mul(anchorPoint, parent.Size()) + anchoredPosition_;
 }
@@ -117,6 +129,44 @@ Affine2 RectTransform::LocalMatrix() const {
 }
 
 Affine2 RectTransform::NodeToWorld(const Node* node) {
+    // Each placement needs the parent's rectangle, which measures every
+    // rectangle above it, so the chain is measured once from the top down; the
+    // placements then compose from the node upwards as one by one they would.
+    constexpr int MAX_DEPTH = 64;
+    const Node* chain[MAX_DEPTH];
+    int depth = 0;
+    for (const Node* n = node; n; n = n->Parent()) {
+        if (depth == MAX_DEPTH) return NodeToWorldByParents(node);
+        chain[depth++] = n;
+    }
+    Affine2 local[MAX_DEPTH];
+    Rect parentRect{};
+    bool parentHasRect = false;
+    for (int i = depth - 1; i >= 0; --i) {
+        const Node& n = *chain[i];
+        auto* rect = n.GetComponent<RectTransform>();
+        if (!rect) {
+            local[i] = NodePlacement(n);
+            parentHasRect = false;
+            continue;
+        }
+        if (!parentHasRect && n.GetComponent<Canvas>()) {
+            // A root canvas: placed and measured by the screen.
+            local[i] = rect->LocalMatrix();
+            parentRect = rect->GetRect();
+        } else {
+            const Rect in = parentHasRect ? parentRect : Rect{};
+            local[i] = rect->LocalMatrixIn(in);
+            parentRect = rect->RectIn(in);
+        }
+        parentHasRect = true;
+    }
+    Affine2 m;
+    for (int i = 0; i < depth; ++i) m = local[i] * m;
+    return m;
+}
+
+Affine2 RectTransform::NodeToWorldByParents(const Node* node) {
     Affine2 m;
     for (const Node* n = node; n; n = n->Parent()) {
         if (auto* rect = n->GetComponent<RectTransform>()) m = rect->LocalMatrix() * m;

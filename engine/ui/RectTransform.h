@@ -33,6 +33,10 @@ public:
     void SetPivot(Vec2 v);
     void SetAnchoredPosition(Vec2 v);
     void SetSizeDelta(Vec2 v);
+    // Sets anchors, size and position together, in a parent rectangle the caller
+    // has just measured (the parent's GetRect): a layout placing its children
+    // measures the parent once for all of them.
+    void PlaceIn(const Rect& parentRect, Vec2 anchorMin, Vec2 anchorMax, Vec2 sizeDelta, Vec2 anchoredPosition);
     // Sets the size along both axes, whatever the anchors.
     void SetSize(Vec2 size);
     // The distances of the lower-left and upper-right corners from their anchors.
@@ -72,6 +76,8 @@ public:
     // measure every parent again. Not for the rectangle of a root canvas.
     Rect RectIn(const Rect& parentRect) const;
     Affine2 LocalMatrixIn(const Rect& parentRect) const;
+    // The pivot's position in the parent's space for that parent rectangle.
+    Vec2 PositionIn(const Rect& parentRect) const;
 
     RectTransform* ParentRect() const;
     Canvas* RootCanvas() const;
@@ -80,6 +86,8 @@ public:
     static Affine2 NodeToWorld(const Node* node);
 
 private:
+    // The same map, each placement measuring its parents anew (for trees deeper than the walk keeps).
+    static Affine2 NodeToWorldByParents(const Node* node);
     Rect ParentRectLocal() const;
     // The placement relative to the parent node.
     Affine2 LocalMatrix() const;

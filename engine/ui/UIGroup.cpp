@@ -13,11 +13,11 @@ template <class F>
 void ForEachGroup(const Node& node, F&& visit) {
     for (const Node* n = &node; n; n = n->Parent()) {
         bool stop = false;
-        for (auto* group : n->GetComponents<UIGroup>()) {
-            if (!group->Enabled()) continue;
-            visit(*group);
-            if (group->IgnoreParentGroups()) stop = true;
-        }
+        n->ForEachComponent<UIGroup>([&](const UIGroup& group) {
+            if (!group.Enabled()) return;
+            visit(group);
+            if (group.IgnoreParentGroups()) stop = true;
+        });
         if (stop) return;
     }
 }

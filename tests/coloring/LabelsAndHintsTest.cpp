@@ -1,5 +1,7 @@
 #include "ColoringFixture.h"
 
+#include <algorithm>
+
 #include "coloring/CanvasInput.h"
 #include "coloring/HintMaterialDisplay.h"
 #include "painting/Utility.h"
@@ -146,6 +148,22 @@ TEST_F(HintsTest, TheFirstPagesTeachUntilThreeNumbersAreDone) {
     EXPECT_EQ(Highlight().GetFloat(coloring::HintMaterialDisplay::Colored), 1.0f);
     EXPECT_EQ(Highlight().GetFloat(coloring::HintMaterialDisplay::Alpha), 0.0f);
     EXPECT_TRUE(Pinch().IsOnAutopilot() || Pinch().CurrentScale() > 1.5f) << "the camera flies in to number 1";
+    // What the player sees under the paint: number 1 in colour, nothing else.
+    auto colouredPixels = [&] {
+        auto* image = canvas->Find("ColoringScreen/Viewport/Picture/Highlight")->GetComponent<engine::ui::RawImage>();
+        const auto picture = image->Texture().As<engine::gfx::Texture>();
+        int coloured = 0;
+        for (int y = 0; y < picture->Height(); ++y) {
+            for (int x = 0; x < picture->Width(); ++x) {
+                const auto p = picture->PixelAt(x, y);
+                const auto [lo, hi] = std::minmax({engine::gfx::PixelR(p), engine::gfx::PixelG(p), engine::gfx::PixelB(p)});
+                coloured += hi - lo > 8;
+            }
+        }
+        return coloured;
+    };
+    Step();
+    EXPECT_GT(colouredPixels(), 0) << "the tutorial marks number 1 in its colour";
     Run(1.2);
     EXPECT_NEAR(Pinch().CurrentScale(), 2.0f, 0.01f);
     EXPECT_EQ(HintAlpha(), 0.0f) << "no paid hint during the tutorial";
@@ -159,6 +177,8 @@ TEST_F(HintsTest, TheFirstPagesTeachUntilThreeNumbersAreDone) {
     EXPECT_TRUE(userProgress->tutorialCompleted);
     EXPECT_EQ(Controller().CurrentHint(), coloring::HintRequest::Default);
     EXPECT_EQ(Highlight().GetFloat(coloring::HintMaterialDisplay::Alpha), 1.0f) << "the checkerboard returns";
+    Step();
+    EXPECT_EQ(colouredPixels(), 0) << "the plain checker is grey";
     Run(1.1);
     EXPECT_EQ(HintAlpha(), 1.0f);
 }

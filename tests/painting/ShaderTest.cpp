@@ -85,6 +85,52 @@ TEST_F(PageFixture, HighlightLayerShowsTheCheckerWhereMarkedAndMixesByBlend) {
     EXPECT_EQ(target->PixelAt(9, 2), GreyPicture::Grey(MainPixel(9, 2)));
 }
 
+// The tutorial and rewarded hints: no checker, but the marked regions glow in
+// their finished colour, half over the grey picture, brighter as the pulse rises.
+TEST_F(PageFixture, HintStylesWithoutTheCheckerShowTheMarkedRegionsInTheirColour) {
+    auto canvas = Play();
+    const std::vector<Color> first = {MaskColor(0)};
+    painter.HighlightBlob(canvas, first, 1);
+    auto& mix = *canvas->HighlightAnimation->Material();
+    mix.SetFloat("_Alpha", 0.0f);
+    mix.SetFloat("_Glow", 1.0f);
+    mix.SetFloat("_Colored", 1.0f);
+    struct Case {
+        float glowT;
+        std::uint32_t glowAdd;
+    };
+    for (const Case c : {Case{0.0f, 0}, Case{0.5f, 40}, Case{1.0f, 80}}) {
+        SCOPED_TRACE(c.glowT);
+        mix.SetFloat("_GlowT", c.glowT);
+        auto target = painter.Render(canvas, canvas->Size(), CanvasLayers::HintHighlight);
+        for (int y = 0; y < 8; ++y) {
+            for (int x = 0; x < 16; ++x) {
+                const Pixel p = target->PixelAt(x, y);
+                const Pixel m = MainPixel(x, y);
+                const std::uint32_t g = Grey(m);
+                if (x >= 8) {
+                    ASSERT_EQ(p, GreyPicture::Grey(m)) << x << "," << y;
+                    continue;
+                }
+                // Every marked pixel the same way, whatever its checker shade.
+                auto want = [&](std::uint32_t v) { return (g + std::min(255u, ((v * 255) >> 8) + c.glowAdd)) / 2.0; };
+                ASSERT_NEAR(PixelR(p), want(PixelR(m)), 1.0) << x << "," << y;
+                ASSERT_NEAR(PixelG(p), want(PixelG(m)), 1.0) << x << "," << y;
+                ASSERT_NEAR(PixelB(p), want(PixelB(m)), 1.0) << x << "," << y;
+                ASSERT_EQ(PixelA(p), 255u);
+            }
+        }
+    }
+    // A glow without the tint lightens the marked regions; neither shows nothing.
+    mix.SetFloat("_Colored", 0.0f);
+    mix.SetFloat("_GlowT", 0.0f);
+    auto target = painter.Render(canvas, canvas->Size(), CanvasLayers::HintHighlight);
+    EXPECT_NEAR(PixelR(target->PixelAt(3, 2)), (Grey(MainPixel(3, 2)) + 255) / 2.0, 1.0);
+    mix.SetFloat("_Glow", 0.0f);
+    target = painter.Render(canvas, canvas->Size(), CanvasLayers::HintHighlight);
+    EXPECT_EQ(target->PixelAt(3, 2), GreyPicture::Grey(MainPixel(3, 2)));
+}
+
 TEST_F(PageFixture, TutorialLayerShowsThePictureHalfwayOverTheHighlightedRegionsOnly) {
     auto canvas = Play();
     const std::vector<Color> marked = {MaskColor(2)};

@@ -1,6 +1,10 @@
 #include "Fixtures.h"
 
+#include "engine/core/ActiveComponents.h"
+
 #include <gtest/gtest.h>
+
+#include <functional>
 
 using namespace engine;
 
@@ -143,6 +147,12 @@ namespace {
 class Shape : public Component {};
 class Circle : public Shape {};
 class Square : public Shape {};
+// An interface a component may also implement, found by a cross cast.
+class IRound {
+public:
+    virtual ~IRound() = default;
+};
+class Disc : public Shape, public IRound {};
 // Updates only; its LateUpdate is the do-nothing default.
 class Ticker : public Component {
 public:
@@ -173,6 +183,70 @@ TEST(Node, ComponentLookupsFollowAddsAndDestructions) {
     EXPECT_EQ(node.GetComponent<Component>(), nullptr);
 }
 
+TEST(Node, ListsOfComponentsFollowAddsDestructionsAndActivation) {
+    EngineFixture f;
+    Node& root = f.scene->CreateNode("root");
+    Node& child = root.CreateChild("child");
+    Node& grandchild = child.CreateChild("grandchild");
+    auto& circle = root.AddComponent<Circle>();
+    EXPECT_EQ(root.GetComponents<Shape>(), (std::vector<Shape*>{&circle}));
+    EXPECT_TRUE(root.GetComponents<IRound>().empty());
+    // Asked for before and after a change of the node's components: the answer follows the change.
+    auto& disc = root.AddComponent<Disc>();
+    auto& square = root.AddComponent<Square>();
+    EXPECT_EQ(root.GetComponents<Shape>(), (std::vector<Shape*>{&circle, &disc, &square}));
+    EXPECT_EQ(root.GetComponents<IRound>(), (std::vector<IRound*>{&disc}));
+    EXPECT_EQ(root.GetComponent<IRound>(), &disc);
+    auto& deep = grandchild.AddComponent<Disc>();
+    EXPECT_EQ(root.GetComponentsInChildren<IRound>(), (std::vector<IRound*>{&disc, &deep}));
+    EXPECT_EQ(child.GetComponentInChildren<Shape>(), &deep);
+    EXPECT_EQ(grandchild.GetComponentInParent<Circle>(), &circle);
+    // An inactive node hides its subtree unless inactive ones are asked for.
+    child.SetActive(false);
+    EXPECT_EQ(root.GetComponentsInChildren<IRound>(), (std::vector<IRound*>{&disc}));
+    EXPECT_EQ(child.GetComponentInChildren<Shape>(), nullptr);
+    EXPECT_EQ(child.GetComponentInChildren<Shape>(true), &deep);
+    EXPECT_EQ(root.GetComponentsInChildren<IRound>(true), (std::vector<IRound*>{&disc, &deep}));
+    EXPECT_EQ(f.scene->FindComponents<IRound>(false), (std::vector<IRound*>{&disc}));
+    child.SetActive(true);
+    EXPECT_EQ(f.scene->FindComponents<IRound>(false), (std::vector<IRound*>{&disc, &deep}));
+    f.engine.DestroyImmediate(disc);
+    EXPECT_EQ(root.GetComponents<Shape>(), (std::vector<Shape*>{&circle, &square}));
+    EXPECT_EQ(root.GetComponent<IRound>(), nullptr);
+    EXPECT_EQ(f.scene->FindComponent<IRound>(), &deep);
+    f.engine.DestroyImmediate(circle);
+    EXPECT_EQ(root.GetComponents<Shape>(), (std::vector<Shape*>{&square}));
+    EXPECT_EQ(root.GetComponent<Shape>(), &square);
+}
+
+// A list kept between questions follows every change that makes a component
+// appear in the scenes' trees or leave them.
+TEST(ActiveComponents, FollowAddsDestructionsActivationAndMoves) {
+    EngineFixture f;
+    ActiveComponents<Shape> shapes;
+    EXPECT_TRUE(shapes.In(f.engine).empty());
+    Node& a = f.scene->CreateNode("a");
+    Node& b = f.scene->CreateNode("b");
+    auto& circle = a.AddComponent<Circle>();
+    auto& square = b.CreateChild("child").AddComponent<Square>();
+    EXPECT_EQ(shapes.In(f.engine), (std::vector<Shape*>{&circle, &square}));
+    EXPECT_EQ(shapes.In(f.engine), (std::vector<Shape*>{&circle, &square})) << "asked again with nothing changed";
+    b.SetActive(false);
+    EXPECT_EQ(shapes.In(f.engine), (std::vector<Shape*>{&circle}));
+    b.SetActive(true);
+    a.SetSiblingIndex(1);
+    EXPECT_EQ(shapes.In(f.engine), (std::vector<Shape*>{&square, &circle}));
+    square.GetNode().SetParent(&a);
+    EXPECT_EQ(shapes.In(f.engine), (std::vector<Shape*>{&circle, &square}));
+    auto& disc = b.AddComponent<Disc>();
+    EXPECT_EQ(shapes.In(f.engine), (std::vector<Shape*>{&disc, &circle, &square}));
+    f.engine.Destroy(circle);
+    f.Frames(1);
+    EXPECT_EQ(shapes.In(f.engine), (std::vector<Shape*>{&disc, &square}));
+    f.engine.DestroyImmediate(a);
+    EXPECT_EQ(shapes.In(f.engine), (std::vector<Shape*>{&disc}));
+}
+
 TEST(Lifecycle, ComponentsWithoutFrameWorkLeaveTheUpdateListAndOthersKeepTheirTurn) {
     std::vector<std::string> log;
     EngineFixture f;
@@ -192,4 +266,69 @@ TEST(Lifecycle, ComponentsWithoutFrameWorkLeaveTheUpdateListAndOthersKeepTheirTu
     node.AddComponent<Recorder>(log, "s");
     f.Frames(1);
     EXPECT_EQ(log, (std::vector<std::string>{"s.Awake", "s.OnEnable", "s.Start", "r.Update", "s.Update", "r.LateUpdate", "s.LateUpdate"}));
+}
+
+namespace {
+// In its Update, switches another component on or off (or a node active or inactive).
+class Switcher : public Component {
+public:
+    std::vector<std::string>& log;
+    std::function<void()> action;
+    explicit Switcher(std::vector<std::string>& l) : log(l) {}
+
+protected:
+    void Update() override {
+        log.push_back("switch");
+        if (action) action();
+    }
+};
+} // namespace
+
+TEST(Lifecycle, UpdatesKeepAttachOrderWhateverOrderComponentsStartOrComeBackIn) {
+    std::vector<std::string> log; // outlives the engine, which logs while it shuts down
+    EngineFixture f;
+    Node& late = f.scene->CreateNode("late");
+    late.SetActive(false);
+    auto& first = late.AddComponent<Recorder>(log, "first"); // attached first, started last
+    Node& node = f.scene->CreateNode("n");
+    auto& switcher = node.AddComponent<Switcher>(log);
+    auto& second = node.AddComponent<Recorder>(log, "second");
+    auto& third = node.AddComponent<Recorder>(log, "third");
+    f.Frames(1);
+    late.SetActive(true);
+    f.Frames(1);
+    log.clear();
+    f.Frames(1);
+    EXPECT_EQ(log, (std::vector<std::string>{"first.Update", "switch", "second.Update", "third.Update", "first.LateUpdate",
+                                             "second.LateUpdate", "third.LateUpdate"}));
+    // A component switched off by an earlier one's update misses its turn; one
+    // switched on again has its turn in the same frame when its place comes later.
+    third.SetEnabled(false);
+    log.clear();
+    switcher.action = [&] {
+        second.SetEnabled(false);
+        third.SetEnabled(true);
+    };
+    f.Frames(1);
+    EXPECT_EQ(log, (std::vector<std::string>{"first.Update", "switch", "second.OnDisable", "third.OnEnable", "third.Update",
+                                             "first.LateUpdate", "third.LateUpdate"}));
+    // One switched on again before its place has passed waits for the next frame's turn.
+    log.clear();
+    switcher.action = [&] {
+        first.SetEnabled(false);
+        first.SetEnabled(true);
+        second.SetEnabled(true);
+    };
+    f.Frames(1);
+    EXPECT_EQ(log, (std::vector<std::string>{"first.Update", "switch", "first.OnDisable", "first.OnEnable", "second.OnEnable",
+                                             "second.Update", "third.Update", "first.LateUpdate", "second.LateUpdate",
+                                             "third.LateUpdate"}));
+    // A node that goes inactive and comes back keeps its components' places.
+    switcher.action = nullptr;
+    node.SetActive(false);
+    node.SetActive(true);
+    log.clear();
+    f.Frames(1);
+    EXPECT_EQ(log, (std::vector<std::string>{"first.Update", "switch", "second.Update", "third.Update", "first.LateUpdate",
+                                             "second.LateUpdate", "third.LateUpdate"}));
 }

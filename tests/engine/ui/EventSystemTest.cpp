@@ -7,6 +7,9 @@
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UIGroup.h"
 
+#include <algorithm>
+#include <functional>
+
 using namespace engine;
 using namespace engine::ui;
 
@@ -110,6 +113,34 @@ TEST_F(EventSystemTest, GroupsDisabledObjectsAndFiltersDecideWhatCanBeHit) {
     EXPECT_EQ(events.Raycast({120, 150}), &front);
     EXPECT_EQ(events.Raycast({400, 150}), nullptr);
     EXPECT_EQ(events.RaycastAll({120, 150}), (std::vector<Graphic*>{&front, &back}));
+}
+
+// Hit-testing several points together answers what one raycast per point
+// would, whatever covers, filters or groups each point meets.
+TEST_F(EventSystemTest, SeveralPointsHitWhatEachRaycastWouldHit) {
+    auto& back = Box("back", 0, 0, 500, 500);
+    auto& front = Box("front", 100, 100, 100, 100);
+    auto& side = Box("side", 300, 300, 100, 100);
+    side.GetNode().AddComponent<UIGroup>().SetBlocksTouches(false);
+    auto& turned = Box("turned", 600, 600, 200, 50);
+    turned.GetNode().transform.localRotation = 45;
+    back.GetNode().AddComponent<LeftHalfOnly>();
+    auto& events = EventSystem::Current();
+    std::vector<Vec2> points;
+    for (float x = -50; x <= 900; x += 25) {
+        for (float y = -50; y <= 900; y += 25) points.push_back({x, y});
+    }
+    const auto hits = events.RaycastEach(points);
+    ASSERT_EQ(hits.size(), points.size());
+    std::vector<Graphic*> each;
+    for (auto p : points) each.push_back(events.Raycast(p));
+    EXPECT_EQ(hits, each);
+    // The table meets every kind of answer.
+    for (Graphic* g : {static_cast<Graphic*>(&front), static_cast<Graphic*>(&back), static_cast<Graphic*>(&turned), static_cast<Graphic*>(nullptr)}) {
+        EXPECT_NE(std::find(hits.begin(), hits.end(), g), hits.end());
+    }
+    EXPECT_EQ(std::find(hits.begin(), hits.end(), &side), hits.end()) << "its group lets touches through";
+    EXPECT_TRUE(events.RaycastEach({}).empty());
 }
 
 TEST_F(EventSystemTest, ButtonsAndTogglesReactOnlyWhileInteractable) {

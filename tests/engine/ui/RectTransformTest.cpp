@@ -9,6 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 using namespace engine;
 using namespace engine::ui;
 
@@ -84,6 +87,126 @@ TEST_F(RectTransformTest, ScreenWorldAndLocalPointsRoundTripThroughScaleAndRotat
     EXPECT_FALSE(panel.ContainsScreenPoint({640 - 210, 1010}));  // local y = 105
     panel.SetWorldPosition({100, 100});
     ExpectNear(panel.WorldPosition(), {100, 100});
+}
+
+// The world map of a node is the placement of each node on its way up,
+// composed from the node upwards: a rectangle placed in its parent's
+// rectangle, a plain node by its transform, the root canvas by the screen.
+// The map is measured from the top down in one walk, and must come out the
+// same to the last bit, in trees of any depth.
+TEST_F(RectTransformTest, WorldMapsComposeEachPlacementFromTheNodeUp) {
+    Input::SetScreenSize({720, 1280});
+    canvasNode.transform.localRotation = 3;
+    auto Expected = [&](const Node& node) {
+        Affine2 m;
+        for (const Node* n = &node; n; n = n->Parent()) {
+            auto* rect = n->GetComponent<RectTransform>();
+            Affine2 local;
+            if (!rect) {
+                local = Affine2::Placement(n->transform.localPosition.XY(), n->transform.localRotation,
+                                           {n->transform.localScale.x, n->transform.localScale.y});
+            } else if (auto* parentRect = rect->ParentRect()) {
+                local = rect->LocalMatrixIn(parentRect->GetRect());
+            } else if (auto* root = n->GetComponent<Canvas>()) {
+                const float s = root->ScaleFactor();
+                local = Affine2::Placement({root->ScreenSize().x * rect->Pivot().x, root->ScreenSize().y * rect->Pivot().y},
+                                           n->transform.localRotation, {s, s});
+            } else {
+                local = rect->LocalMatrixIn({});
+            }
+            m = local * m;
+        }
+        return m;
+    };
+    auto ExpectSame = [](const Affine2& a, const Affine2& b, const std::string& what) {
+        EXPECT_EQ(a.a, b.a) << what;
+        EXPECT_EQ(a.b, b.b) << what;
+        EXPECT_EQ(a.c, b.c) << what;
+        EXPECT_EQ(a.d, b.d) << what;
+        EXPECT_EQ(a.tx, b.tx) << what;
+        EXPECT_EQ(a.ty, b.ty) << what;
+    };
+    // Rectangles, a plain node between them, a canvas inside a canvas, stretched and turned pieces.
+    auto& panel = Child(canvasNode, "panel");
+    panel.SetAnchors({0.1f, 0.2f}, {0.9f, 0.7f});
+    panel.SetPivot({0.3f, 0.6f});
+    panel.SetSizeDelta({-13, 7});
+    panel.SetAnchoredPosition({21.5f, -8.25f});
+    panel.SetLocalRotation(17);
+    panel.SetLocalScale({1.25f, 0.8f, 1});
+    Node& plain = panel.GetNode().CreateChild("plain");
+    plain.transform.localPosition = {31, -12, 0};
+    plain.transform.localRotation = -29;
+    plain.transform.localScale = {0.7f, 1.3f, 1};
+    auto& underPlain = Child(plain, "underPlain");
+    underPlain.SetAnchors({0.5f, 0}, {0.5f, 1});
+    underPlain.SetSizeDelta({40, 3});
+    auto& inner = Child(underPlain.GetNode(), "inner");
+    inner.GetNode().AddComponent<Canvas>();
+    inner.SetAnchors({0, 0}, {1, 1});
+    inner.SetPivot({0.2f, 0.9f});
+    inner.SetLocalRotation(61);
+    auto& leaf = Child(inner.GetNode(), "leaf");
+    leaf.SetAnchors({0.25f, 0.25f}, {0.75f, 0.5f});
+    leaf.SetAnchoredPosition({3.3f, 4.4f});
+    for (const Node* n : {&canvasNode, &panel.GetNode(), &plain, &underPlain.GetNode(), &inner.GetNode(), &leaf.GetNode()}) {
+        ExpectSame(RectTransform::NodeToWorld(n), Expected(*n), n->Name());
+    }
+    ExpectSame(leaf.LocalToWorldMatrix(), Expected(leaf.GetNode()), "through the rectangle");
+    // A tree deeper than one walk keeps.
+    Node* deep = &leaf.GetNode();
+    const Node* withinOneWalk = nullptr;
+    for (int i = 0; i < 80; ++i) {
+        auto& next = Child(*deep, "deep");
+        next.SetAnchors({0.1f, 0.1f}, {0.95f, 0.9f});
+        next.SetLocalRotation(static_cast<float>(i % 7));
+        deep = &next.GetNode();
+        if (i == 50) withinOneWalk = deep;
+    }
+    ExpectSame(RectTransform::NodeToWorld(deep), Expected(*deep), "deep");
+    ExpectSame(RectTransform::NodeToWorld(withinOneWalk), Expected(*withinOneWalk), "deep but within one walk");
+}
+
+// Placing a rectangle in its parent's measured rectangle at once leaves it
+// exactly as the three setters one after another would.
+TEST_F(RectTransformTest, PlacingInAMeasuredParentEqualsSettingEachValue) {
+    Input::SetScreenSize({720, 1280});
+    auto& parent = Child(canvasNode, "parent");
+    parent.SetAnchors({0.1f, 0.3f}, {0.8f, 0.35f});
+    parent.SetPivot({0.25f, 0.75f});
+    parent.SetSizeDelta({17.5f, 90});
+    parent.SetAnchoredPosition({-33.3f, 12.1f});
+    struct Case {
+        Vec2 anchorMin, anchorMax, pivot, sizeDelta, anchoredPosition;
+    };
+    const std::vector<Case> cases = {
+        {{0, 0}, {0, 0}, {0.5f, 0.5f}, {120, 80}, {64.25f, 40.5f}},
+        {{0, 0}, {1, 1}, {0, 1}, {-10, -20}, {5, -5}},
+        {{0.3f, 0.1f}, {0.7f, 0.9f}, {0.9f, 0.2f}, {3.7f, 11.3f}, {-1.1f, 2.9f}},
+    };
+    for (const auto& c : cases) {
+        auto& bySetters = Child(parent.GetNode(), "bySetters");
+        auto& placed = Child(parent.GetNode(), "placed");
+        for (auto* r : {&bySetters, &placed}) {
+            r->SetPivot(c.pivot);
+            r->GetNode().transform.localPosition = {999, 999, 0};
+        }
+        bySetters.SetAnchors(c.anchorMin, c.anchorMax);
+        bySetters.SetSizeDelta(c.sizeDelta);
+        bySetters.SetAnchoredPosition(c.anchoredPosition);
+        placed.PlaceIn(parent.GetRect(), c.anchorMin, c.anchorMax, c.sizeDelta, c.anchoredPosition);
+        EXPECT_EQ(placed.GetNode().transform.localPosition.x, bySetters.GetNode().transform.localPosition.x);
+        EXPECT_EQ(placed.GetNode().transform.localPosition.y, bySetters.GetNode().transform.localPosition.y);
+        const auto a = bySetters.GetWorldCorners(), b = placed.GetWorldCorners();
+        for (int i = 0; i < 4; ++i) {
+            EXPECT_EQ(a[i].x, b[i].x);
+            EXPECT_EQ(a[i].y, b[i].y);
+        }
+        EXPECT_EQ(placed.AnchorMin().x, c.anchorMin.x);
+        EXPECT_EQ(placed.AnchorMax().y, c.anchorMax.y);
+        EXPECT_EQ(placed.SizeDelta().x, c.sizeDelta.x);
+        EXPECT_EQ(placed.AnchoredPosition().y, c.anchoredPosition.y);
+    }
 }
 
 struct FakeRenderTarget {
