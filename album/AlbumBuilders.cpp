@@ -13,7 +13,6 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/UIGroup.h"
-#include "screens/ComposedText.h"
 #include "screens/ButtonAnimator.h"
 #include "screens/ContentSwitcher.h"
 #include "screens/UIScreenBehaviour.h"
@@ -73,11 +72,7 @@ LevelButton& MakePageButton(engine::Node& content, int index) {
     auto& ribbon = Layout::Picture(unlocked, "Ribbon", INNER_W / 2, 30, INNER_W, 56, {0.55f, 0.33f, 0.22f, 1});
     ribbon.SetRaycastTarget(false);
     auto& number = Layout::Text(ribbon.GetNode(), "Number", INNER_W / 2, 28, INNER_W, 56, "", 34);
-    auto& composed = number.GetNode().AddComponent<screens::ComposedText>();
-    composed.m_label = engine::Ref<engine::ui::Label>(&number);
-    composed.m_format = PAGE_NUMBER;
-    composed.m_arguments = {std::to_string(index + 1)};
-    composed.Compose();
+    number.SetText(PAGE_NUMBER, {std::to_string(index + 1)});
 
     auto& locked = Inset(node, "Locked", FRAME).GetNode();
     auto& shade = locked.AddComponent<engine::ui::Image>();

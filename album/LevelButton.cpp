@@ -1,6 +1,5 @@
 #include "album/LevelButton.h"
 
-#include "album/PageSourceFromLevels.h"
 #include "album/PreviewLines.h"
 
 #include "engine/core/Node.h"
@@ -15,10 +14,8 @@
 
 #include <algorithm>
 #include "screens/ButtonAnimator.h"
-#include "screens/ComposedText.h"
 #include "screens/ContentSwitcher.h"
 
-#include <cctype>
 #include <climits>
 #include <random>
 
@@ -112,27 +109,8 @@ void LevelButton::ApplyState() {
     if (auto* badge = m_rewardBadge.Get()) badge->SetActive(rewardedState && sdk && sdk->IsAdReady(REWARD_PLACEMENT));
 }
 
-void LevelButton::SetUnlockText(const std::string& text) {
-    auto* label = m_unlockLevel.Get();
-    if (!label) return;
-    auto* composed = label->GetNode().GetComponent<screens::ComposedText>();
-    if (!composed) {
-        composed = &label->GetNode().AddComponent<screens::ComposedText>();
-        composed->m_label = engine::Ref<engine::ui::Label>(label);
-    }
-    // The level that opens the page is named in the game's language: the
-    // source's text is its format filled with the level's number.
-    const std::string format = PageSourceFromLevels::UNLOCK_TEXT;
-    const std::string prefix = format.substr(0, format.find("{0}"));
-    const std::string number = text.rfind(prefix, 0) == 0 ? text.substr(prefix.size()) : std::string();
-    if (!number.empty() && std::all_of(number.begin(), number.end(), [](unsigned char c) { return std::isdigit(c) != 0; })) {
-        composed->m_format = format;
-        composed->m_arguments = {number};
-    } else {
-        composed->m_format = text;
-        composed->m_arguments.clear();
-    }
-    composed->Compose();
+void LevelButton::SetUnlockText(const UnlockText& text) {
+    if (auto* label = m_unlockLevel.Get()) label->SetText(text.format, text.arguments);
 }
 
 void LevelButton::ShowRewardLoading() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "album/IPageSource.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Math.h"
@@ -73,7 +74,8 @@ public:
     void Inject(const engine::Container& container) override;
 
     void SetState(bool unlocked, bool rewarded);
-    void SetUnlockText(const std::string& text);
+    // Names the condition that unlocks the page in the language spoken, and again in another.
+    void SetUnlockText(const UnlockText& text);
     void SetPreview(std::shared_ptr<engine::gfx::Image> main, std::shared_ptr<engine::gfx::Image> lines);
     void OnPreviewLoaded(std::function<void()> callback);
     bool HasPreview() const;

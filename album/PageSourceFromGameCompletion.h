@@ -21,7 +21,7 @@ public:
 
     bool IsUnlocked(app::PageID id) override;
     bool IsRewarded(app::PageID id) override;
-    std::string GetUnlockText(app::PageID) override { return {}; }
+    UnlockText GetUnlockText(app::PageID) override { return {}; }
 
 private:
     std::shared_ptr<const coloring::Book> book;

@@ -15,10 +15,8 @@ bool PageSourceFromLevels::IsUnlocked(app::PageID id) {
 
 bool PageSourceFromLevels::IsRewarded(app::PageID id) { return book->GetPageMetadata(id).IsRewarded(); }
 
-std::string PageSourceFromLevels::GetUnlockText(app::PageID id) {
-    std::string text = UNLOCK_TEXT;
-    text.replace(text.find("{0}"), 3, std::to_string(book->GetPageMetadata(id).UnlockedAfter()));
-    return text;
+UnlockText PageSourceFromLevels::GetUnlockText(app::PageID id) {
+    return {UNLOCK_TEXT, {std::to_string(book->GetPageMetadata(id).UnlockedAfter())}};
 }
 
 } // namespace album

@@ -23,7 +23,7 @@ public:
 
     bool IsUnlocked(app::PageID id) override;
     bool IsRewarded(app::PageID id) override;
-    std::string GetUnlockText(app::PageID id) override;
+    UnlockText GetUnlockText(app::PageID id) override;
 
 private:
     std::shared_ptr<const coloring::Book> book;

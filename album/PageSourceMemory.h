@@ -31,7 +31,7 @@ public:
 
     bool IsUnlocked(app::PageID id) override;
     bool IsRewarded(app::PageID id) override { return source->IsRewarded(id); }
-    std::string GetUnlockText(app::PageID id) override { return source->GetUnlockText(id); }
+    UnlockText GetUnlockText(app::PageID id) override { return source->GetUnlockText(id); }
 
 private:
     std::shared_ptr<IPageSource> source;

@@ -10,7 +10,6 @@
 #include "engine/di/SceneContext.h"
 #include "engine/store/SettingsStoreOpener.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/Label.h"
 #include "platform/LocalAdvertisingPackage.h"
 #include "platform/LocalHaptics.h"
 #include "platform/LocalRegionalSdk.h"
@@ -132,8 +131,8 @@ void Game::SetLanguage(const std::string& language) {
     auto& scenes = engine_->Scenes();
     for (int i = -1; i < scenes.SceneCount(); ++i) {
         engine::Scene& scene = i < 0 ? scenes.PersistentScene() : scenes.GetSceneAt(i);
+        // Each canvas puts the labels under it in the new words.
         for (auto* canvas : scene.FindComponents<engine::ui::Canvas>(true)) canvas->SetTexts(texts_);
-        for (auto* label : scene.FindComponents<engine::ui::Label>(true)) label->SetText(label->SourceText());
     }
     LanguageChanged.Raise();
 }

@@ -3,6 +3,7 @@
 #include "app/GameContent.h"
 #include "engine/assets/SceneFile.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Lifetime.h"
 #include "engine/core/TaskPool.h"
 #include "engine/di/Container.h"
 #include "engine/store/DataDirectory.h"
@@ -94,9 +95,9 @@ public:
     // The game's words in the language of this run.
     std::shared_ptr<const engine::ui::TextTable> Texts() const { return texts_; }
     // Switches the game's words to another of its languages at once and keeps the
-    // choice for the next start. Every label showing a text as the game wrote it
-    // speaks the new language; texts the game composes (a level number) follow
-    // when their screen next composes them, or on LanguageChanged.
+    // choice for the next start. Every label of every scene, shown or not, speaks
+    // the new language at once: its text, its caption and the formats composed
+    // on it ("Level {0}") are put in the new words by their canvas.
     void SetLanguage(const std::string& language);
     engine::Event<> LanguageChanged;
     // The screens of this game and their stack.
@@ -108,6 +109,8 @@ public:
     // The main scene's container, once the main scene is loaded.
     std::shared_ptr<engine::Container> GetContainer() const;
     engine::Scene* MainScene() const;
+    // Ends with this game: callbacks the game's scenes keep on the game are bound to it.
+    const engine::Lifetime& GetLifetime() const { return lifetime_; }
 
 private:
     GameOptions options_;
@@ -128,6 +131,8 @@ private:
     std::shared_ptr<ApplicationManager> application_;
     std::shared_ptr<regional::TextResources> textResources_;
     engine::Ref<engine::Scene> mainScene_;
+    // Last, so bindings to the game end before any of its parts goes.
+    engine::Lifetime lifetime_;
 };
 
 } // namespace app

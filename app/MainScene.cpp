@@ -250,18 +250,17 @@ void BuildSettingsScreen(engine::Node& parent, Game& game) {
     languageRow.SetRaycastTarget(false);
     Layout::Text(languageRow.GetNode(), "Caption", 230, 55, 420, 110, "Language");
     auto& language = Layout::LabeledButton(languageRow.GetNode(), "LanguageButton", 560, 55, 240, 84, LanguageName(game.Texts()->Language()));
-    // The game owns the main scene and so outlives this button and its handler.
-    Game* owner = &game;
+    // The handler uses the game only while the game lives, and the button only while it does.
     engine::Ref<engine::ui::Button> languageRef(&language);
-    language.Clicked.Subscribe([owner, languageRef] {
+    language.Clicked.Subscribe(engine::BindTo(game.GetLifetime(), [&game, languageRef] {
         const auto languages = GameTexts::Languages();
-        auto at = std::find(languages.begin(), languages.end(), owner->Texts()->Language());
+        auto at = std::find(languages.begin(), languages.end(), game.Texts()->Language());
         const std::string next = at == languages.end() || at + 1 == languages.end() ? languages.front() : *(at + 1);
-        owner->SetLanguage(next);
+        game.SetLanguage(next);
         if (auto* b = languageRef.Get()) {
-            if (auto* caption = Layout::Caption(*b)) caption->SetText(LanguageName(owner->Texts()->Language()));
+            if (auto* caption = Layout::Caption(*b)) caption->SetText(LanguageName(game.Texts()->Language()));
         }
-    }).Release();
+    })).Release();
     settings.m_musicToggle = engine::Ref<engine::ui::Toggle>(&music);
     settings.m_vibroToggle = engine::Ref<engine::ui::Toggle>(&vibro);
     engine::Ref<screens::SettingsUIController> ref(&settings);
@@ -461,10 +460,6 @@ void BuildMainScene(engine::Scene& scene, Game& game) {
     links.album = Resident(album::ALBUM_SCREEN_ID);
     auto& startController = menus::BuildStartScreen(screensCanvas, links);
     auto& startScreen = startController.GetNode();
-    // The level number in the header is composed: it is composed again in a new language.
-    game.LanguageChanged.Subscribe(engine::BindTo(engine::Ref<menus::StartUIController>(&startController),
-                                                  [](menus::StartUIController& c) { c.FetchLevelNumber(); }))
-        .Release();
     BuildWardrobe(startScreen, game);
     BuildStartGuide(startScreen);
     auto& levelScreenNode = engine::ui::Layout::Stretch(screensCanvas, story::LevelScreen::ID).GetNode();

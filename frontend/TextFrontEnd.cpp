@@ -36,7 +36,7 @@ bool AnyTimelinePlaying(engine::Engine& engine, engine::ActiveComponents<engine:
 
 } // namespace
 
-TextFrontEnd::TextFrontEnd(app::Game& g, std::ostream& o) : game(g), out(o), words(g.Texts()), adverts(g.Placeholders()) {
+TextFrontEnd::TextFrontEnd(app::Game& g, std::ostream& o) : game(g), out(o), adverts(g.Placeholders()) {
     auto container = game.GetContainer();
     levelState = container ? container->TryResolve<app::ILevelState>() : nullptr;
     if (levelState) {
@@ -102,7 +102,7 @@ bool TextFrontEnd::StarOffered() const {
     return false;
 }
 
-const engine::ui::TextTable& TextFrontEnd::Words() const { return *words; }
+const engine::ui::TextTable& TextFrontEnd::Words() const { return *game.Texts(); }
 
 bool TextFrontEnd::Settle(int maxFrames) {
     int stable = 0;

@@ -66,7 +66,7 @@ private:
     bool StarOffered() const;
     // The advert the player is watching to its end, if it is still on top.
     bool WatchingAdvert() const;
-    // The game's words in the language of this run.
+    // The game's words in the language it speaks now (the player may switch it).
     const engine::ui::TextTable& Words() const;
 
     app::Game& game;
@@ -81,7 +81,6 @@ private:
     int levelsEnded = 0;
     int levelsWon = 0;
     std::vector<int> passedStars; // stars the player let go by
-    std::shared_ptr<const engine::ui::TextTable> words;
     std::shared_ptr<platform::PlaceholderAdverts> adverts;
     std::uint64_t watchedAdvert = 0;
     engine::SubscriptionBag subscriptions;

@@ -49,10 +49,7 @@ void AdvertScreen::Refresh() {
         shownId = top->id;
         shownSeconds = seconds;
         if (auto* label = m_countdown.Get()) {
-            const auto* texts = label->Texts();
-            const std::string number = std::to_string(seconds);
-            const char* format = rewarded ? VIDEO_COUNTDOWN : COUNTDOWN;
-            label->SetText(texts ? texts->Format(format, {number}) : engine::ui::TextTable().Format(format, {number}));
+            label->SetText(rewarded ? VIDEO_COUNTDOWN : COUNTDOWN, {std::to_string(seconds)});
         }
         SetText(m_note.Get(), rewarded ? VIDEO_NOTE : NOTE);
         SetText(m_closeCaption.Get(), rewarded ? VIDEO_CLOSE : SKIP);

@@ -36,8 +36,8 @@ void ChoiceButton::Icon(engine::ui::SpritePtr icon) {
     if (button) {
         // The option reads as the caption of its picture in the game's language.
         if (auto* caption = UiBuilder::Caption(*button)) {
-            const auto* texts = caption->Texts();
-            caption->SetText(!icon ? std::string() : texts ? texts->Caption(icon->name) : icon->name);
+            if (icon) caption->SetPictureCaption(icon->name);
+            else caption->SetText(std::string());
         }
     }
     if (m_icon) m_icon->SetSprite(std::move(icon));

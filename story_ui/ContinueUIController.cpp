@@ -48,7 +48,7 @@ void ContinueUIController::Inject(const engine::Container& container) {
 }
 
 void ContinueUIController::Awake() {
-    if (m_headerText) defaultHeaderText = m_headerText->Text();
+    if (m_headerText) defaultHeaderText = m_headerText->SourceText();
     SetDance(m_defaultDance);
 }
 
@@ -93,9 +93,7 @@ void ContinueUIController::OnRequest(screens::RequestPtr rq) {
     const int count = meta::StarFlagsUtility::Count(request->Stars);
     if (auto* label = m_starsText.Get()) {
         label->GetNode().SetActive(request->ShowStars);
-        const std::string number = std::to_string(count);
-        const auto* texts = label->Texts();
-        label->SetText(texts ? texts->Format(STARS_FORMAT, {number}) : "Stars: " + number + " of 3");
+        label->SetText(STARS_FORMAT, {std::to_string(count)});
     }
     starsAnimation.Kill();
     if (request->AnimateStars) {

@@ -4,6 +4,7 @@
 #include "engine/core/Errors.h"
 #include "engine/input/InputSystem.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Label.h"
 
 #include <cmath>
 
@@ -30,6 +31,12 @@ void Canvas::SetSortOrder(int order) {
     sortOrder_ = order;
     // The draw order of the canvases changed.
     GetEngine().NoteHierarchyChange();
+}
+
+void Canvas::SetTexts(std::shared_ptr<const TextTable> texts) {
+    if (texts == texts_) return;
+    texts_ = std::move(texts);
+    for (auto* label : GetNode().GetComponentsInChildren<Label>(true)) label->Resolve();
 }
 
 void Canvas::OnEnable() { EventSystem::Of(GetEngine()).AddCanvas(*this); }

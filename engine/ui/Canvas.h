@@ -27,9 +27,10 @@ public:
     // The canvas rectangle's size in canvas units.
     Vec2 Size() const;
 
-    // The language the labels under this canvas show (null: as written).
+    // The language the labels under this canvas show (null: as written). Given
+    // another table, every label under the canvas, shown or not, shows its text again in it.
     const std::shared_ptr<const TextTable>& Texts() const { return texts_; }
-    void SetTexts(std::shared_ptr<const TextTable> texts) { texts_ = std::move(texts); }
+    void SetTexts(std::shared_ptr<const TextTable> texts);
 
 protected:
     void OnEnable() override;

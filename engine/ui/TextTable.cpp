@@ -14,7 +14,10 @@ const std::string& TextTable::Text(const std::string& source) const {
 }
 
 std::string TextTable::Format(const std::string& source, std::initializer_list<std::string> arguments) const {
-    std::string text = Text(source);
+    return Fill(Text(source), std::vector<std::string>(arguments));
+}
+
+std::string TextTable::Fill(std::string text, const std::vector<std::string>& arguments) {
     int index = 0;
     for (const auto& argument : arguments) {
         const std::string slot = fmt::format("{{{}}}", index++);

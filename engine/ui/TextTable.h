@@ -3,6 +3,7 @@
 #include <initializer_list>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace engine::ui {
 
@@ -23,6 +24,8 @@ public:
     const std::string& Text(const std::string& source) const;
     // The text with "{0}", "{1}"... replaced by the arguments in order.
     std::string Format(const std::string& source, std::initializer_list<std::string> arguments) const;
+    // A text with "{0}", "{1}"... replaced by the arguments in order, in no language.
+    static std::string Fill(std::string text, const std::vector<std::string>& arguments);
     bool HasText(const std::string& source) const { return texts_.count(source) > 0; }
 
     // The caption of a picture or sound, or empty when it has none.

@@ -67,15 +67,7 @@ void StartUIController::FetchLevelNumber() {
     auto* header = m_header.Get();
     if (!header) return;
     if (levelLoader->IsLevelLoaded() && canShowHeader) {
-        const std::string number = std::to_string(levelLoader->CurrentLevelID().Index() + 1);
-        std::string text;
-        if (const auto* texts = header->Texts()) {
-            text = texts->Format(HEADER_FORMAT, {number});
-        } else {
-            text = HEADER_FORMAT;
-            text.replace(text.find("{0}"), 3, number);
-        }
-        header->SetText(text);
+        header->SetText(HEADER_FORMAT, {std::to_string(levelLoader->CurrentLevelID().Index() + 1)});
     } else {
         header->SetText("");
     }

@@ -54,7 +54,7 @@ TEST(PageSources, EachRuleUnlocksItsPages) {
         progress->gameCompleted = c.completed;
         auto source = PageSourceFactory::MakeRealSource(SmallBook(), progress, c.rule);
         EXPECT_EQ(Unlocked(*source), c.unlocked) << c.name;
-        EXPECT_EQ(source->GetUnlockText(PageID(3)), c.textOfPage3) << c.name;
+        EXPECT_EQ(source->GetUnlockText(PageID(3)).Written(), c.textOfPage3) << c.name;
         // Reward pages are reward pages under every rule.
         EXPECT_TRUE(source->IsRewarded(PageID(2))) << c.name;
         EXPECT_FALSE(source->IsRewarded(PageID(1))) << c.name;
@@ -73,7 +73,7 @@ TEST(PageSources, AnUnlockIsRememberedOnceAndNeverTakenBack) {
     auto byGifts = PageSourceFactory::MakeSourceMemory(PageSourceFactory::MakeRealSource(SmallBook(), progress, AlbumUnlock::ByDailyGifts), progress);
     progress->gifts.push_back(PageID(4));
     EXPECT_EQ(Unlocked(*byGifts), (std::vector<int>{0, 1, 2, 4}));
-    EXPECT_EQ(byGifts->GetUnlockText(PageID(3)), "");
+    EXPECT_EQ(byGifts->GetUnlockText(PageID(3)).Written(), "");
 }
 
 TEST(PageSources, AnUnknownRuleFromTheConfigurationFallsBackToTheDefault) {

@@ -153,6 +153,25 @@ void PressOption(GameFixture& f, const std::string& english) {
     f.Click(caption);
 }
 
+// Switches the game to its other language the way a player does: opens the
+// settings (with the start screen's button; elsewhere, where no button leads to
+// them, the settings are put on top of what shows), presses the language button
+// and closes the settings again.
+void SwitchLanguage(GameFixture& f) {
+    const std::string before = f.game->Texts()->Language();
+    if (f.TopScreen() == "StartScreen" && BySource(f, "Settings")) {
+        Press(f, "Settings");
+    } else {
+        f.game->Screens()->Push("SettingsScreen");
+    }
+    const std::string named = before == "zh" ? "中文" : "English";
+    Press(f, named);
+    ASSERT_NE(f.game->Texts()->Language(), before) << "the language button switched nothing";
+    Press(f, "Close");
+    ASSERT_TRUE(f.RunUntil([&] { return f.TopScreen() != "SettingsScreen"; }, 5));
+    f.Run(0.5);
+}
+
 class Captions : public ::testing::TestWithParam<std::string> {};
 
 } // namespace
@@ -206,6 +225,75 @@ TEST_P(Captions, EveryLabelOfEveryScreenSpeaksTheGamesLanguage) {
     ASSERT_TRUE(f.RunUntil([&] { return f.TopScreen() == "ColoringScreen"; }, 10)) << f.TopScreen();
     f.Run(2);
     EXPECT_EQ(Listed(ForeignLabels(f)), "") << "on the coloring screen";
+}
+
+// The language switched in the settings at each stop of a game (the start screen,
+// a choice with the progress bar, the win screen, the level select, the album, the
+// coloring screen): every label of every scene, shown or hidden, made before the
+// switch or after it, speaks the new language at once.
+TEST_P(Captions, EveryLabelOfEveryScreenSpeaksTheNewLanguageAfterASwitch) {
+    GameFixture f;
+    f.language = GetParam();
+    f.generatedRoot = GAME_GENERATED_DIR;
+    auto remote = platform::ServicesConfig::Load(std::filesystem::path(GAME_CONTENT_DIR) / "config" / "services.json").advertising.remoteConfig;
+    remote.Set("gameplay_daily_gifts", 1);
+    remote.Set("gameplay_unlock_gifts_after", 0);
+    f.package->SetGameConfig(remote);
+    f.Boot();
+    ASSERT_TRUE(f.RunUntil([&] { return f.TopScreen() == "StartScreen" && BySource(f, "Start"); }, 10));
+    auto switchAndCheck = [&](const std::string& where) {
+        SwitchLanguage(f);
+        if (::testing::Test::HasFatalFailure()) return;
+        EXPECT_EQ(Listed(ForeignLabels(f)), "") << "after a switch " << where << " (now " << f.game->Texts()->Language() << ")";
+    };
+    switchAndCheck("on the start screen");
+    ASSERT_FALSE(HasFatalFailure());
+
+    Press(f, "Start");
+    PressOption(f, "Run for the door");
+    // The second choice is offered, with the progress bar's levels.
+    ASSERT_TRUE(f.RunUntil([&] { return f.Button(OptionCaption(f, "Hide under the bed")).has_value(); }, 30));
+    switchAndCheck("at a choice");
+    ASSERT_FALSE(HasFatalFailure());
+    PressOption(f, "Hide under the bed");
+    ASSERT_TRUE(f.RunUntil([&] { return BySource(f, "Next +100").has_value(); }, 30));
+    switchAndCheck("on the win screen");
+    ASSERT_FALSE(HasFatalFailure());
+    Press(f, "Next +100");
+    ASSERT_TRUE(f.RunUntil([&] { return f.TopScreen() == "StartScreen" && BySource(f, "Gift"); }, 10)) << f.TopScreen();
+
+    Press(f, "Levels");
+    ASSERT_TRUE(f.RunUntil([&] { return f.TopScreen() == "LevelSelectScreen"; }, 10)) << f.TopScreen();
+    f.Run(0.5);
+    switchAndCheck("in the level select");
+    ASSERT_FALSE(HasFatalFailure());
+    Press(f, "Back");
+    ASSERT_TRUE(f.RunUntil([&] { return f.TopScreen() == "StartScreen" && BySource(f, "Gift"); }, 10)) << f.TopScreen();
+
+    // A gift opens the album with a page to color.
+    f.clock->Advance(6min);
+    f.Run(0.5);
+    Press(f, "Gift");
+    auto* unboxing = f.game->GetEngine().FindObjectOfType<rewards::UnboxingTransition>();
+    ASSERT_NE(unboxing, nullptr);
+    ASSERT_TRUE(f.RunUntil([&] { return f.TopScreen() == "AlbumScreen"; }, 5)) << f.TopScreen();
+    ASSERT_TRUE(f.RunUntil([&] { return unboxing->IsAnimating(); }, 5));
+    engine::Input::Click({540, 300});
+    ASSERT_TRUE(f.RunUntil([&] { return !unboxing->IsAnimating(); }, 10));
+    f.Run(1);
+    switchAndCheck("in the album");
+    ASSERT_FALSE(HasFatalFailure());
+
+    const auto gifts = f.store->GetString("GiftsSaveData");
+    const auto open = gifts.find('[');
+    ASSERT_NE(open, std::string::npos) << gifts;
+    const int page = std::stoi(gifts.substr(open + 1));
+    const std::string card = f.game->Texts()->Format("Page {0}", {std::to_string(page + 1)});
+    ASSERT_TRUE(f.RunUntil([&] { return f.Button(card).has_value(); }, 10)) << card;
+    f.Click(card);
+    ASSERT_TRUE(f.RunUntil([&] { return f.TopScreen() == "ColoringScreen"; }, 10)) << f.TopScreen();
+    f.Run(2);
+    switchAndCheck("on the coloring screen");
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, Captions, ::testing::Values("zh", "en"));

@@ -30,7 +30,7 @@ std::filesystem::path ServicesAskingForARating(const std::filesystem::path& fold
     auto services = nlohmann::json::parse(in);
     services["advertising"]["ratePopup"] = true;
     std::filesystem::create_directories(folder);
-    const auto file = folder / "services-rating.json";
+    auto file = folder / "services-rating.json";
     std::ofstream(file) << services.dump(2);
     return file;
 }

@@ -82,3 +82,30 @@ TEST(TextFrontEnd, ShowsCaptionsAndWhatValuesCountNeverObjectNames) {
     ASSERT_TRUE(useTip);
     EXPECT_EQ(useTip->caption, "Use tip · Video");
 }
+
+// The language switched in the settings is the one the front-end speaks from then
+// on: its own lines, the switches' states and the level's announcements.
+TEST(TextFrontEnd, SpeaksTheLanguageThePlayerSwitchesToInTheSettings) {
+    GameFixture f;
+    f.Boot();
+    std::ostringstream out;
+    frontend::TextFrontEnd frontEnd(*f.game, out);
+    ASSERT_TRUE(frontEnd.Settle());
+    ASSERT_TRUE(frontEnd.Apply(std::to_string(NumberOf(frontEnd, "Settings"))));
+    ASSERT_TRUE(frontEnd.Settle());
+    ASSERT_GT(NumberOf(frontEnd, "Music · On [on]"), 0);
+    ASSERT_TRUE(frontEnd.Apply(std::to_string(NumberOf(frontEnd, "English"))));
+    ASSERT_TRUE(frontEnd.Settle());
+    EXPECT_GT(NumberOf(frontEnd, "音乐 · 开 [开]"), 0) << "a switch's state in the new words";
+    out.str("");
+    frontEnd.PrintScreen(true);
+    EXPECT_NE(out.str().find("输入数字按下按钮"), std::string::npos) << out.str();
+
+    ASSERT_TRUE(frontEnd.Apply(std::to_string(NumberOf(frontEnd, "关闭"))));
+    ASSERT_TRUE(frontEnd.Settle());
+    out.str("");
+    ASSERT_TRUE(frontEnd.Apply(std::to_string(NumberOf(frontEnd, "开始"))));
+    ASSERT_TRUE(frontEnd.Settle());
+    EXPECT_NE(out.str().find("== 第 1 关开始"), std::string::npos) << out.str();
+    EXPECT_EQ(out.str().find("== Level"), std::string::npos) << out.str();
+}
