@@ -172,6 +172,18 @@ void SwitchLanguage(GameFixture& f) {
     f.Run(0.5);
 }
 
+// Boots the game in a language with daily gifts from the first level on, so a
+// game reaches every kind of screen (the gift's unboxing too).
+void BootWithDailyGifts(GameFixture& f, const std::string& language) {
+    f.language = language;
+    f.generatedRoot = GAME_GENERATED_DIR;
+    auto remote = platform::ServicesConfig::Load(std::filesystem::path(GAME_CONTENT_DIR) / "config" / "services.json").advertising.remoteConfig;
+    remote.Set("gameplay_daily_gifts", 1);
+    remote.Set("gameplay_unlock_gifts_after", 0);
+    f.package->SetGameConfig(remote);
+    f.Boot();
+}
+
 class Captions : public ::testing::TestWithParam<std::string> {};
 
 } // namespace
@@ -181,13 +193,7 @@ class Captions : public ::testing::TestWithParam<std::string> {};
 // cards); at each stop every label of every scene shows words of that language only.
 TEST_P(Captions, EveryLabelOfEveryScreenSpeaksTheGamesLanguage) {
     GameFixture f;
-    f.language = GetParam();
-    f.generatedRoot = GAME_GENERATED_DIR;
-    auto remote = platform::ServicesConfig::Load(std::filesystem::path(GAME_CONTENT_DIR) / "config" / "services.json").advertising.remoteConfig;
-    remote.Set("gameplay_daily_gifts", 1);
-    remote.Set("gameplay_unlock_gifts_after", 0);
-    f.package->SetGameConfig(remote);
-    f.Boot();
+    BootWithDailyGifts(f, GetParam());
     ASSERT_TRUE(f.RunUntil([&] { return f.TopScreen() == "StartScreen" && BySource(f, "Start"); }, 10));
     EXPECT_EQ(Listed(ForeignLabels(f)), "") << "on the start screen";
 
@@ -233,13 +239,7 @@ TEST_P(Captions, EveryLabelOfEveryScreenSpeaksTheGamesLanguage) {
 // switch or after it, speaks the new language at once.
 TEST_P(Captions, EveryLabelOfEveryScreenSpeaksTheNewLanguageAfterASwitch) {
     GameFixture f;
-    f.language = GetParam();
-    f.generatedRoot = GAME_GENERATED_DIR;
-    auto remote = platform::ServicesConfig::Load(std::filesystem::path(GAME_CONTENT_DIR) / "config" / "services.json").advertising.remoteConfig;
-    remote.Set("gameplay_daily_gifts", 1);
-    remote.Set("gameplay_unlock_gifts_after", 0);
-    f.package->SetGameConfig(remote);
-    f.Boot();
+    BootWithDailyGifts(f, GetParam());
     ASSERT_TRUE(f.RunUntil([&] { return f.TopScreen() == "StartScreen" && BySource(f, "Start"); }, 10));
     auto switchAndCheck = [&](const std::string& where) {
         SwitchLanguage(f);
