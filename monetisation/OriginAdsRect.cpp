@@ -67,7 +67,7 @@ void OriginAdsRect::Awake() {
     settings.isTest = testProject || sdk->NoAds();
     engine::Log::SetGameLoggingEnabled(settings.isTest);
     sdk->AllowDesktopAds(true);
-    engine::Log::Game().debug("Regional test mode {}", settings.isTest ? "on" : "off");
+    engine::Log::Game().error(" AdsName.isTest  === {}", settings.isTest ? "True" : "False");
 }
 
 void OriginAdsRect::Start() {

@@ -5,6 +5,12 @@
 #include "monetisation/AdsIconEnable.h"
 #include "monetisation/MonetisationBuilders.h"
 
+#include <spdlog/sinks/ostream_sink.h>
+
+#include <memory>
+#include <sstream>
+#include <string>
+
 using namespace monetisation;
 
 namespace {
@@ -13,6 +19,23 @@ namespace {
 struct CountingQuitPanel : engine::Component, IQuitPanel {
     int opened = 0;
     void OpenPanel() override { ++opened; }
+};
+
+// The game's log lines with their severity, while it lives.
+class SeverityLog {
+public:
+    SeverityLog() : sink(std::make_shared<spdlog::sinks::ostream_sink_mt>(lines)) {
+        sink->set_pattern("%l|%v");
+        engine::Log::AddSink(sink);
+    }
+    ~SeverityLog() { engine::Log::RemoveSink(sink); }
+    SeverityLog(const SeverityLog&) = delete;
+    SeverityLog& operator=(const SeverityLog&) = delete;
+    std::string Text() const { return lines.str(); }
+
+private:
+    std::ostringstream lines;
+    std::shared_ptr<spdlog::sinks::ostream_sink_mt> sink;
 };
 
 struct OriginAdsRectTest : RegionalFixture {
@@ -132,10 +155,14 @@ TEST_F(OriginAdsRectTest, TestModeFollowsTheProjectAndTheNoAdvertFlag) {
         SCOPED_TRACE(c.project);
         sdk->SetProjectId(c.project);
         sdk->SetNoAds(c.noAds);
+        SeverityLog log;
         auto& ads = BuildAdCoordinator(*canvas);
         EXPECT_EQ(regional->originAdsRect.Instance(), &ads);
         EXPECT_EQ(regional->adsName.isTest, c.testMode);
         EXPECT_EQ(engine::Log::GameLoggingEnabled(), c.testMode);
+        // Start-up writes the test mode as an error line; outside the test mode the log
+        // is off, so nothing is written at all.
+        EXPECT_EQ(log.Text(), c.testMode ? "error| AdsName.isTest  === True\n" : "");
         // The next coordinator is the first of its run once this one is gone.
         engine.DestroyImmediate(ads.GetNode());
     }
