@@ -229,6 +229,10 @@ ContinueUIController& BuildWinScreen(engine::Node& parent, std::shared_ptr<scree
     auto& next = UiBuilder::LabeledButton(root, "NextButton", CX, 560, 600, 160, "Next +100");
     next.SetInteractable(false);
     auto& video = UiBuilder::LabeledButton(root, "DoubleButton", CX, 340, 600, 160, "Video +300");
+    // Hidden until the screen is about to show and finds its video ready: the screen lies
+    // built in the main scene from the start, and a button enabled there would report a
+    // ready video that no player has seen.
+    video.GetNode().SetActive(false);
     auto& videoReady = video.GetNode().AddComponent<monetisation::ButtonAdsReady>();
     videoReady.AdsPlace = ContinueUIController::DOUBLE_PLACEMENT;
 

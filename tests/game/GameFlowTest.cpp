@@ -153,6 +153,41 @@ TEST(GameFlow, TheVideoOnTheWinScreenPaysThreeHundred) {
     EXPECT_EQ(f.store->GetInt("Panelo_zub_coin", -1), coins + 300);
 }
 
+namespace {
+
+// How often the game told the publisher that a rewarded video stands ready at a place.
+std::size_t ReadyReports(const GameFixture& f, const std::string& place) {
+    const platform::RecordedCall report{"SendEvent", {"ad_video_ready", "ad_pos=" + place}};
+    const auto events = f.sdk->CallsNamed("SendEvent");
+    return static_cast<std::size_t>(std::count(events.begin(), events.end(), report));
+}
+
+} // namespace
+
+TEST(GameFlow, TheWinVideoIsReportedReadyOnlyWhenTheWinScreenShowsIt) {
+    for (const bool ready : {true, false}) {
+        SCOPED_TRACE(ready);
+        GameFixture f;
+        f.sdk->SetReady("level_win_mfzs", ready);
+        f.Boot();
+        ASSERT_TRUE(f.RunUntil([&] { return f.Button("Start").has_value(); }, 10));
+        // Nothing of the win screen has been seen yet: the start is reported first, no video.
+        const auto events = f.sdk->CallsNamed("SendEvent");
+        ASSERT_FALSE(events.empty());
+        EXPECT_EQ(events.front().ToString(), "SendEvent(app_loading_show)");
+        EXPECT_EQ(ReadyReports(f, "level_win_mfzs"), 0u);
+
+        f.Click("Start");
+        Press(f, "Run for the door", false);
+        Press(f, "Hide under the bed", false);
+        ASSERT_TRUE(f.RunUntil([&] { return f.Button("Next +100").has_value(); }, 10)) << f.TopScreen();
+        // The screen that offers the video reports it (the screen's look before showing and the
+        // button's waking up on being shown each do); one without it reports nothing.
+        EXPECT_EQ(f.Button("Video +300").has_value(), ready);
+        EXPECT_EQ(ReadyReports(f, "level_win_mfzs"), ready ? 2u : 0u);
+    }
+}
+
 TEST(GameFlow, ABadPickAfterACheckpointOffersAReviveThatReturnsToIt) {
     GameFixture f;
     f.package->SetConfigValue("gameplay_trial_levels", 3); // the first levels revive for free
