@@ -186,6 +186,30 @@ TEST_F(OriginAdsRectTest, TheIconSwitchIsPolledSixTimesAndAppliedToTheIconsAtThe
     EXPECT_EQ(sdk->CountOf("CustomSwitch"), 4u);
 }
 
+TEST_F(OriginAdsRectTest, TheArrivingSwitchReachesTheIconsOfEveryLoadedSceneShownOrHidden) {
+    engine.Scenes().AddToBuild("Level", {});
+    auto load = engine.Scenes().LoadSceneAsync(0);
+    engine.Step(0);
+    ASSERT_TRUE(load->GetScene());
+    auto& ads = Make();
+    // Icons on buttons elsewhere: beside the coordinator, under a hidden screen, in a level scene.
+    auto& header = canvas->CreateChild("Header").CreateChild("Icon");
+    auto& screen = canvas->CreateChild("Screen");
+    screen.SetActive(false);
+    auto& underScreen = screen.CreateChild("Icon");
+    auto& inLevel = load->GetScene()->CreateNode("Button").CreateChild("Icon");
+    for (auto* node : {&header, &underScreen, &inLevel}) node->AddComponent<AdsIconEnable>();
+    for (auto* node : {&header, &underScreen, &inLevel}) EXPECT_TRUE(node->ActiveSelf());
+
+    sdk->SetCustomSwitch("vlogo", "0");
+    StepSeconds(1.5);
+    ASSERT_TRUE(ads.isGetCustomerSwitch);
+    for (auto* node : {&header, &underScreen, &inLevel}) EXPECT_FALSE(node->ActiveSelf()) << node->Parent()->Name();
+    // The hidden screen's icon stays hidden when the screen shows.
+    screen.SetActive(true);
+    EXPECT_FALSE(underScreen.ActiveInHierarchy());
+}
+
 TEST_F(OriginAdsRectTest, AdvertIconsFollowTheSwitchWhenEnabledOrRefreshed) {
     auto& ads = Make();
     ads.IsAudioShowAds = false;
