@@ -264,12 +264,14 @@ TEST(AlbumFlow, AWinThatLeavesForTheAlbumShakesEveryUnlockedPage) {
     EXPECT_EQ(f.package->CallsNamed("ScreenShown"), (std::vector<platform::RecordedCall>{{"ScreenShown", {album::LevelList::ScreenTrackTag}}}));
     auto& pages = Album(f).PageSource();
     int free = 0;
+    std::vector<int> still; // free unlocked pages that do not shake
     for (const auto& ref : Album(f).Buttons()) {
         auto* button = ref.Get();
         ASSERT_TRUE(button);
         if (!pages.IsUnlocked(button->PageID) || pages.IsRewarded(button->PageID)) continue;
         ++free;
-        EXPECT_TRUE(button->IsShaking()) << "page " << button->PageID.Index();
+        if (!button->IsShaking()) still.push_back(button->PageID.Index());
     }
     EXPECT_GT(free, 0) << "the game's end unlocks pages";
+    EXPECT_EQ(still, std::vector<int>{});
 }

@@ -189,10 +189,13 @@ TEST(GameFlow, TheWinScreenPaysOneRewardAndGoesOnOneLevelWhateverIsTappedWhileIt
         }
         f.Run(0.05);
         tapVideo(); // well within the curtain's fade
-        ASSERT_TRUE(f.RunUntil([&] {
-            f.sdk->CompletePendingAds();
-            return f.TopScreen() == "StartScreen" && f.Button("Start");
-        })) << "top: \"" << f.TopScreen() << "\"";
+        if (!f.RunUntil([&] {
+                f.sdk->CompletePendingAds();
+                return f.TopScreen() == "StartScreen" && f.Button("Start");
+            })) {
+            ADD_FAILURE() << "no start screen; top: \"" << f.TopScreen() << "\"";
+            continue;
+        }
         f.Run(3);
         f.sdk->CompletePendingAds();
         const auto opened = f.sdk->CallsNamed("OpenAd");
