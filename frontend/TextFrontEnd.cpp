@@ -10,10 +10,10 @@
 #include "engine/tween/Tweens.h"
 #include "platform/LocalHaptics.h"
 #include "platform/PlaceholderAdverts.h"
-#include "screens/ScreenManager.h"
 #include "playback/LevelComponent.h"
 #include "playback/LevelScreen.h"
 #include "playback/SpeechBubbleAnimation.h"
+#include "screens/ScreenManager.h"
 #include "story/ILevelLoader.h"
 
 #include <algorithm>
