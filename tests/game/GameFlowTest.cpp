@@ -5,11 +5,15 @@
 
 #include "engine/input/Input.h"
 #include "engine/input/InputSystem.h"
+#include "monetisation/AdsIconEnable.h"
 #include "monetisation/OriginAdsRect.h"
 #include "monetisation/RegionalEdition.h"
 #include "engine/core/Node.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/UIGroup.h"
 #include "regional/QuitScreen.h"
 #include "progress/ILevelState.h"
 #include "screens/ScreenManager.h"
@@ -208,6 +212,107 @@ TEST(GameFlow, TheWinScreenPaysOneRewardAndGoesOnOneLevelWhateverIsTappedWhileIt
         // Starting plays the next level, so the screens answer again.
         f.Click("Start");
         EXPECT_TRUE(f.RunUntil([&] { return f.TopScreen() == "LevelScreen"; }, 10)) << f.TopScreen();
+    }
+}
+
+namespace {
+
+// How often the game told the publisher that a rewarded video stands ready at a place.
+std::size_t ReadyReports(const GameFixture& f, const std::string& place) {
+    const platform::RecordedCall report{"SendEvent", {"ad_video_ready", "ad_pos=" + place}};
+    const auto events = f.sdk->CallsNamed("SendEvent");
+    return static_cast<std::size_t>(std::count(events.begin(), events.end(), report));
+}
+
+} // namespace
+
+TEST(GameFlow, TheWinVideoIsReportedReadyOnlyWhenTheWinScreenShowsIt) {
+    for (const bool ready : {true, false}) {
+        SCOPED_TRACE(ready);
+        GameFixture f;
+        f.sdk->SetReady("level_win_mfzs", ready);
+        f.Boot();
+        ASSERT_TRUE(f.RunUntil([&] { return f.Button("Start").has_value(); }, 10));
+        // Nothing of the win screen has been seen yet: the start is reported first, no video.
+        const auto events = f.sdk->CallsNamed("SendEvent");
+        ASSERT_FALSE(events.empty());
+        EXPECT_EQ(events.front().ToString(), "SendEvent(app_loading_show)");
+        EXPECT_EQ(ReadyReports(f, "level_win_mfzs"), 0u);
+
+        f.Click("Start");
+        Press(f, "Run for the door", false);
+        Press(f, "Hide under the bed", false);
+        ASSERT_TRUE(f.RunUntil([&] { return f.Button("Next +100").has_value(); }, 10)) << f.TopScreen();
+        // The screen that offers the video reports it (the screen's look before showing and the
+        // button's waking up on being shown each do); one without it reports nothing.
+        EXPECT_EQ(f.Button("Video +300").has_value(), ready);
+        EXPECT_EQ(ReadyReports(f, "level_win_mfzs"), ready ? 2u : 0u);
+    }
+}
+
+namespace {
+
+// The reward buttons' advert icons that a player sees now (on a screen faded in), by the
+// name of what carries each.
+std::vector<std::string> ShownAdIcons(const GameFixture& f) {
+    std::vector<std::string> shown;
+    auto& scenes = f.game->GetEngine().Scenes();
+    for (int i = -1; i < scenes.SceneCount(); ++i) {
+        const engine::Scene& scene = i < 0 ? scenes.PersistentScene() : scenes.GetSceneAt(i);
+        for (auto* icon : scene.FindComponents<monetisation::AdsIconEnable>(true)) {
+            const auto& node = icon->GetNode();
+            if (node.ActiveInHierarchy() && engine::ui::UIGroup::EffectiveAlpha(node) > 0.01f) shown.push_back(node.Parent()->Name());
+        }
+    }
+    std::sort(shown.begin(), shown.end());
+    return shown;
+}
+
+} // namespace
+
+TEST(GameFlow, ThePublishersIconSwitchReachesEveryVideoStickerOfItsOwnGame) {
+    GameFixture hidden; // its switch arrives late and hides the icons
+    GameFixture shown;  // its switch keeps them
+    for (auto* f : {&hidden, &shown}) f->store->SetInt("Panelo_zub_tips", 0);
+    shown.sdk->SetCustomSwitch("vlogo", "1");
+    hidden.Boot();
+    shown.Boot();
+    for (auto* f : {&hidden, &shown}) ASSERT_TRUE(f->RunUntil([&] { return f->Button("Start").has_value(); }, 10));
+    // Until a switch arrives the icons show: the buy tab's video sticker on the start screen.
+    EXPECT_EQ(ShownAdIcons(hidden), std::vector<std::string>{"Video"});
+    EXPECT_EQ(hidden.Button("Buy tip")->caption, "Buy tip · Video");
+
+    hidden.sdk->SetCustomSwitch("vlogo", "0");
+    hidden.Run(1.5); // the next read of the switch
+    EXPECT_EQ(ShownAdIcons(hidden), std::vector<std::string>{});
+    EXPECT_EQ(hidden.Button("Buy tip")->caption, "Buy tip");
+    // Hiding the icon leaves the video paying for the tip.
+    hidden.Click("Buy tip");
+    EXPECT_EQ(hidden.sdk->CallsNamed("OpenAd").back().ToString(), "OpenAd(gift_mfzs)");
+    hidden.sdk->CompletePendingAds();
+    // The other game keeps its own switch.
+    EXPECT_EQ(ShownAdIcons(shown), std::vector<std::string>{"Video"});
+    EXPECT_EQ(shown.Button("Buy tip")->caption, "Buy tip · Video");
+
+    // With no tip left, the use tab and the revive pop-up carry their video stickers too.
+    struct Step {
+        std::string pick;
+        std::vector<std::string> icons; // of the game that shows them
+    };
+    const Step steps[] = {{"Start", {"AdIcon", "Video"}}, {"Run for the door", {"Video", "VideoBadge"}}};
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.pick);
+        for (auto* f : {&hidden, &shown}) {
+            Press(*f, step.pick, false);
+            if (step.pick == "Start") {
+                ASSERT_TRUE(f->RunUntil([&] { return f->Button("Run for the door").has_value(); }, 30));
+            } else {
+                Press(*f, "Hide in the closet", false);
+                ASSERT_TRUE(f->RunUntil([&] { return f->Button("Revive").has_value(); }, 20)) << f->TopScreen();
+            }
+        }
+        EXPECT_EQ(ShownAdIcons(hidden), std::vector<std::string>{});
+        EXPECT_EQ(ShownAdIcons(shown), step.icons);
     }
 }
 
