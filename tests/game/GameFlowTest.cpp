@@ -15,6 +15,9 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/UIGroup.h"
 #include "regional/QuitScreen.h"
+#include "progress/ILevelState.h"
+#include "screens/ScreenManager.h"
+#include "story/ILevelLoader.h"
 
 #include <algorithm>
 #include <functional>
@@ -155,6 +158,61 @@ TEST(GameFlow, TheVideoOnTheWinScreenPaysThreeHundred) {
         return f.TopScreen() == "StartScreen" && f.Button("Start");
     }));
     EXPECT_EQ(f.store->GetInt("Panelo_zub_coin", -1), coins + 300);
+}
+
+// The curtain takes touches only once it has faded in, so a quick second tap still
+// lands on the win screen: it must neither pay again, skip a level nor leave twice.
+TEST(GameFlow, TheWinScreenPaysOneRewardAndGoesOnOneLevelWhateverIsTappedWhileItsCurtainCloses) {
+    struct Case {
+        const char* name;
+        bool videoFirst; // the video's reward is taken first, else Next's
+        int coins;
+    };
+    const Case cases[] = {{"Next, then the video at once", false, 100}, {"the video, then the video again", true, 300}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameFixture f;
+        f.Boot();
+        ASSERT_TRUE(f.RunUntil([&] { return f.Button("Start").has_value(); }, 10));
+        const int coins = f.store->GetInt("Panelo_zub_coin", -1);
+        f.Click("Start");
+        Press(f, "Run for the door", false);
+        Press(f, "Hide under the bed", false);
+        ASSERT_TRUE(f.RunUntil([&] { return f.Button("Next +100") && f.Button("Video +300"); }, 30)) << f.TopScreen();
+        const engine::Vec2 video = f.Button("Video +300")->center;
+        auto tapVideo = [&] {
+            engine::Engine::CurrentScope use(f.game->GetEngine());
+            engine::Input::Click(video);
+            f.game->Step();
+        };
+        if (c.videoFirst) {
+            tapVideo();
+            ASSERT_GE(f.sdk->CompletePendingAds(), 1u); // the video ends: the curtain starts to close
+        } else {
+            f.Click("Next +100");
+        }
+        f.Run(0.05);
+        tapVideo(); // well within the curtain's fade
+        if (!f.RunUntil([&] {
+                f.sdk->CompletePendingAds();
+                return f.TopScreen() == "StartScreen" && f.Button("Start");
+            })) {
+            ADD_FAILURE() << "no start screen; top: \"" << f.TopScreen() << "\"";
+            continue;
+        }
+        f.Run(3);
+        f.sdk->CompletePendingAds();
+        const auto opened = f.sdk->CallsNamed("OpenAd");
+        EXPECT_EQ(std::count(opened.begin(), opened.end(), platform::RecordedCall{"OpenAd", {"level_win_mfzs"}}), c.videoFirst ? 1 : 0)
+            << "the late tap opens no video";
+        EXPECT_EQ(f.store->GetInt("Panelo_zub_coin", -1), coins + c.coins);
+        EXPECT_EQ(f.TopScreen(), "StartScreen");
+        EXPECT_TRUE(HasPrefix(f.Screen().texts, "Level 2")) << "the level after the one won";
+        EXPECT_EQ(f.game->GetContainer()->Resolve<story::ILevelLoader>()->CurrentLevelID().Index(), 1);
+        // Starting plays the next level, so the screens answer again.
+        f.Click("Start");
+        EXPECT_TRUE(f.RunUntil([&] { return f.TopScreen() == "LevelScreen"; }, 10)) << f.TopScreen();
+    }
 }
 
 namespace {
@@ -386,6 +444,27 @@ TEST(GameFlow, ABadPickAtAPageLevelsFirstChoiceEndsItWithoutARevive) {
     }, 20)) << f.TopScreen();
     EXPECT_EQ(f.store->GetInt("LastUnlocked"), 3);
     EXPECT_GE(f.package->CountOf("LevelFailed"), 1u);
+}
+
+// A page shows its outcome late in the picked option's cutscene; a level screen
+// hidden before that moment stops the level there, outcome and report included.
+TEST(GameFlow, APageLevelHiddenDuringAPickedCutsceneNeverRevealsOrReportsItsOutcome) {
+    GameFixture f;
+    f.store->SetInt("LastPlayedStory", static_cast<int>(story::Story::ZubStory));
+    f.store->SetInt("LastUnlocked", 3);
+    f.Boot();
+    ASSERT_TRUE(f.RunUntil([&] { return f.TopScreen() == "StartScreen" && f.Button("Start"); }, 10)) << f.TopScreen();
+    auto levelState = f.game->GetContainer()->Resolve<app::ILevelState>();
+    int finished = 0;
+    auto counting = levelState->ChoiceFinished().Subscribe([&] { ++finished; });
+    f.Click("Start");
+    Press(f, "Run away", false); // its cutscene lasts 2.5 s; the outcome is due 1.5 s before its end
+    f.Run(0.25);
+    ASSERT_EQ(f.TopScreen(), "LevelScreen");
+    f.game->Screens()->Pop();
+    f.Run(5);
+    EXPECT_EQ(f.TopScreen(), "StartScreen");
+    EXPECT_EQ(finished, 0) << "the hidden level reported its choice";
 }
 
 TEST(GameFlow, AFirstVisitGuidesToStartAndSwallowsOtherTouches) {
