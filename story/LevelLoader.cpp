@@ -26,7 +26,7 @@ void LevelLoader::LoadLevel(LevelID level, Callback callback) {
     if (IsBusy()) throw engine::InvalidOperationError("LoadLevel called while other process is running");
     const int buildIndex = (*levelLibrary)[level].BuildIndex();
     currentLevelID = level;
-    engine::Log::Game().debug("Loading level {}", level.Index() + 1);
+    engine::Log::Game().error("LoadLevel level ===== {}", level.Index());
     currentTask = scenes.LoadSceneAsync(buildIndex, engine::LoadSceneMode::Additive);
     currentTask->OnCompleted(engine::BindTo(lifetime, [this, level, callback = std::move(callback)] {
         if (callback) callback();

@@ -61,7 +61,7 @@ struct AnalyticsFixture : ::testing::Test {
     std::vector<std::string> Lines() const {
         std::vector<std::string> out;
         for (auto& l : sink->last_formatted()) {
-            if (l.find("Loading level") == std::string::npos) out.push_back(l.substr(0, l.find_last_not_of("\r\n") + 1));
+            if (l.find("LoadLevel level") == std::string::npos) out.push_back(l.substr(0, l.find_last_not_of("\r\n") + 1));
         }
         return out;
     }

@@ -80,7 +80,9 @@ TEST_F(LoaderFixture, LoadSetsTheIdAtOnceAndCompletesOnALaterFrame) {
     engine::Log::RemoveSink(sink);
     auto lines = sink->last_formatted();
     ASSERT_EQ(lines.size(), 1u);
-    EXPECT_NE(lines[0].find("[debug] Loading level 2"), std::string::npos) << lines[0];
+    // At error severity, with the level's own (zero-based) index.
+    const std::string line = lines[0].substr(0, lines[0].find_last_not_of("\r\n") + 1);
+    EXPECT_TRUE(line.ends_with("[error] LoadLevel level ===== 1")) << line;
 
     EXPECT_EQ(loader.CurrentLevelID(), LevelID(Story::GirlStory, 1));
     EXPECT_TRUE(loader.IsBusy());
