@@ -3,10 +3,13 @@
 #include "app/Game.h"
 #include "desktop/AutoPlayer.h"
 #include "desktop/GameView.h"
+#include "desktop/PortraitFrame.h"
+#include "engine/gfx/Image.h"
 #include "engine/gfx/Png.h"
 #include "engine/input/Input.h"
 #include "frontend/UiSnapshot.h"
 
+#include <algorithm>
 #include <ostream>
 
 namespace desktop {
@@ -51,10 +54,19 @@ int TakeScreenshot(app::Game& game, const ScreenshotOptions& options, const std:
         for (int frame = 0; frame < 64; ++frame) game.Step();
     }
     for (double waited = 0; waited < options.waitSeconds && !game.GetEngine().QuitRequested(); waited += app::Game::FRAME) game.Step();
-    GameView view(spritesFolder, options.width, options.height);
+    // As the window shows it: the portrait picture at the largest size that fits, centred on black.
+    const engine::gfx::RectInt frame = PortraitFrame(options.width, options.height);
+    GameView view(spritesFolder, frame.width, frame.height);
     view.Renderer().Render();
+    const auto picture = view.Renderer().ReadPixels();
+    engine::gfx::Image shot(std::max(options.width, 1), std::max(options.height, 1));
+    shot.Fill(engine::Color(0, 0, 0, 1));
+    // Image rows run bottom first; the frame's place is counted from the top.
+    const int bottom = shot.Height() - frame.y - frame.height;
+    for (int y = 0; y < frame.height; ++y) std::copy_n(picture->Row(y), frame.width, shot.Row(bottom + y) + frame.x);
+    shot.Apply();
     if (options.file.has_parent_path()) std::filesystem::create_directories(options.file.parent_path());
-    engine::gfx::Png::Save(*view.Renderer().ReadPixels(), options.file);
+    engine::gfx::Png::Save(shot, options.file);
     log << "Saved " << options.width << "x" << options.height << " screenshot to " << options.file.string() << std::endl;
     return 0;
 }

@@ -3,6 +3,7 @@
 #include "app/Game.h"
 #include "desktop/AutoPlayer.h"
 #include "desktop/GameView.h"
+#include "desktop/PortraitFrame.h"
 #include "desktop/SdlAudio.h"
 #include "engine/core/Engine.h"
 #include "engine/gfx/Png.h"
@@ -20,9 +21,6 @@ namespace desktop {
 
 namespace {
 
-// The game's screen is a 9:16 portrait phone.
-constexpr int ASPECT_W = 9;
-constexpr int ASPECT_H = 16;
 // Pointer ids: the mouse is 0, touches from 1, the two fingers of a ctrl-drag pinch after them.
 constexpr int PINCH_POINTER = 100;
 constexpr float PINCH_SPREAD = 120;
@@ -66,7 +64,7 @@ WindowFrontEnd::WindowFrontEnd(app::Game& g, WindowOptions o, std::ostream& outp
     int height = 960;
     SDL_Rect usable;
     if (SDL_GetDisplayUsableBounds(0, &usable) == 0) height = std::max(320, usable.h * 9 / 10);
-    const int width = height * ASPECT_W / ASPECT_H;
+    const int width = height * PORTRAIT_W / PORTRAIT_H;
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     window = SDL_CreateWindow("Story & Coloring", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
@@ -91,15 +89,12 @@ WindowFrontEnd::~WindowFrontEnd() {
 void WindowFrontEnd::Layout() {
     int dw = 0, dh = 0;
     SDL_GetRendererOutputSize(renderer, &dw, &dh);
-    dw = std::max(dw, 1);
-    dh = std::max(dh, 1);
     // The largest 9:16 picture that fits, centred; the rest is black.
-    frameW = std::min(dw, dh * ASPECT_W / ASPECT_H);
-    frameH = std::min(dh, frameW * ASPECT_H / ASPECT_W);
-    frameW = std::max(frameW, 1);
-    frameH = std::max(frameH, 1);
-    frameX = (dw - frameW) / 2;
-    frameY = (dh - frameH) / 2;
+    const engine::gfx::RectInt frame = PortraitFrame(dw, dh);
+    frameX = frame.x;
+    frameY = frame.y;
+    frameW = frame.width;
+    frameH = frame.height;
     if (frameW != textureW || frameH != textureH) {
         if (texture) SDL_DestroyTexture(texture);
         texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, frameW, frameH);

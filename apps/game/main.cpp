@@ -123,7 +123,7 @@ static int Run(int argc, char** argv) {
         ->check(CLI::NonNegativeNumber)
         ->needs(screenshot);
     cli.add_option("--open-page", openPage, "Open this page of the coloring book (0 = the first) once the start screen is up");
-    cli.add_option("--size", shotSize, "With --screenshot: the frame's size, WIDTHxHEIGHT")->needs(screenshot)->capture_default_str();
+    cli.add_option("--size", shotSize, "With --screenshot: the frame's size, WIDTHxHEIGHT (another shape than 9:16 is letterboxed)")->needs(screenshot)->capture_default_str();
     try {
         cli.parse(argc, argv);
     } catch (const CLI::CallForHelp& e) {
