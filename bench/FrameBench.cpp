@@ -85,6 +85,9 @@ void BM_AutoPlayFiveLevels(benchmark::State& state) {
             frontEnd.Apply(frontEnd.AutoAnswer(random));
         }
         state.counters["levels"] = frontEnd.LevelsEnded();
+        // Frames stepped, and the game time they covered.
+        state.counters["frames"] = static_cast<double>(g.game->GetEngine().Time().frame);
+        state.counters["seconds"] = engine::TicksToSeconds(g.game->GetEngine().Time().realTime);
     }
 }
 
