@@ -56,12 +56,18 @@ std::optional<story::LevelRange> UserProgressTracker::RangeOf(story::Story story
 }
 
 story::LevelID UserProgressTracker::GetLastUnlocked(story::Story story) const {
-    // A content update may remove levels: a stored level past the content is
-    // played as the last one there is, and stays stored as it was.
     const int stored = store->GetInt(LAST_UNLOCKED_KEY, 0);
-    int index = std::max(stored, 0);
-    if (const auto range = RangeOf(story)) index = std::min(index, std::max(range->Length - 1, 0));
-    if (index != stored) ReportOutOfRange(LAST_UNLOCKED_KEY, stored, "level " + std::to_string(index));
+    const auto range = RangeOf(story);
+    // One number counts the levels of every story line, and winning a line's last
+    // level stores the index of the level the line goes on with (the merge level
+    // of another line, say), which may lie past this line: the game goes on there,
+    // as it does right after the win. A content update that removes levels is met
+    // the same way.
+    if (range && stored >= range->End()) return library->LevelAfter(story::LevelID(story, range->End() - 1));
+    // A line's levels are numbered from its first level index on; the stored
+    // number is shared, so a smaller one means this line's first level.
+    const int index = std::max(stored, range ? range->Start : 0);
+    if (stored < 0) ReportOutOfRange(LAST_UNLOCKED_KEY, stored, "level " + std::to_string(index));
     return story::LevelID(story, index);
 }
 
