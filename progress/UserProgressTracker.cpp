@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace app {
 
@@ -28,14 +29,28 @@ void UserProgressTracker::Awake() {
 void UserProgressTracker::LoadGifts() {
     openedGifts.clear();
     const std::string text = store->GetString(GIFTS_KEY, GIFTS_DEFAULT);
-    // Damaged data must not stop the game: it is reported and read as no gifts,
-    // and stays as it is until the next opened gift rewrites the list.
+    // Damaged data must not stop the game nor cost the gifts that can still be
+    // read: a bad entry is reported and skipped, an unreadable list is read as no
+    // gifts, and the text stays as it is until the next opened gift rewrites the list.
+    nlohmann::json entries;
     try {
-        const auto data = nlohmann::json::parse(text);
-        for (const auto& index : data.at("m_openedGifts")) openedGifts.emplace_back(engine::CheckedInt(index));
+        entries = nlohmann::json::parse(text).at("m_openedGifts");
+        if (!entries.is_array()) throw std::invalid_argument("m_openedGifts is no list but " + std::string(entries.type_name()));
     } catch (const std::exception& e) {
-        openedGifts.clear();
         engine::Log::Host().error("Stored \"{}\" is unreadable and is treated as no opened gifts: {}", GIFTS_KEY, e.what());
+        return;
+    }
+    std::size_t skipped = 0;
+    std::string first;
+    for (const auto& index : entries) {
+        try {
+            openedGifts.emplace_back(engine::CheckedInt(index));
+        } catch (const std::exception& e) {
+            if (skipped++ == 0) first = index.dump() + " (" + e.what() + ")";
+        }
+    }
+    if (skipped > 0) {
+        engine::Log::Host().error("Stored \"{}\" has entries that are no page, which are skipped ({} of them, the first {})", GIFTS_KEY, skipped, first);
     }
 }
 

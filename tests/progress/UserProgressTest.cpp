@@ -258,6 +258,33 @@ TEST(UserProgress, DamagedGiftListIsReportedReadAsEmptyAndLosesNothingElse) {
     EXPECT_EQ(store->GetString("GiftsSaveData"), "{\"m_openedGifts\":[2]}");
 }
 
+TEST(UserProgress, BadEntriesOfTheGiftListAreSkippedAndTheOthersKept) {
+    struct Case {
+        const char* stored;
+        std::vector<PageID> read;
+    };
+    for (const auto& c : {Case{"{\"m_openedGifts\":[3,7,\"x\"]}", {PageID(3), PageID(7)}},
+                          Case{"{\"m_openedGifts\":[null,3,1.5,{},7,99999999999,[2]]}", {PageID(3), PageID(7)}},
+                          Case{"{\"m_openedGifts\":[\"x\"]}", {}},
+                          Case{"{\"m_openedGifts\":3}", {}}}) {
+        auto store = std::make_shared<engine::MemorySettingsStore>();
+        store->SetString("GiftsSaveData", c.stored);
+        auto sink = std::make_shared<spdlog::sinks::ringbuffer_sink_mt>(4);
+        engine::Log::AddSink(sink);
+        ProgressFixture f(store);
+        engine::Log::RemoveSink(sink);
+        EXPECT_EQ(f.tracker->OpenedGifts(), c.read) << c.stored;
+        ASSERT_FALSE(sink->last_formatted().empty()) << c.stored;
+        EXPECT_NE(sink->last_formatted().back().find("GiftsSaveData"), std::string::npos) << "what was skipped is told";
+        EXPECT_EQ(store->GetString("GiftsSaveData"), c.stored) << "left as it was until the next gift";
+        f.tracker->OpenGift(PageID(5));
+        std::vector<PageID> after = c.read;
+        after.push_back(PageID(5));
+        ProgressFixture again(store);
+        EXPECT_EQ(again.tracker->OpenedGifts(), after) << "the next gift keeps those read: " << c.stored;
+    }
+}
+
 TEST(UserProgress, ValuesSurviveARestartOnTheSqliteStore) {
     const auto dir = FreshDir();
     {
