@@ -11,6 +11,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "regional/QuitScreen.h"
+#include "tests/support/LogCapture.h"
 
 #include <algorithm>
 #include <functional>
@@ -436,4 +437,24 @@ TEST(GameFlow, AfterTheLastLevelOfALineThatMergesTheGameGoesOnInTheMergedLineAft
     f.Click("Start");
     EXPECT_TRUE(f.RunUntil([&] { return f.TopScreen() == "LevelScreen" && f.HasText("Level: 5"); }, 30))
         << "the merged line's level, not the won one again";
+}
+
+// The game's diagnostic lines asked for at start (the --log option) stay on in a
+// build outside the regional test mode, as the main scene wakes and after.
+TEST(GameFlow, TheDiagnosticLinesAskedForAtStartAreShownOutsideTheTestModeToo) {
+    struct LinesOn {
+        LinesOn() { engine::Log::SetGameLoggingEnabled(true); }
+        ~LinesOn() { engine::Log::SetGameLoggingEnabled(false); }
+    } on;
+    LogCapture log;
+    GameFixture f;
+    f.sdk->SetProjectId("shop-build");
+    f.Boot();
+    ASSERT_TRUE(f.RunUntil([&] { return f.TopScreen() == "StartScreen" && f.Button("Start"); }, 10)) << f.TopScreen();
+    EXPECT_FALSE(f.game->GetContainer()->Resolve<monetisation::RegionalEdition>()->adsName.isTest);
+    EXPECT_TRUE(log.Has("Regional test mode off")) << log.Text();
+    f.Click("Start");
+    Press(f, "Run for the door");
+    EXPECT_TRUE(log.Has("Level 1 started")) << log.Text();
+    EXPECT_TRUE(log.Has("Choice 1 presented")) << log.Text();
 }

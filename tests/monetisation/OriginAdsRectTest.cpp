@@ -127,15 +127,19 @@ TEST_F(OriginAdsRectTest, TestModeFollowsTheProjectAndTheNoAdvertFlag) {
     struct Case {
         std::string project;
         bool noAds, testMode;
+        bool loggingAskedFor = false; // the game's diagnostic lines were switched on before (--log)
     };
-    for (const auto& c : {Case{"regional-test-1", false, true}, Case{"shop-build", false, false}, Case{"shop-build", true, true}, Case{"", false, false}}) {
-        SCOPED_TRACE(c.project);
+    for (const auto& c : {Case{"regional-test-1", false, true}, Case{"shop-build", false, false}, Case{"shop-build", true, true}, Case{"", false, false},
+                          Case{"shop-build", false, false, true}, Case{"regional-test-1", false, true, true}}) {
+        SCOPED_TRACE(c.project + (c.loggingAskedFor ? " with logging asked for" : ""));
+        engine::Log::SetGameLoggingEnabled(c.loggingAskedFor);
         sdk->SetProjectId(c.project);
         sdk->SetNoAds(c.noAds);
         auto& ads = BuildAdCoordinator(*canvas);
         EXPECT_EQ(regional->originAdsRect.Instance(), &ads);
         EXPECT_EQ(regional->adsName.isTest, c.testMode);
-        EXPECT_EQ(engine::Log::GameLoggingEnabled(), c.testMode);
+        // The test mode turns the lines on and never off.
+        EXPECT_EQ(engine::Log::GameLoggingEnabled(), c.testMode || c.loggingAskedFor);
         // The next coordinator is the first of its run once this one is gone.
         engine.DestroyImmediate(ads.GetNode());
     }
