@@ -241,6 +241,22 @@ void BM_RenderPlayVsPixman(benchmark::State& state) {
     times.Report(state);
 }
 
+// A new number selected and settled, then the first render of it: what a
+// render costs once per selection, with the state it derives from the new
+// highlight pattern.
+void BM_RenderPlayAfterNewHighlight(benchmark::State& state) {
+    Scene scene(W(state), H(state));
+    scene.PlayState();
+    const auto& palette = scene.bench.page->Palette();
+    std::size_t group = 0;
+    for (auto _ : state) {
+        scene.painter.HighlightBlob(scene.canvas, palette[group].BlobColors(), 1);
+        scene.painter.FinishAllAnimations(scene.canvas);
+        benchmark::DoNotOptimize(scene.painter.Render(scene.canvas, scene.canvas->Size(), CanvasLayers::PlaySetup));
+        group = (group + 1) % palette.size();
+    }
+}
+
 void BM_RenderPreview(benchmark::State& state) {
     Scene scene(W(state), H(state));
     scene.PlayState();
@@ -317,6 +333,7 @@ BENCHMARK(BM_FloodStep)->Apply(Sizes);
 BENCHMARK(BM_PaintBatch)->ArgNames({"w", "h", "grid", "count"})->Args({1024, 2048, 20, 300})->Args({2048, 2048, 20, 300})->Args({2048, 2048, 55, 3000})->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_HighlightBlob)->Apply(Sizes);
 BENCHMARK(BM_RenderPlay)->Apply(Sizes);
+BENCHMARK(BM_RenderPlayAfterNewHighlight)->Apply(Sizes);
 BENCHMARK(BM_RenderPreview)->Apply(Sizes);
 BENCHMARK(BM_RenderPlayVsPixman)->Apply(Sizes)->UseManualTime();
 BENCHMARK(BM_DecodeThreePngsLibpng)->Apply(Sizes);

@@ -10,7 +10,11 @@
 #include "engine/tween/Tweens.h"
 #include "platform/LocalHaptics.h"
 #include "platform/PlaceholderAdverts.h"
+#include "playback/LevelComponent.h"
+#include "playback/LevelScreen.h"
 #include "playback/SpeechBubbleAnimation.h"
+#include "screens/ScreenManager.h"
+#include "story/ILevelLoader.h"
 
 #include <algorithm>
 #include <cctype>
@@ -39,6 +43,7 @@ bool AnyTimelinePlaying(engine::Engine& engine, engine::ActiveComponents<engine:
 TextFrontEnd::TextFrontEnd(app::Game& g, std::ostream& o) : game(g), out(o), adverts(g.Placeholders()) {
     auto container = game.GetContainer();
     levelState = container ? container->TryResolve<app::ILevelState>() : nullptr;
+    levelLoader = container ? container->TryResolve<story::ILevelLoader>() : nullptr;
     if (levelState) {
         subscriptions += levelState->LevelStarted().Subscribe([this] {
             passedStars.clear();
@@ -51,7 +56,7 @@ TextFrontEnd::TextFrontEnd(app::Game& g, std::ostream& o) : game(g), out(o), adv
             Line(Words().Format(won ? "== Level {0} won" : "== Level {0} lost", {std::to_string(levelState->CurrentLevelIndex() + 1)}));
         });
         subscriptions += levelState->ChoiceFinished().Subscribe([this] {
-            Line(Words().Format("   choice {0}: {1}", {std::to_string(levelState->CurrentChoiceIndex()),
+            Line(Words().Format("   choice {0}: {1}", {std::to_string(ChoiceNumber()),
                                                            Words().Text(std::string(story::ToString(levelState->CurrentChoiceOption())))}));
         });
         subscriptions += levelState->ReviveUsed().Subscribe([this] { Line(Words().Text("   back to the last checkpoint")); });
@@ -79,15 +84,33 @@ TextFrontEnd::~TextFrontEnd() = default;
 
 void TextFrontEnd::Line(const std::string& text) { out << text << '\n'; }
 
+int TextFrontEnd::ChoiceNumber() const {
+    // A timeline level counts its choices from 1, a page-based level from 0.
+    const bool pageLevel = levelLoader && dynamic_cast<const story::LevelComponent*>(levelLoader->CurrentLevel());
+    return levelState->CurrentChoiceIndex() + (pageLevel ? 1 : 0);
+}
+
 bool TextFrontEnd::Quit() const { return game.GetEngine().QuitRequested(); }
 
 bool TextFrontEnd::Waiting() const {
     auto& engine = game.GetEngine();
     // The game waits for the player when nothing that ends by itself is still
     // going: no scene load, tween, timeline or routine that time alone moves on.
-    // Endless decoration (pulses, looping timelines) does not count.
-    return !engine.Scenes().HasPendingOperations() && engine::tween::Tweens::EndingCount() == 0 && !AnyTimelinePlaying(engine, timelines) &&
-           engine.Routines().TimedWaitCount() == 0 && !screen.buttons.empty() && !WatchingAdvert();
+    return StandingStill() && !AnyTimelinePlaying(engine, timelines) && engine.Routines().TimedWaitCount() == 0;
+}
+
+bool TextFrontEnd::StandingStill() const {
+    // Endless decoration (pulses, looping timelines) does not count as moving.
+    return !game.GetEngine().Scenes().HasPendingOperations() && engine::tween::Tweens::EndingCount() == 0 && !screen.buttons.empty() &&
+           !WatchingAdvert();
+}
+
+bool TextFrontEnd::Asking() const {
+    // The story's timelines are what the player watches on the level screen; a screen
+    // over it (a pop-up, the win screen) is answered while the story plays on beneath.
+    const auto screens = game.Screens();
+    const bool overStory = screens && screens->GetTopScreen() != story::LevelScreen::ID;
+    return StandingStill() && (overStory || !AnyTimelinePlaying(game.GetEngine(), timelines));
 }
 
 bool TextFrontEnd::WatchingAdvert() const {
@@ -116,7 +139,12 @@ bool TextFrontEnd::Settle(int maxFrames) {
         // A star in the story waits for the player (the game stands still meanwhile).
         if (StarOffered()) return true;
         // A quarter of a second without change while nothing animates.
-        if (stable >= 4 && Waiting()) return true;
+        if (stable < 4) continue;
+        if (Waiting()) return true;
+        // A screen the player has not seen yet is answered while its timed parts run
+        // (a countdown, a button that comes later), as in the window; scripted play
+        // waits until they are over, so its runs do not depend on when it answers.
+        if (!scripted && (!hasPrinted || screen != printed) && Asking()) return true;
     }
     return false;
 }
@@ -167,6 +195,7 @@ bool TextFrontEnd::Apply(const std::string& answer) {
 
 int TextFrontEnd::Play(std::istream& in, std::optional<AutoPlay> autoPlay) {
     std::mt19937 random(autoPlay ? autoPlay->seed : 0u);
+    scripted = autoPlay.has_value();
     int idleRounds = 0;
     while (!Quit()) {
         if (autoPlay && LevelsEnded() >= autoPlay->levels) break;

@@ -19,6 +19,9 @@ class ILevelState;
 namespace platform {
 class PlaceholderAdverts;
 }
+namespace story {
+class ILevelLoader;
+}
 namespace engine::timeline {
 class TimelinePlayer;
 }
@@ -43,6 +46,8 @@ public:
     ~TextFrontEnd();
 
     // Runs frames until the game waits for the player; false when it never settled.
+    // The player is asked as soon as a new screen with buttons stands still; scripted
+    // play waits until nothing timed runs any more either.
     bool Settle(int maxFrames = 64 * 120);
     // Prints the screen when it changed since it was last printed.
     void PrintScreen(bool force = false);
@@ -62,7 +67,14 @@ public:
 
 private:
     void Line(const std::string& text);
+    // The number of the choice just finished as the player counts, from 1 in every kind of level.
+    int ChoiceNumber() const;
+    // Nothing moves by itself any more, timed routines and timelines included.
     bool Waiting() const;
+    // The screen stands still with buttons to press, though timed routines may run.
+    bool StandingStill() const;
+    // The player can answer now: the screen stands still, and the story does not play on the level screen.
+    bool Asking() const;
     bool StarOffered() const;
     // The advert the player is watching to its end, if it is still on top.
     bool WatchingAdvert() const;
@@ -72,12 +84,14 @@ private:
     app::Game& game;
     std::ostream& out;
     std::shared_ptr<app::ILevelState> levelState;
+    std::shared_ptr<story::ILevelLoader> levelLoader;
     UiReader reader;
     // The timelines in the scenes, looked for again only when the node trees change.
     mutable engine::ActiveComponents<engine::timeline::TimelinePlayer> timelines;
     UiSnapshot screen;
     UiSnapshot printed;
     bool hasPrinted = false;
+    bool scripted = false;
     int levelsEnded = 0;
     int levelsWon = 0;
     std::vector<int> passedStars; // stars the player let go by

@@ -7,6 +7,7 @@
 #include "engine/ui/Layout.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIGroup.h"
+#include "monetisation/AdsIconEnable.h"
 #include "monetisation/AdvertScreen.h"
 #include "monetisation/DiaPanel.h"
 #include "monetisation/GameController.h"
@@ -33,10 +34,14 @@ constexpr engine::Color BUY_FACE{0.55f, 0.82f, 0.4f, 1};
 constexpr engine::Color VIDEO_STICKER{0.88f, 0.25f, 0.25f, 1};
 constexpr engine::Color PRICE_STICKER{0.2f, 0.16f, 0.12f, 0.85f};
 
+// Where a sticker sits on its button: over the upper right corner.
+constexpr float STICKER_X = 108;
+constexpr float STICKER_Y = 68;
+
 // A small label on a button's upper right corner: the video that plays first, or what a tip costs.
 engine::ui::Image& Sticker(engine::Node& button, const std::string& name, engine::Color color, const std::string& icon,
-                           const std::string& text) {
-    auto& face = Layout::Picture(button, name, 108, 68, 140, 48, color, Layout::LOWER_LEFT);
+                           const std::string& text, float x = STICKER_X, float y = STICKER_Y) {
+    auto& face = Layout::Picture(button, name, x, y, 140, 48, color, Layout::LOWER_LEFT);
     face.SetRaycastTarget(false);
     face.SetCornerRadius(24);
     auto& picture = Layout::Picture(face.GetNode(), "Icon", 10, 6, 44, 36, engine::Color::White(), Layout::LOWER_LEFT);
@@ -45,6 +50,16 @@ engine::ui::Image& Sticker(engine::Node& button, const std::string& name, engine
     auto& words = Layout::Text(face.GetNode(), "Label", 56, 0, 80, 48, text, PANEL_TEXT_SIZE, Layout::LOWER_LEFT);
     words.SetFontSize(28);
     return face;
+}
+
+// The sticker that says a video comes first. The header switches the returned node with
+// the video's readiness; the face under it is an advert icon, which the publisher's
+// switch may hide while the video still plays.
+engine::Node& VideoSticker(engine::Node& button, const std::string& name) {
+    auto& sticker = Layout::Rect(button, name, STICKER_X, STICKER_Y, 140, 48, Layout::LOWER_LEFT).GetNode();
+    auto& face = Sticker(sticker, "Face", VIDEO_STICKER, VIDEO_SPRITE, "Video", 0, 0);
+    face.GetNode().AddComponent<AdsIconEnable>();
+    return sticker;
 }
 
 // A count on a dark pill, beside the picture of what it counts.
@@ -75,24 +90,24 @@ RefreshNum& BuildCoinsHeader(engine::Node& parent) {
 
     auto& buy = Layout::LabeledButton(bar, "BuyTip", 560, 12, 240, 96, "Buy tip", PanelButton(BUY_FACE), Layout::LOWER_LEFT);
     // One of the two shows: a video pays for the tip when one is ready, else coins do.
-    auto& video = Sticker(buy.GetNode(), "Video", VIDEO_STICKER, VIDEO_SPRITE, "Video");
+    auto& video = VideoSticker(buy.GetNode(), "Video");
     auto& coins = Sticker(buy.GetNode(), "Price", PRICE_STICKER, COIN_SPRITE, "400");
     auto& price = *coins.GetNode().Find("Label")->GetComponent<engine::ui::Label>();
     price.SetCaption("Price");
 
     auto& use = Layout::LabeledButton(bar, "UseTip", 820, 12, 240, 96, "Use tip", PANEL_BUTTON, Layout::LOWER_LEFT);
     // With no tip left, using one plays a video first.
-    auto& icon = Sticker(use.GetNode(), "AdIcon", VIDEO_STICKER, VIDEO_SPRITE, "Video");
+    auto& icon = VideoSticker(use.GetNode(), "AdIcon");
 
     auto& header = root.AddComponent<RefreshNum>();
     header.goldNum = engine::Ref<engine::ui::Label>(&gold);
     header.tipsNum = engine::Ref<engine::ui::Label>(&tips);
     header.m_leftTab = engine::Ref<engine::ui::Button>(&buy);
-    header.adsObj = engine::Ref<engine::Node>(&video.GetNode());
+    header.adsObj = engine::Ref<engine::Node>(&video);
     header.goldObj = engine::Ref<engine::Node>(&coins.GetNode());
     header.tipsCoin = engine::Ref<engine::ui::Label>(&price);
     header.m_TipsTab = engine::Ref<engine::ui::Button>(&use);
-    header.tipsAdsIcon = engine::Ref<engine::Node>(&icon.GetNode());
+    header.tipsAdsIcon = engine::Ref<engine::Node>(&icon);
     return header;
 }
 

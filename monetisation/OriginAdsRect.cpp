@@ -4,6 +4,8 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
 #include "engine/di/Container.h"
 #include "engine/input/InputSystem.h"
 #include "engine/ui/RectTransform.h"
@@ -17,6 +19,7 @@
 #include <charconv>
 #include <cmath>
 #include <string>
+#include <vector>
 
 namespace monetisation {
 
@@ -68,7 +71,7 @@ void OriginAdsRect::Awake() {
     // The test mode shows the game's diagnostic lines; it never hides them when they were asked for (--log).
     if (settings.isTest) engine::Log::SetGameLoggingEnabled(true);
     sdk->AllowDesktopAds(true);
-    engine::Log::Game().debug("Regional test mode {}", settings.isTest ? "on" : "off");
+    engine::Log::Game().error(" AdsName.isTest  === {}", settings.isTest ? "True" : "False");
 }
 
 void OriginAdsRect::Start() {
@@ -96,11 +99,25 @@ engine::Routine OriginAdsRect::PollIconSwitch() {
         if (!answer.empty()) {
             isGetCustomerSwitch = true;
             IsAudioShowAds = answer == "1";
-            // Icons sit below the coordinator; switching its own object would hide the coordinator itself.
-            for (auto* icon : GetNode().GetComponentsInChildren<AdsIconEnable>(true)) icon->RefreshIcon();
+            RefreshAdIcons();
             co_return;
         }
         if (read < ICON_SWITCH_READS) co_await engine::WaitRealSeconds(ICON_SWITCH_SECONDS);
+    }
+}
+
+// The icons sit on reward buttons all over the game, hidden ones included; those of a
+// scene loaded later read the switch when they are enabled.
+void OriginAdsRect::RefreshAdIcons() {
+    auto& scenes = GetEngine().Scenes();
+    std::vector<engine::Ref<AdsIconEnable>> icons;
+    for (int i = -1; i < scenes.SceneCount(); ++i) {
+        engine::Scene& scene = i < 0 ? scenes.PersistentScene() : scenes.GetSceneAt(i);
+        for (auto* icon : scene.FindComponents<AdsIconEnable>(true)) icons.emplace_back(icon);
+    }
+    // Showing one icon may run code that changes the others.
+    for (auto& ref : icons) {
+        if (auto* icon = ref.Get()) icon->RefreshIcon();
     }
 }
 

@@ -88,6 +88,8 @@ protected:
 private:
     engine::Routine OpenBannerLater();
     engine::Routine PollIconSwitch();
+    // Every advert icon of the game follows the switch.
+    void RefreshAdIcons();
     void OnLevelStarted();
     void OnLevelEnded();
     void OnChoiceStarted();

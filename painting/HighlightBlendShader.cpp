@@ -379,6 +379,60 @@ GAME_WIDE void PlainTileWide(Pixel* dst, const GreyPicture& grey, const Pixel* m
 }
 #endif
 
+// A settled highlight pattern in compact form, for the plain style's tiles:
+// for each covered tile whose sixteen-pixel blocks are all fully marked or
+// not at all, the colour each fully marked pixel takes before the paint (the
+// checker shade, with the tutorial hint's picture laid over it where the
+// hint is drawn) and a bit a pixel for "fully marked", kept in drawing
+// order, so a tile reads one stream instead of the pattern and the picture
+// at a row's distance each. A pattern stays as it is while its number is
+// selected, so the form is made once per change of the pattern (or of the
+// picture) and kept with the pattern. Pixels past a tile's last whole block
+// are left out: the tile's tail is drawn from the pattern itself.
+struct MarkTile {
+    Pixel colour[Texture::COVERAGE_TILE];
+    std::uint16_t full[Texture::COVERAGE_TILE / 16];
+};
+
+class MarkTiles {
+public:
+    // For the pattern, with the hint's picture (of the pattern's size) or
+    // null; null for a pattern without coverage tiles, or without 256-bit forms.
+    static std::shared_ptr<const MarkTiles> Of(const Texture& pattern, const Texture* picture) {
+#if GAME_HAS_WIDE
+        static constexpr int key = 0;
+        if (pattern.Empty() || !pattern.CoverageRow(0)) return nullptr;
+        if (auto cached = std::static_pointer_cast<const MarkTiles>(pattern.Derived(&key)); cached && cached->Matches(picture)) return cached;
+        auto built = std::make_shared<MarkTiles>(pattern, picture);
+        pattern.SetDerived(&key, built);
+        return built;
+#else
+        (void)pattern;
+        (void)picture;
+        return nullptr;
+#endif
+    }
+
+    MarkTiles(const Texture& pattern, const Texture* picture);
+
+    // The tile's record, or null where the tile is not covered or holds partly marked pixels.
+    const MarkTile* At(int y, int t) const {
+        const std::int32_t i = index_[static_cast<std::size_t>(y) * static_cast<std::size_t>(tiles_) + static_cast<std::size_t>(t)];
+        return i < 0 ? nullptr : &records_[static_cast<std::size_t>(i)];
+    }
+
+private:
+    bool Matches(const Texture* picture) const {
+        return picture == picture_ && (!picture || picture->ContentVersion() == pictureVersion_);
+    }
+
+    int tiles_;
+    const Texture* picture_;
+    std::uint64_t pictureVersion_;
+    std::vector<std::int32_t> index_;
+    std::vector<MarkTile> records_;
+};
+
 #if GAME_HAS_WIDE
 // A highlighted tile in the plain style with the tutorial hint on the same
 // pattern and the paint over it, all three in one step per sixteen pixels:
@@ -396,6 +450,7 @@ struct PlainInputs {
     std::uint32_t tutBlend;
     const Pixel* paint;    // or null
     bool otherRead;        // whether the pattern the settled blend leaves out is read (else it is a row of zeros)
+    const MarkTile* compact; // the mark in compact form, or null (then otherRead is false)
 };
 
 // Four pixels of 16-bit channels: the picture over the shade by 127, as
@@ -413,6 +468,54 @@ GAME_WIDE inline __m256i HintOverShade(__m256i pic, __m256i shade) {
                                HintHalf(_mm256_unpackhi_epi8(pic, zero), _mm256_unpackhi_epi8(shade, zero)));
 }
 
+// One tile of the compact form from n pixels of the pattern (and of the
+// hint's picture, or null); false when a block holds partly marked pixels.
+GAME_WIDE bool MarkTileOf(const Pixel* mark, const Pixel* pic, int n, MarkTile& tile) {
+    const __m256i redMask = _mm256_setr_epi8(0, 0, 0, -1, 4, 4, 4, -1, 8, 8, 8, -1, 12, 12, 12, -1, 0, 0, 0, -1, 4, 4, 4, -1, 8, 8, 8, -1, 12, 12, 12, -1);
+    const __m256i alphaMask = _mm256_set1_epi32(static_cast<int>(0xFF000000u));
+    const __m256i zero = _mm256_setzero_si256();
+    for (int i = 0; i + 16 <= n; i += 16) {
+        std::uint32_t bits = 0;
+        for (int h = 0; h < 16; h += 8) {
+            const __m256i m = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(mark + i + h));
+            const __m256i a = _mm256_and_si256(m, alphaMask);
+            const __m256i full = _mm256_cmpeq_epi32(a, alphaMask);
+            if (!_mm256_testc_si256(_mm256_or_si256(full, _mm256_cmpeq_epi32(a, zero)), _mm256_set1_epi32(-1))) return false;
+            __m256i colour = _mm256_or_si256(_mm256_shuffle_epi8(m, redMask), alphaMask);
+            if (pic) colour = HintOverShade(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(pic + i + h)), colour);
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(tile.colour + i + h), colour);
+            bits |= static_cast<std::uint32_t>(_mm256_movemask_ps(_mm256_castsi256_ps(full))) << h;
+        }
+        tile.full[i / 16] = static_cast<std::uint16_t>(bits);
+    }
+    return true;
+}
+
+MarkTiles::MarkTiles(const Texture& pattern, const Texture* picture)
+    : tiles_(pattern.CoverageTiles()), picture_(picture), pictureVersion_(picture ? picture->ContentVersion() : 0) {
+    constexpr int TILE = Texture::COVERAGE_TILE;
+    const int w = pattern.Width(), h = pattern.Height();
+    const std::size_t cells = static_cast<std::size_t>(tiles_) * static_cast<std::size_t>(h);
+    index_.assign(cells, -1);
+    const std::uint8_t* coverage = pattern.CoverageRow(0);
+    records_.reserve(static_cast<std::size_t>(std::count_if(coverage, coverage + cells, [](std::uint8_t c) { return c != 0; })));
+    for (int y = 0; y < h; ++y) {
+        const std::uint8_t* covered = pattern.CoverageRow(y);
+        const Pixel* row = pattern.Row(y);
+        const Pixel* pic = picture ? picture->Row(y) : nullptr;
+        for (int t = 0; t < tiles_; ++t) {
+            if (!covered[t]) continue;
+            const int x0 = t * TILE;
+            MarkTile& tile = records_.emplace_back();
+            if (!MarkTileOf(row + x0, pic ? pic + x0 : nullptr, std::min(TILE, w - x0), tile)) {
+                records_.pop_back();
+                continue;
+            }
+            index_[static_cast<std::size_t>(y) * static_cast<std::size_t>(tiles_) + static_cast<std::size_t>(t)] = static_cast<std::int32_t>(records_.size() - 1);
+        }
+    }
+}
+
 GAME_WIDE void PlainTileFusedWide(Pixel* dst, const GreyPicture& grey, const Pixel* main, int y, int x, int n, const PlainInputs& in, const Style& s) {
     const std::uint8_t* level = grey.Levels(y) + x;
     const Pixel* mark = s.blend == 256 ? in.cur : in.prev;
@@ -425,6 +528,7 @@ GAME_WIDE void PlainTileFusedWide(Pixel* dst, const GreyPicture& grey, const Pix
     const __m256i alphaMask = _mm256_set1_epi32(static_cast<int>(0xFF000000u));
     const __m256i zero = _mm256_setzero_si256();
     const __m256i ones = _mm256_set1_epi32(-1);
+    const __m256i laneBits = _mm256_setr_epi32(1, 2, 4, 8, 16, 32, 64, 128);
     alignas(32) Pixel greyBlock[16];
     auto passesInTurn = [&](int i, int count) {
         BlendSegment(dst + i, main + i, greyBlock, in.cur + i, in.prev + i, 0, count, s);
@@ -436,26 +540,42 @@ GAME_WIDE void PlainTileFusedWide(Pixel* dst, const GreyPicture& grey, const Pix
         const __m256i v = _mm256_broadcastsi128_si256(_mm_loadu_si128(reinterpret_cast<const __m128i*>(level + i)));
         const __m256i g0 = _mm256_or_si256(_mm256_shuffle_epi8(v, lowMask), alphaMask);
         const __m256i g1 = _mm256_or_si256(_mm256_shuffle_epi8(v, highMask), alphaMask);
-        const __m256i m0 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(mark + i));
-        const __m256i m1 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(mark + i + 8));
-        const __m256i a0 = _mm256_and_si256(m0, alphaMask), a1 = _mm256_and_si256(m1, alphaMask);
-        const __m256i f0 = _mm256_cmpeq_epi32(a0, alphaMask), f1 = _mm256_cmpeq_epi32(a1, alphaMask);
-        const __m256i settled = _mm256_and_si256(_mm256_or_si256(f0, _mm256_cmpeq_epi32(a0, zero)), _mm256_or_si256(f1, _mm256_cmpeq_epi32(a1, zero)));
-        if (!_mm256_testc_si256(settled, ones)) {
-            _mm256_store_si256(reinterpret_cast<__m256i*>(greyBlock), g0);
-            _mm256_store_si256(reinterpret_cast<__m256i*>(greyBlock + 8), g1);
-            passesInTurn(i, 16);
-            continue;
-        }
-        __m256i r0 = g0, r1 = g1;
-        if (!_mm256_testz_si256(_mm256_or_si256(f0, f1), ones)) {
+        __m256i f0, f1, shade0, shade1;
+        bool marked;
+        if (in.compact) {
+            // Every pixel of the tile is fully marked or not at all, and the
+            // marked ones' colour is at hand.
+            const std::uint32_t bits = in.compact->full[i / 16];
+            f0 = _mm256_cmpeq_epi32(_mm256_and_si256(_mm256_set1_epi32(static_cast<int>(bits)), laneBits), laneBits);
+            f1 = _mm256_cmpeq_epi32(_mm256_and_si256(_mm256_set1_epi32(static_cast<int>(bits >> 8)), laneBits), laneBits);
+            marked = bits != 0;
+            shade0 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(in.compact->colour + i));
+            shade1 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(in.compact->colour + i + 8));
+        } else {
+            const __m256i m0 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(mark + i));
+            const __m256i m1 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(mark + i + 8));
+            const __m256i a0 = _mm256_and_si256(m0, alphaMask), a1 = _mm256_and_si256(m1, alphaMask);
+            f0 = _mm256_cmpeq_epi32(a0, alphaMask);
+            f1 = _mm256_cmpeq_epi32(a1, alphaMask);
+            const __m256i settled =
+                _mm256_and_si256(_mm256_or_si256(f0, _mm256_cmpeq_epi32(a0, zero)), _mm256_or_si256(f1, _mm256_cmpeq_epi32(a1, zero)));
+            if (!_mm256_testc_si256(settled, ones)) {
+                _mm256_store_si256(reinterpret_cast<__m256i*>(greyBlock), g0);
+                _mm256_store_si256(reinterpret_cast<__m256i*>(greyBlock + 8), g1);
+                passesInTurn(i, 16);
+                continue;
+            }
+            marked = !_mm256_testz_si256(_mm256_or_si256(f0, f1), ones);
             // The shade is the larger red of the two patterns, as in the general
             // rule (the mark's own where the other is not read).
             const __m256i e0 = otherRead ? _mm256_max_epu8(m0, _mm256_loadu_si256(reinterpret_cast<const __m256i*>(other + i))) : m0;
             const __m256i e1 = otherRead ? _mm256_max_epu8(m1, _mm256_loadu_si256(reinterpret_cast<const __m256i*>(other + i + 8))) : m1;
-            __m256i shade0 = _mm256_or_si256(_mm256_shuffle_epi8(e0, redMask), alphaMask);
-            __m256i shade1 = _mm256_or_si256(_mm256_shuffle_epi8(e1, redMask), alphaMask);
-            if (in.pic) {
+            shade0 = _mm256_or_si256(_mm256_shuffle_epi8(e0, redMask), alphaMask);
+            shade1 = _mm256_or_si256(_mm256_shuffle_epi8(e1, redMask), alphaMask);
+        }
+        __m256i r0 = g0, r1 = g1;
+        if (marked) {
+            if (in.pic && !in.compact) {
                 shade0 = HintOverShade(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(in.pic + i)), shade0);
                 shade1 = HintOverShade(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(in.pic + i + 8)), shade1);
             }
@@ -540,6 +660,7 @@ public:
                 tutorialOnPattern_ = style_.plain && tutorial_.blend == style_.blend && tutorial_.picture == &main_ &&
                                      (style_.blend == 256 ? tutorial_.cur == cur_ && !tutorial_.prev : tutorial_.prev == prev_ && !tutorial_.cur);
                 stage_ = Stage::Tutorial;
+                KeepMarks();
                 return true;
             }
         }
@@ -547,11 +668,22 @@ public:
         if (!paint || paint->Empty() || paint->Width() != w_ || paint->Height() != h_ || !paint->CoverageRow(0)) return false;
         paint_ = paint;
         stage_ = Stage::Paint;
+        KeepMarks();
         return true;
     }
 
 private:
     enum class Stage { Alone, Tutorial, Paint }; // what the pass has taken over, in queue order
+
+    // The settled pattern in compact form for the plain style's tiles, with
+    // the hint over it when the hint is drawn on the same pattern.
+    void KeepMarks() {
+#if GAME_HAS_WIDE
+        const bool tutorial = tutorial_.picture != nullptr;
+        const Texture* mark = style_.blend == 256 ? cur_ : prev_;
+        marks_ = wide_ && style_.plain && mark && (!tutorial || tutorialOnPattern_) ? MarkTiles::Of(*mark, tutorial ? tutorial_.picture : nullptr) : nullptr;
+#endif
+    }
 
     // Whether the pass can draw others in its loop: an opaque picture (so a
     // highlighted pixel does not depend on what lay under it) and coverage
@@ -600,9 +732,20 @@ private:
         // stops following a stream at each page) and the next row's
         // highlighted tiles are asked for up to the tile being drawn.
         const std::uint8_t* aheadLevels = y + PAINT_AHEAD < h ? grey_->Levels(y + PAINT_AHEAD) : nullptr;
+        // Whether the plain style's tiles read the pattern the settled blend leaves out.
+        const bool otherRead = (style_.blend == 256 ? prev : cur) != nullptr;
         auto askFor = [&](int t, int x0) {
             if (aheadLevels) __builtin_prefetch(aheadLevels + x0, 0, 3);
             if (!(nextCurTiles[t] | nextPrevTiles[t])) return;
+            if (marks_ && !otherRead) {
+                if (const MarkTile* next = marks_->At(y + 1, t)) {
+                    // Such a tile reads the compact mark only.
+                    const auto* bytes = reinterpret_cast<const std::uint8_t*>(next);
+                    for (std::size_t k = 0; k < sizeof(MarkTile); k += 64) __builtin_prefetch(bytes + k, 0, 3);
+                    __builtin_prefetch(bytes + sizeof(MarkTile) - 1, 0, 3);
+                    return;
+                }
+            }
             const int n = std::min(TILE, w - x0);
             if (nextCurTiles[t]) PrefetchPixels(nextCur + x0, n);
             if (nextPrevTiles[t]) PrefetchPixels(nextPrev + x0, n);
@@ -641,7 +784,7 @@ private:
                 // The tutorial hint (on these tiles, as it reads the same
                 // pattern) and the paint go in the same step.
                 const PlainInputs inputs{curRow + x0, prevRow + x0, tutorial ? picture + x0 : nullptr, tutCur + x0, tutPrev + x0, tutorial_.blend,
-                                         paintTiles[t] ? paint + x0 : nullptr, (style_.blend == 256 ? prev : cur) != nullptr};
+                                         paintTiles[t] ? paint + x0 : nullptr, otherRead, otherRead || !marks_ ? nullptr : marks_->At(y, t)};
                 PlainTileFusedWide(o, *grey_, main, y, x0, n, inputs, style_);
                 ++t;
                 continue;
@@ -675,6 +818,7 @@ private:
     play::TutorialInputs tutorial_;
     bool tutorialOnPattern_ = false; // the hint's coverage is the highlight's pattern, marked fully or not at all where it settles
     const Texture* paint_ = nullptr;
+    std::shared_ptr<const MarkTiles> marks_; // the settled pattern in compact form (plain style, 256-bit forms)
 };
 
 } // namespace

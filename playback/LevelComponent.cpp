@@ -58,6 +58,8 @@ void LevelComponent::PlayLevel(std::function<void(Result)> callback) {
 void LevelComponent::HideLevel() {
     if (playRoutine.IsRunning()) StopRoutine(playRoutine);
     playRoutine = {};
+    // A page's outcome scheduled for later in its cutscene would still reveal and report it.
+    if (context) context->StopTimedCalls();
 }
 
 engine::Routine LevelComponent::Play(std::shared_ptr<Level> level, std::function<void(Result)> callback) {

@@ -73,10 +73,19 @@ void LevelContext::InvokeAtCutsceneTime(const std::shared_ptr<engine::timeline::
     const double delay = std::max(time, 0.0);
     auto* component = owner.Get();
     if (!component) return;
-    component->StartRoutine([](double seconds, std::function<void()> action) -> engine::Routine {
+    std::erase_if(timedCalls, [](const engine::RoutineHandle& call) { return !call.IsRunning(); });
+    timedCalls.push_back(component->StartRoutine([](double seconds, std::function<void()> action) -> engine::Routine {
         co_await engine::WaitSeconds(seconds);
         action();
-    }(delay, std::move(callback)));
+    }(delay, std::move(callback))));
+}
+
+void LevelContext::StopTimedCalls() {
+    auto* component = owner.Get();
+    for (const auto& call : timedCalls) {
+        if (component && call.IsRunning()) component->StopRoutine(call);
+    }
+    timedCalls.clear();
 }
 
 void LevelContext::AskForChoice(std::vector<std::shared_ptr<ChoiceOption>> options, std::function<void(std::shared_ptr<ChoiceOption>)> callback) {

@@ -59,6 +59,8 @@ public:
     void RevertCutscene();
     // A negative time counts back from the cutscene's end; the callback runs that long after the call.
     void InvokeAtCutsceneTime(const std::shared_ptr<engine::timeline::TimelineAsset>& asset, double time, std::function<void()> callback);
+    // Drops the calls still waiting for their cutscene time (the level is hidden mid-page).
+    void StopTimedCalls();
 
     engine::Routine AskForChoices(std::vector<std::shared_ptr<ChoiceOption>> options);
     void AskForChoice(std::vector<std::shared_ptr<ChoiceOption>> options, std::function<void(std::shared_ptr<ChoiceOption>)> callback);
@@ -81,6 +83,8 @@ private:
     std::shared_ptr<ChoiceOption> currentChoice;
     bool isFailed = false;
     engine::Subscription stopped;
+    // The routines of InvokeAtCutsceneTime, run by the owner, that may still be waiting.
+    std::vector<engine::RoutineHandle> timedCalls;
 };
 
 } // namespace story

@@ -1,5 +1,6 @@
 #include "story_ui/ContinueUIController.h"
 
+#include "album/AlbumRequest.h"
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "engine/di/Container.h"
@@ -106,6 +107,9 @@ void ContinueUIController::OnRequest(screens::RequestPtr rq) {
 }
 
 void ContinueUIController::BeforeShow() {
+    // A new visit offers its rewards afresh.
+    resultTaken = false;
+    if (auto* video = DoubleButton()) video->SetInteractable(true);
     if (m_zub) m_zub->GetNode().transform.localScale = {0, 0, 0};
     if (sdk->ChannelName() == OPPO_CHANNEL) regional->OpenPlaqueAds(PLAQUE);
     if (adsReady) adsReady->ShowAdsPlace();
@@ -130,7 +134,13 @@ void ContinueUIController::OnNextClicked() {
     ResultClick(NEXT_COINS);
 }
 
+engine::ui::Button* ContinueUIController::DoubleButton() const {
+    auto* ready = adsReady.Get();
+    return ready ? ready->GetNode().GetComponent<engine::ui::Button>() : nullptr;
+}
+
 void ContinueUIController::DoubleClick() {
+    if (resultTaken) return;
     engine::Ref<ContinueUIController> self(this);
     sdk->OpenAd(
         DOUBLE_PLACEMENT,
@@ -142,8 +152,13 @@ void ContinueUIController::DoubleClick() {
 }
 
 void ContinueUIController::ResultClick(int coin) {
+    // The curtain takes touches only once it has faded in, and a video may end after
+    // the other reward was taken: only the first reward of a visit counts.
+    if (resultTaken) return;
+    resultTaken = true;
     auto pending = std::make_shared<int>(2);
     if (m_nextButton) m_nextButton->SetInteractable(false);
+    if (auto* video = DoubleButton()) video->SetInteractable(false);
     engine::Ref<ContinueUIController> self(this);
     auto dimmer = screenDimmer;
     auto loader = levelLoader;
@@ -162,7 +177,10 @@ void ContinueUIController::ExitScreen(std::function<void()> callback) {
     const auto destination = dance ? dance->ExitDestination(*configuration) : story::DestinationScreen::StartScreen;
     engine::Log::Game().debug("Win screen leaves to the {}", destination == story::DestinationScreen::AlbumScreen ? "album" : "start screen");
     if (destination == story::DestinationScreen::AlbumScreen && m_albumScreen) {
-        m_albumScreen->Replace(*screenManager, std::make_shared<screens::Request>(), std::move(callback));
+        // Straight from a win nothing is held back: every free unlocked page shakes.
+        auto request = std::make_shared<album::AlbumRequest>();
+        request->ShakePagesAfter = 0;
+        m_albumScreen->Replace(*screenManager, std::move(request), std::move(callback));
         return;
     }
     screenManager->Pop(std::move(callback));

@@ -114,6 +114,8 @@ private:
     void PlayDance();
     void ExitScreen(std::function<void()> callback);
     engine::Routine OpenNextButton();
+    // The video button's own button, on the object of its readiness switch.
+    engine::ui::Button* DoubleButton() const;
 
     std::shared_ptr<story::ILevelLoader> levelLoader;
     engine::Ref<screens::IDimScreen> screenDimmer;
@@ -127,6 +129,9 @@ private:
     // Dance animations the dancer's skeleton lacks, reported once each.
     std::set<std::string> missingDances;
     int starsToAnimate = -1;
+    // A reward was chosen on this visit: the curtain is closing on the next level, and
+    // neither button pays again, skips a level or leaves the screen once more.
+    bool resultTaken = false;
     std::shared_ptr<engine::ISettingsStore> store;
     std::mt19937 random{std::random_device{}()};
     engine::SubscriptionBag bindings;

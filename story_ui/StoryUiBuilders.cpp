@@ -12,6 +12,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIGroup.h"
+#include "monetisation/AdsIconEnable.h"
 #include "monetisation/ButtonAdsReady.h"
 #include "screens/UIScreenBehaviour.h"
 #include "story_ui/AdUIController.h"
@@ -146,9 +147,13 @@ ReviveUIController& BuildReviveScreen(engine::Node& parent, const ReviveConfig& 
     seconds.SetCaption("Seconds left");
 
     auto& revive = UiBuilder::LabeledButton(root, "ReviveButton", CX, 960, 600, 180, "Revive");
-    auto& badge = UiBuilder::Picture(revive.GetNode(), "VideoBadge", 560, 150, 80, 80);
-    badge.SetSprite(Sprite("icon_video"));
-    badge.SetRaycastTarget(false);
+    // The controller shows the badge for a rewarded revive; its picture is an advert icon,
+    // which the publisher's switch may hide.
+    auto& badge = UiBuilder::Rect(revive.GetNode(), "VideoBadge", 560, 150, 80, 80);
+    auto& badgeIcon = UiBuilder::Picture(badge.GetNode(), "Icon", 40, 40, 80, 80);
+    badgeIcon.SetSprite(Sprite("icon_video"));
+    badgeIcon.SetRaycastTarget(false);
+    badgeIcon.GetNode().AddComponent<monetisation::AdsIconEnable>();
     auto& ready = UiBuilder::Text(revive.GetNode(), "AdsReady", 300, -30, 600, 50, "Ready", 32);
 
     auto& skip = UiBuilder::LabeledButton(root, "NoThanksButton", CX, 700, 500, 120, "No thanks");
@@ -229,6 +234,10 @@ ContinueUIController& BuildWinScreen(engine::Node& parent, std::shared_ptr<scree
     auto& next = UiBuilder::LabeledButton(root, "NextButton", CX, 560, 600, 160, "Next +100");
     next.SetInteractable(false);
     auto& video = UiBuilder::LabeledButton(root, "DoubleButton", CX, 340, 600, 160, "Video +300");
+    // Hidden until the screen is about to show and finds its video ready: the screen lies
+    // built in the main scene from the start, and a button enabled there would report a
+    // ready video that no player has seen.
+    video.GetNode().SetActive(false);
     auto& videoReady = video.GetNode().AddComponent<monetisation::ButtonAdsReady>();
     videoReady.AdsPlace = ContinueUIController::DOUBLE_PLACEMENT;
 

@@ -11,6 +11,7 @@
 #include "engine/ui/RawImage.h"
 #include "painting/PageData.h"
 #include "platform/AdResult.h"
+#include "story/Story.h"
 
 #include <gtest/gtest.h>
 
@@ -240,4 +241,37 @@ TEST(AlbumFlow, TheTestModesServiceButtonClearsEveryPainting) {
     Press(f, "Page 1");
     ASSERT_TRUE(f.RunUntil([&] { return f.TopScreen() == "ColoringScreen" && Coloring(f).Page(); }, 10)) << f.TopScreen();
     EXPECT_EQ(f.store->GetString("PageProgress_0"), std::string(23, '0'));
+}
+
+// A celebration that leaves for the album opens it as a visit of its own, straight
+// from the win: every free unlocked page shakes and pops in, and the visit is reported.
+TEST(AlbumFlow, AWinThatLeavesForTheAlbumShakesEveryUnlockedPage) {
+    GameFixture f;
+    f.generatedRoot = GAME_GENERATED_DIR;
+    f.package->SetConfigValue("gameplay_album_after_completion", 1); // the album opens when the game is completed
+    // The girl's last level, whose celebration leaves for the album.
+    f.store->SetInt("LastPlayedStory", static_cast<int>(story::Story::GirlStory));
+    f.store->SetInt("LastUnlocked", 2);
+    f.Boot();
+    ASSERT_TRUE(f.RunUntil([&] { return f.TopScreen() == "StartScreen" && f.Button("Start"); }, 10)) << f.TopScreen();
+    Press(f, "Start");
+    Press(f, "Wait and see");
+    Press(f, "Call for help");
+    f.package->ClearCalls();
+    Press(f, "Next +100");
+    ASSERT_TRUE(f.RunUntil([&] { return f.TopScreen() == "AlbumScreen" && f.Button("Back"); }, 20)) << f.TopScreen();
+    f.Run(2);
+    EXPECT_EQ(f.package->CallsNamed("ScreenShown"), (std::vector<platform::RecordedCall>{{"ScreenShown", {album::LevelList::ScreenTrackTag}}}));
+    auto& pages = Album(f).PageSource();
+    int free = 0;
+    std::vector<int> still; // free unlocked pages that do not shake
+    for (const auto& ref : Album(f).Buttons()) {
+        auto* button = ref.Get();
+        ASSERT_TRUE(button);
+        if (!pages.IsUnlocked(button->PageID) || pages.IsRewarded(button->PageID)) continue;
+        ++free;
+        if (!button->IsShaking()) still.push_back(button->PageID.Index());
+    }
+    EXPECT_GT(free, 0) << "the game's end unlocks pages";
+    EXPECT_EQ(still, std::vector<int>{});
 }

@@ -5,12 +5,19 @@
 
 #include "engine/input/Input.h"
 #include "engine/input/InputSystem.h"
+#include "monetisation/AdsIconEnable.h"
 #include "monetisation/OriginAdsRect.h"
 #include "monetisation/RegionalEdition.h"
 #include "engine/core/Node.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/UIGroup.h"
 #include "regional/QuitScreen.h"
+#include "progress/ILevelState.h"
+#include "screens/ScreenManager.h"
+#include "story/ILevelLoader.h"
 #include "tests/support/LogCapture.h"
 
 #include <algorithm>
@@ -154,6 +161,162 @@ TEST(GameFlow, TheVideoOnTheWinScreenPaysThreeHundred) {
     EXPECT_EQ(f.store->GetInt("Panelo_zub_coin", -1), coins + 300);
 }
 
+// The curtain takes touches only once it has faded in, so a quick second tap still
+// lands on the win screen: it must neither pay again, skip a level nor leave twice.
+TEST(GameFlow, TheWinScreenPaysOneRewardAndGoesOnOneLevelWhateverIsTappedWhileItsCurtainCloses) {
+    struct Case {
+        const char* name;
+        bool videoFirst; // the video's reward is taken first, else Next's
+        int coins;
+    };
+    const Case cases[] = {{"Next, then the video at once", false, 100}, {"the video, then the video again", true, 300}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameFixture f;
+        f.Boot();
+        ASSERT_TRUE(f.RunUntil([&] { return f.Button("Start").has_value(); }, 10));
+        const int coins = f.store->GetInt("Panelo_zub_coin", -1);
+        f.Click("Start");
+        Press(f, "Run for the door", false);
+        Press(f, "Hide under the bed", false);
+        ASSERT_TRUE(f.RunUntil([&] { return f.Button("Next +100") && f.Button("Video +300"); }, 30)) << f.TopScreen();
+        const engine::Vec2 video = f.Button("Video +300")->center;
+        auto tapVideo = [&] {
+            engine::Engine::CurrentScope use(f.game->GetEngine());
+            engine::Input::Click(video);
+            f.game->Step();
+        };
+        if (c.videoFirst) {
+            tapVideo();
+            ASSERT_GE(f.sdk->CompletePendingAds(), 1u); // the video ends: the curtain starts to close
+        } else {
+            f.Click("Next +100");
+        }
+        f.Run(0.05);
+        tapVideo(); // well within the curtain's fade
+        if (!f.RunUntil([&] {
+                f.sdk->CompletePendingAds();
+                return f.TopScreen() == "StartScreen" && f.Button("Start");
+            })) {
+            ADD_FAILURE() << "no start screen; top: \"" << f.TopScreen() << "\"";
+            continue;
+        }
+        f.Run(3);
+        f.sdk->CompletePendingAds();
+        const auto opened = f.sdk->CallsNamed("OpenAd");
+        EXPECT_EQ(std::count(opened.begin(), opened.end(), platform::RecordedCall{"OpenAd", {"level_win_mfzs"}}), c.videoFirst ? 1 : 0)
+            << "the late tap opens no video";
+        EXPECT_EQ(f.store->GetInt("Panelo_zub_coin", -1), coins + c.coins);
+        EXPECT_EQ(f.TopScreen(), "StartScreen");
+        EXPECT_TRUE(HasPrefix(f.Screen().texts, "Level 2")) << "the level after the one won";
+        EXPECT_EQ(f.game->GetContainer()->Resolve<story::ILevelLoader>()->CurrentLevelID().Index(), 1);
+        // Starting plays the next level, so the screens answer again.
+        f.Click("Start");
+        EXPECT_TRUE(f.RunUntil([&] { return f.TopScreen() == "LevelScreen"; }, 10)) << f.TopScreen();
+    }
+}
+
+namespace {
+
+// How often the game told the publisher that a rewarded video stands ready at a place.
+std::size_t ReadyReports(const GameFixture& f, const std::string& place) {
+    const platform::RecordedCall report{"SendEvent", {"ad_video_ready", "ad_pos=" + place}};
+    const auto events = f.sdk->CallsNamed("SendEvent");
+    return static_cast<std::size_t>(std::count(events.begin(), events.end(), report));
+}
+
+} // namespace
+
+TEST(GameFlow, TheWinVideoIsReportedReadyOnlyWhenTheWinScreenShowsIt) {
+    for (const bool ready : {true, false}) {
+        SCOPED_TRACE(ready);
+        GameFixture f;
+        f.sdk->SetReady("level_win_mfzs", ready);
+        f.Boot();
+        ASSERT_TRUE(f.RunUntil([&] { return f.Button("Start").has_value(); }, 10));
+        // Nothing of the win screen has been seen yet: the start is reported first, no video.
+        const auto events = f.sdk->CallsNamed("SendEvent");
+        ASSERT_FALSE(events.empty());
+        EXPECT_EQ(events.front().ToString(), "SendEvent(app_loading_show)");
+        EXPECT_EQ(ReadyReports(f, "level_win_mfzs"), 0u);
+
+        f.Click("Start");
+        Press(f, "Run for the door", false);
+        Press(f, "Hide under the bed", false);
+        ASSERT_TRUE(f.RunUntil([&] { return f.Button("Next +100").has_value(); }, 10)) << f.TopScreen();
+        // The screen that offers the video reports it (the screen's look before showing and the
+        // button's waking up on being shown each do); one without it reports nothing.
+        EXPECT_EQ(f.Button("Video +300").has_value(), ready);
+        EXPECT_EQ(ReadyReports(f, "level_win_mfzs"), ready ? 2u : 0u);
+    }
+}
+
+namespace {
+
+// The reward buttons' advert icons that a player sees now (on a screen faded in), by the
+// name of what carries each.
+std::vector<std::string> ShownAdIcons(const GameFixture& f) {
+    std::vector<std::string> shown;
+    auto& scenes = f.game->GetEngine().Scenes();
+    for (int i = -1; i < scenes.SceneCount(); ++i) {
+        const engine::Scene& scene = i < 0 ? scenes.PersistentScene() : scenes.GetSceneAt(i);
+        for (auto* icon : scene.FindComponents<monetisation::AdsIconEnable>(true)) {
+            const auto& node = icon->GetNode();
+            if (node.ActiveInHierarchy() && engine::ui::UIGroup::EffectiveAlpha(node) > 0.01f) shown.push_back(node.Parent()->Name());
+        }
+    }
+    std::sort(shown.begin(), shown.end());
+    return shown;
+}
+
+} // namespace
+
+TEST(GameFlow, ThePublishersIconSwitchReachesEveryVideoStickerOfItsOwnGame) {
+    GameFixture hidden; // its switch arrives late and hides the icons
+    GameFixture shown;  // its switch keeps them
+    for (auto* f : {&hidden, &shown}) f->store->SetInt("Panelo_zub_tips", 0);
+    shown.sdk->SetCustomSwitch("vlogo", "1");
+    hidden.Boot();
+    shown.Boot();
+    for (auto* f : {&hidden, &shown}) ASSERT_TRUE(f->RunUntil([&] { return f->Button("Start").has_value(); }, 10));
+    // Until a switch arrives the icons show: the buy tab's video sticker on the start screen.
+    EXPECT_EQ(ShownAdIcons(hidden), std::vector<std::string>{"Video"});
+    EXPECT_EQ(hidden.Button("Buy tip")->caption, "Buy tip · Video");
+
+    hidden.sdk->SetCustomSwitch("vlogo", "0");
+    hidden.Run(1.5); // the next read of the switch
+    EXPECT_EQ(ShownAdIcons(hidden), std::vector<std::string>{});
+    EXPECT_EQ(hidden.Button("Buy tip")->caption, "Buy tip");
+    // Hiding the icon leaves the video paying for the tip.
+    hidden.Click("Buy tip");
+    EXPECT_EQ(hidden.sdk->CallsNamed("OpenAd").back().ToString(), "OpenAd(gift_mfzs)");
+    hidden.sdk->CompletePendingAds();
+    // The other game keeps its own switch.
+    EXPECT_EQ(ShownAdIcons(shown), std::vector<std::string>{"Video"});
+    EXPECT_EQ(shown.Button("Buy tip")->caption, "Buy tip · Video");
+
+    // With no tip left, the use tab and the revive pop-up carry their video stickers too.
+    struct Step {
+        std::string pick;
+        std::vector<std::string> icons; // of the game that shows them
+    };
+    const Step steps[] = {{"Start", {"AdIcon", "Video"}}, {"Run for the door", {"Video", "VideoBadge"}}};
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.pick);
+        for (auto* f : {&hidden, &shown}) {
+            Press(*f, step.pick, false);
+            if (step.pick == "Start") {
+                ASSERT_TRUE(f->RunUntil([&] { return f->Button("Run for the door").has_value(); }, 30));
+            } else {
+                Press(*f, "Hide in the closet", false);
+                ASSERT_TRUE(f->RunUntil([&] { return f->Button("Revive").has_value(); }, 20)) << f->TopScreen();
+            }
+        }
+        EXPECT_EQ(ShownAdIcons(hidden), std::vector<std::string>{});
+        EXPECT_EQ(ShownAdIcons(shown), step.icons);
+    }
+}
+
 TEST(GameFlow, ABadPickAfterACheckpointOffersAReviveThatReturnsToIt) {
     GameFixture f;
     f.package->SetConfigValue("gameplay_trial_levels", 3); // the first levels revive for free
@@ -282,6 +445,27 @@ TEST(GameFlow, ABadPickAtAPageLevelsFirstChoiceEndsItWithoutARevive) {
     }, 20)) << f.TopScreen();
     EXPECT_EQ(f.store->GetInt("LastUnlocked"), 3);
     EXPECT_GE(f.package->CountOf("LevelFailed"), 1u);
+}
+
+// A page shows its outcome late in the picked option's cutscene; a level screen
+// hidden before that moment stops the level there, outcome and report included.
+TEST(GameFlow, APageLevelHiddenDuringAPickedCutsceneNeverRevealsOrReportsItsOutcome) {
+    GameFixture f;
+    f.store->SetInt("LastPlayedStory", static_cast<int>(story::Story::ZubStory));
+    f.store->SetInt("LastUnlocked", 3);
+    f.Boot();
+    ASSERT_TRUE(f.RunUntil([&] { return f.TopScreen() == "StartScreen" && f.Button("Start"); }, 10)) << f.TopScreen();
+    auto levelState = f.game->GetContainer()->Resolve<app::ILevelState>();
+    int finished = 0;
+    auto counting = levelState->ChoiceFinished().Subscribe([&] { ++finished; });
+    f.Click("Start");
+    Press(f, "Run away", false); // its cutscene lasts 2.5 s; the outcome is due 1.5 s before its end
+    f.Run(0.25);
+    ASSERT_EQ(f.TopScreen(), "LevelScreen");
+    f.game->Screens()->Pop();
+    f.Run(5);
+    EXPECT_EQ(f.TopScreen(), "StartScreen");
+    EXPECT_EQ(finished, 0) << "the hidden level reported its choice";
 }
 
 TEST(GameFlow, AFirstVisitGuidesToStartAndSwallowsOtherTouches) {
@@ -452,7 +636,7 @@ TEST(GameFlow, TheDiagnosticLinesAskedForAtStartAreShownOutsideTheTestModeToo) {
     f.Boot();
     ASSERT_TRUE(f.RunUntil([&] { return f.TopScreen() == "StartScreen" && f.Button("Start"); }, 10)) << f.TopScreen();
     EXPECT_FALSE(f.game->GetContainer()->Resolve<monetisation::RegionalEdition>()->adsName.isTest);
-    EXPECT_TRUE(log.Has("Regional test mode off")) << log.Text();
+    EXPECT_TRUE(log.Has("AdsName.isTest  === False")) << log.Text();
     f.Click("Start");
     Press(f, "Run for the door");
     EXPECT_TRUE(log.Has("Level 1 started")) << log.Text();

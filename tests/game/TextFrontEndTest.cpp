@@ -1,9 +1,11 @@
 #include "GameFixture.h"
 
 #include "frontend/TextFrontEnd.h"
+#include "story/Story.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 
 using namespace game_test;
@@ -16,6 +18,36 @@ int NumberOf(const frontend::TextFrontEnd& frontEnd, const std::string& caption)
         if (buttons[i].caption == caption) return static_cast<int>(i) + 1;
     }
     return 0;
+}
+
+// The number of the button whose caption starts so ("Revive" for "Revive · Ready").
+int NumberStarting(const frontend::TextFrontEnd& frontEnd, const std::string& caption) {
+    const auto& buttons = frontEnd.Screen().buttons;
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
+        if (buttons[i].caption == caption || buttons[i].caption.rfind(caption + " · ", 0) == 0) return static_cast<int>(i) + 1;
+    }
+    return 0;
+}
+
+bool Shows(const frontend::TextFrontEnd& frontEnd, const std::string& text) {
+    const auto& texts = frontEnd.Screen().texts;
+    return std::find(texts.begin(), texts.end(), text) != texts.end();
+}
+
+// One answer at the prompt, as the player types it (a button's number, or Enter for
+// an empty caption); then the game runs until it asks again and shows what changed.
+void Answer(frontend::TextFrontEnd& frontEnd, const std::string& caption) {
+    const int number = caption.empty() ? 0 : NumberStarting(frontEnd, caption);
+    ASSERT_TRUE(caption.empty() || number > 0) << "no \"" << caption << "\" to press";
+    ASSERT_TRUE(frontEnd.Apply(number > 0 ? std::to_string(number) : std::string()));
+    frontEnd.Settle();
+    frontEnd.PrintScreen();
+}
+
+// Goes on (letting stars pass) until the button is offered, then presses it.
+void AnswerWhenOffered(frontend::TextFrontEnd& frontEnd, const std::string& caption) {
+    for (int i = 0; i < 20 && NumberStarting(frontEnd, caption) == 0; ++i) Answer(frontEnd, "");
+    Answer(frontEnd, caption);
 }
 
 } // namespace
@@ -108,4 +140,68 @@ TEST(TextFrontEnd, SpeaksTheLanguageThePlayerSwitchesToInTheSettings) {
     ASSERT_TRUE(frontEnd.Settle());
     EXPECT_NE(out.str().find("== 第 1 关开始"), std::string::npos) << out.str();
     EXPECT_EQ(out.str().find("== Level"), std::string::npos) << out.str();
+}
+
+// The revive pop-up counts down from 5 s and offers "No thanks" only after 3 s; the
+// player sees it come in at once and can answer while it counts, as in the window.
+TEST(TextFrontEnd, TheRevivePopUpIsOfferedAsItComesInAndCountsDownWhileThePlayerWaits) {
+    GameFixture f;
+    f.Boot();
+    std::ostringstream out;
+    frontend::TextFrontEnd frontEnd(*f.game, out);
+    frontEnd.Settle();
+    frontEnd.PrintScreen();
+    AnswerWhenOffered(frontEnd, "Start");
+    AnswerWhenOffered(frontEnd, "Run for the door");
+    AnswerWhenOffered(frontEnd, "Hide in the closet"); // caught after a checkpoint
+    for (int i = 0; i < 5 && NumberStarting(frontEnd, "Revive") == 0; ++i) Answer(frontEnd, "");
+    ASSERT_GT(NumberStarting(frontEnd, "Revive"), 0) << out.str();
+    EXPECT_TRUE(Shows(frontEnd, "Seconds left: 5")) << out.str();
+    EXPECT_EQ(NumberOf(frontEnd, "No thanks"), 0) << "offered before its 3 s";
+
+    // Each Enter shows the next second until "No thanks" comes.
+    std::vector<int> seen;
+    for (int i = 0; i < 10 && NumberOf(frontEnd, "No thanks") == 0; ++i) {
+        for (int s = 5; s >= 0; --s) {
+            if (Shows(frontEnd, "Seconds left: " + std::to_string(s))) seen.push_back(s);
+        }
+        Answer(frontEnd, "");
+    }
+    EXPECT_EQ(seen, (std::vector<int>{5, 4, 3}));
+    EXPECT_TRUE(Shows(frontEnd, "Seconds left: 2")) << "\"No thanks\" comes after 3 s";
+
+    // Declining while the countdown runs loses the level.
+    Answer(frontEnd, "No thanks");
+    for (int i = 0; i < 5 && out.str().find("== Level 1 lost") == std::string::npos; ++i) Answer(frontEnd, "");
+    EXPECT_NE(out.str().find("== Level 1 lost"), std::string::npos) << out.str();
+}
+
+// The player counts the choices of a level from 1, whichever kind of level it is.
+TEST(TextFrontEnd, TheFirstChoiceOfALevelIsChoiceOneInTimelineAndPageLevels) {
+    struct Case {
+        const char* name;
+        story::Story story;
+        int lastUnlocked;
+        const char* pick; // the level's first choice, a good one
+    };
+    const Case cases[] = {{"timeline level", story::Story::None, 0, "Run for the door"},
+                          {"page-based level", story::Story::ZubStory, 3, "Run away"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameFixture f;
+        if (c.story != story::Story::None) {
+            f.store->SetInt("LastPlayedStory", static_cast<int>(c.story));
+            f.store->SetInt("LastUnlocked", c.lastUnlocked);
+        }
+        f.Boot();
+        std::ostringstream out;
+        frontend::TextFrontEnd frontEnd(*f.game, out);
+        frontEnd.Settle();
+        frontEnd.PrintScreen();
+        AnswerWhenOffered(frontEnd, "Start");
+        AnswerWhenOffered(frontEnd, c.pick);
+        for (int i = 0; i < 5 && out.str().find("   choice ") == std::string::npos; ++i) Answer(frontEnd, "");
+        EXPECT_NE(out.str().find("   choice 1: Good\n"), std::string::npos) << out.str();
+        EXPECT_EQ(out.str().find("   choice 0"), std::string::npos) << out.str();
+    }
 }

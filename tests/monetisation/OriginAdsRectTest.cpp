@@ -5,6 +5,12 @@
 #include "monetisation/AdsIconEnable.h"
 #include "monetisation/MonetisationBuilders.h"
 
+#include <spdlog/sinks/ostream_sink.h>
+
+#include <memory>
+#include <sstream>
+#include <string>
+
 using namespace monetisation;
 
 namespace {
@@ -13,6 +19,23 @@ namespace {
 struct CountingQuitPanel : engine::Component, IQuitPanel {
     int opened = 0;
     void OpenPanel() override { ++opened; }
+};
+
+// The game's log lines with their severity, while it lives.
+class SeverityLog {
+public:
+    SeverityLog() : sink(std::make_shared<spdlog::sinks::ostream_sink_mt>(lines)) {
+        sink->set_pattern("%l|%v");
+        engine::Log::AddSink(sink);
+    }
+    ~SeverityLog() { engine::Log::RemoveSink(sink); }
+    SeverityLog(const SeverityLog&) = delete;
+    SeverityLog& operator=(const SeverityLog&) = delete;
+    std::string Text() const { return lines.str(); }
+
+private:
+    std::ostringstream lines;
+    std::shared_ptr<spdlog::sinks::ostream_sink_mt> sink;
 };
 
 struct OriginAdsRectTest : RegionalFixture {
@@ -135,11 +158,15 @@ TEST_F(OriginAdsRectTest, TestModeFollowsTheProjectAndTheNoAdvertFlag) {
         engine::Log::SetGameLoggingEnabled(c.loggingAskedFor);
         sdk->SetProjectId(c.project);
         sdk->SetNoAds(c.noAds);
+        SeverityLog log;
         auto& ads = BuildAdCoordinator(*canvas);
         EXPECT_EQ(regional->originAdsRect.Instance(), &ads);
         EXPECT_EQ(regional->adsName.isTest, c.testMode);
         // The test mode turns the lines on and never off.
-        EXPECT_EQ(engine::Log::GameLoggingEnabled(), c.testMode || c.loggingAskedFor);
+        const bool logging = c.testMode || c.loggingAskedFor;
+        EXPECT_EQ(engine::Log::GameLoggingEnabled(), logging);
+        // Start-up writes the test mode as an error line; with the log off, nothing is written at all.
+        EXPECT_EQ(log.Text(), logging ? std::string("error| AdsName.isTest  === ") + (c.testMode ? "True" : "False") + "\n" : "");
         // The next coordinator is the first of its run once this one is gone.
         engine.DestroyImmediate(ads.GetNode());
     }
@@ -161,6 +188,30 @@ TEST_F(OriginAdsRectTest, TheIconSwitchIsPolledSixTimesAndAppliedToTheIconsAtThe
     EXPECT_FALSE(icon.ActiveSelf());
     StepSeconds(10);
     EXPECT_EQ(sdk->CountOf("CustomSwitch"), 4u);
+}
+
+TEST_F(OriginAdsRectTest, TheArrivingSwitchReachesTheIconsOfEveryLoadedSceneShownOrHidden) {
+    engine.Scenes().AddToBuild("Level", {});
+    auto load = engine.Scenes().LoadSceneAsync(0);
+    engine.Step(0);
+    ASSERT_TRUE(load->GetScene());
+    auto& ads = Make();
+    // Icons on buttons elsewhere: beside the coordinator, under a hidden screen, in a level scene.
+    auto& header = canvas->CreateChild("Header").CreateChild("Icon");
+    auto& screen = canvas->CreateChild("Screen");
+    screen.SetActive(false);
+    auto& underScreen = screen.CreateChild("Icon");
+    auto& inLevel = load->GetScene()->CreateNode("Button").CreateChild("Icon");
+    for (auto* node : {&header, &underScreen, &inLevel}) node->AddComponent<AdsIconEnable>();
+    for (auto* node : {&header, &underScreen, &inLevel}) EXPECT_TRUE(node->ActiveSelf());
+
+    sdk->SetCustomSwitch("vlogo", "0");
+    StepSeconds(1.5);
+    ASSERT_TRUE(ads.isGetCustomerSwitch);
+    for (auto* node : {&header, &underScreen, &inLevel}) EXPECT_FALSE(node->ActiveSelf()) << node->Parent()->Name();
+    // The hidden screen's icon stays hidden when the screen shows.
+    screen.SetActive(true);
+    EXPECT_FALSE(underScreen.ActiveInHierarchy());
 }
 
 TEST_F(OriginAdsRectTest, AdvertIconsFollowTheSwitchWhenEnabledOrRefreshed) {

@@ -145,3 +145,28 @@ TEST(WinScreen, OnOneChannelThePlaqueComesWithTheScreenInsteadOfWithNext) {
     EXPECT_EQ(f.SdkCalls("OpenAd"), (Lines{"OpenAd(level_win)"}));
     ASSERT_TRUE(f.RunUntil([&] { return ContinuedToTheNextLevel(f); }));
 }
+
+// A reward closes the screen's offer for the rest of that visit only: the next win offers both again.
+TEST(WinScreen, TheNextVisitOffersBothRewardsAgain) {
+    StoryScreensFixture f;
+    WinFirstLevel(f);
+    f.Click("Video +300");
+    EXPECT_TRUE(f.sdk->CompleteAd("level_win_mfzs", platform::AdResult::Success));
+    f.Step();
+    EXPECT_FALSE(f.FindButton("Video +300")->IsInteractable()) << "nothing more to take while the curtain closes";
+    ASSERT_TRUE(f.RunUntil([&] { return ContinuedToTheNextLevel(f); }));
+    EXPECT_EQ(f.Coins().Coin(), 300);
+
+    f.PlayLevel();
+    f.WaitForChoice();
+    f.PressKey(engine::Key::Digit1);
+    ASSERT_TRUE(f.RunUntil([&] { return f.TopScreen() == story_ui::WIN_SCREEN_ID; }));
+    ASSERT_TRUE(f.RunUntil([&] { return f.win->GetNode().GetComponent<engine::ui::UIGroup>()->Interactable(); }));
+    f.Run(2);
+    EXPECT_TRUE(f.FindButton("Next +100")->IsInteractable());
+    ASSERT_TRUE(f.FindButton("Video +300")->IsInteractable());
+    f.Click("Video +300");
+    EXPECT_TRUE(f.sdk->CompleteAd("level_win_mfzs", platform::AdResult::Success));
+    f.Step();
+    EXPECT_EQ(f.Coins().Coin(), 600);
+}
