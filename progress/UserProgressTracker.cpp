@@ -147,7 +147,9 @@ void UserProgressTracker::ResetProgress() {
 
 bool UserProgressTracker::IsTrialPeriod() const {
     const int trialLevels = platform::TorvaneGameConfig::Read(*package).gameplay_trial_levels;
-    return GetLastUnlocked(levelState->CurrentStory()).Index() < trialLevels - 1;
+    // How far the player has come, not the level played next: the level after a
+    // line's last one may have a smaller number (a line that starts over).
+    return std::max(store->GetInt(LAST_UNLOCKED_KEY, 0), 0) < trialLevels - 1;
 }
 
 std::string UserProgressTracker::PageKey(PageID page) { return "IsPageUnlocked" + std::to_string(page.Index()); }

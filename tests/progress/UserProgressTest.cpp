@@ -241,6 +241,16 @@ TEST(UserProgress, AfterTheLastLevelOfALineThatMergesTheNextRunGoesOnInTheMerged
     EXPECT_EQ(again.tracker->GetLastUnlocked(again.tracker->GetLastPlayedStory()), LevelID(Story::ManiacEarlySpaceLate, 4));
 }
 
+TEST(UserProgress, APlayerPastTheEndOfALineThatStartsOverIsNoLongerInTheTrial) {
+    auto store = std::make_shared<engine::MemorySettingsStore>();
+    store->SetInt("LastUnlocked", 6);
+    ProgressFixture f(store, MergingSequences());
+    f.package->SetConfigValue("gameplay_trial_levels", 3);
+    f.loader->LoadLevel({Story::ManiacEarlySpaceLate, 0});
+    ASSERT_EQ(f.tracker->GetLastUnlocked(Story::ManiacEarlySpaceLate), LevelID(Story::ManiacEarlySpaceLate, 0)) << "played from the start again";
+    EXPECT_FALSE(f.tracker->IsTrialPeriod()) << "six levels won are past a trial of three";
+}
+
 TEST(UserProgress, DamagedGiftListIsReportedReadAsEmptyAndLosesNothingElse) {
     auto store = std::make_shared<engine::MemorySettingsStore>();
     store->SetString("GiftsSaveData", "{\"m_openedGifts\":[3,");
