@@ -169,6 +169,8 @@ void BuildAdErrorScreen(engine::Node& parent) {
 }
 
 constexpr const char* SETTINGS_SCREEN = "SettingsScreen";
+// Between the coloring canvas (7) and the shadow (10).
+constexpr int GUIDE_SORT_ORDER = 9;
 // The start screen's Zub hops when it first shows (the "Show1" of his state machine).
 constexpr int WARDROBE_SHOW = 4;
 
@@ -280,9 +282,11 @@ void BuildSettingsScreen(engine::Node& parent, Game& game) {
     button("Privacy", "Privacy policy", 190, 810, &screens::SettingsUIController::Yinsi);
     button("Agreement", "User agreement", 560, 810, &screens::SettingsUIController::UserXy);
     button("Consent", "Revoke consent", 190, 695, &screens::SettingsUIController::RevokeGDPR);
-    settings.moreGame = engine::Ref<engine::Node>(button("MoreGames", "More games", 560, 695, &screens::SettingsUIController::OpenMoreGame));
+    button("About", "About", 560, 695, &screens::SettingsUIController::OpenAbout);
     settings.GMAds = engine::Ref<engine::Node>(button("GMAds", "Remove ads", 190, 580, &screens::SettingsUIController::RemoveAds));
-    settings.QQ = engine::Ref<engine::Node>(&Layout::Text(root, "QQ", 725, 630, 330, 100, "QQ group").GetNode());
+    settings.moreGame = engine::Ref<engine::Node>(button("MoreGames", "More games", 560, 580, &screens::SettingsUIController::OpenMoreGame));
+    // The chat group and the feedback address belong to different channels, so they share a line.
+    settings.QQ = engine::Ref<engine::Node>(&Layout::Text(root, "QQ", 540, 530, 700, 90, "QQ group").GetNode());
     auto& mail = Layout::Rect(root, "Mail", 540, 530, 700, 90).GetNode();
     settings.Mail = engine::Ref<engine::Node>(&mail);
     settings.txt_Mail = engine::Ref<engine::ui::Label>(&Layout::Text(mail, "Address", 350, 45, 700, 90, ""));
@@ -443,6 +447,9 @@ void BuildMainScene(engine::Scene& scene, Game& game) {
     auto& overlayCanvas = MakeCanvas(scene, "OverlayCanvas", 5, game.Texts());
     // The coloring book covers the level and what shows over it.
     auto& coloringCanvas = MakeCanvas(scene, "ColoringCanvas", 7, game.Texts());
+    // A guide's dark layer (its own canvas, at GUIDE_SORT_ORDER) lies here: over the
+    // screens and the coin header, under the pop-ups, the quit question and the adverts
+    // that can come up while it shows and must be answered.
     auto& shadowCanvas = MakeCanvas(scene, "ShadowCanvas", 10, game.Texts());
     auto& popupCanvas = MakeCanvas(scene, "PopupCanvas", 20, game.Texts());
     auto& toastCanvas = MakeCanvas(scene, "ToastCanvas", 30, game.Texts());
@@ -549,7 +556,9 @@ void BuildMainScene(engine::Scene& scene, Game& game) {
         c.Bind<regional::ForbiddenWords>().FromInstance(std::make_shared<regional::ForbiddenWords>(game.TextResources()));
         c.Bind<engine::DataDirectory>().FromInstance(game.Data());
         c.Bind<monetisation::RegionalEdition>().FromInstance(std::make_shared<monetisation::RegionalEdition>());
-        c.Bind<regional::GuideManager>().FromInstance(std::make_shared<regional::GuideManager>());
+        auto guides = std::make_shared<regional::GuideManager>();
+        guides->sortOrder = GUIDE_SORT_ORDER;
+        c.Bind<regional::GuideManager>().FromInstance(guides);
         c.Bind<meta::SoundsManagerSlot>().FromInstance(std::make_shared<meta::SoundsManagerSlot>());
         c.Bind<engine::StoreHealth>().FromInstance(game.StoreHealth());
         c.Bind<platform::IAdvertisingPackage>().FromInstance(game.Advertising());

@@ -11,6 +11,10 @@ namespace engine {
 class Container;
 }
 
+namespace regional {
+class SettingsPanel;
+}
+
 namespace monetisation {
 
 class DiaPanel;
@@ -44,9 +48,10 @@ private:
 
 // The regional edition of one game: its settings and its single pieces (the
 // advert coordinator, the coins and tips, the header, the toasts, the custom
-// statistics). The composition root binds one per game in the container; each
-// piece registers itself when it wakes, and the others reach it here. Two games
-// in one process thus never see each other's adverts, counters or test mode.
+// statistics, the regional settings panel). The composition root binds one per
+// game in the container; each piece registers itself when it wakes, and the
+// others reach it here. Two games in one process thus never see each other's
+// adverts, counters or test mode.
 class RegionalEdition {
 public:
     AdsName adsName;
@@ -56,6 +61,7 @@ public:
     SingleInstance<TipsPanel> tipsPanel;
     SingleInstance<DiaPanel> diaPanel;
     SingleInstance<TjDataManager> tjDataManager;
+    SingleInstance<regional::SettingsPanel> settingsPanel;
 
     // The game's edition, or, for a game without one, an empty edition of the
     // caller's own (no pieces, so every call below does nothing).

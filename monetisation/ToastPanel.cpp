@@ -43,9 +43,26 @@ engine::tween::Tween MoveLocalY(engine::Node& node, float y, double seconds) {
         .SetLink(node);
 }
 
+// Where a panel rests. A UI panel rests at its anchored position, which holds
+// however its canvas is sized; its local position depends on the parent's size.
+engine::Vec2 RestOf(const engine::Node& node) {
+    if (auto* rect = node.GetComponent<engine::ui::RectTransform>()) return rect->AnchoredPosition();
+    return node.transform.localPosition.XY();
+}
+
+void PutAtRest(engine::Node& node, engine::Vec2 rest) {
+    if (auto* rect = node.GetComponent<engine::ui::RectTransform>()) {
+        rect->SetAnchoredPosition(rest);
+    } else {
+        node.transform.localPosition.x = rest.x;
+        node.transform.localPosition.y = rest.y;
+    }
+}
+
 } // namespace
 
 void ToastPanel::Awake() {
+    rest = RestOf(GetNode());
     group = engine::Ref<engine::ui::UIGroup>(GetNode().GetComponent<engine::ui::UIGroup>());
     if (!GetNode().Children().empty()) {
         bg = engine::Ref<engine::Node>(GetNode().Children().front().get());
@@ -63,7 +80,9 @@ void ToastPanel::Show(const std::string& text, float time, engine::tween::Ease b
     }
     if (auto* g = group.Get()) fade = engine::tween::Tweens::Fade(*g, 1.0f, 0.8).SetEase(engine::tween::Ease::OutSine);
     if (auto* background = bg.Get()) rise = MoveLocalY(*background, oriPos.y + RISE, time).SetEase(backgroundEase);
-    drop = MoveLocalY(GetNode(), PANEL_HEIGHT, 0.5).SetEase(engine::tween::Ease::InExpo);
+    // The panel moves up by its height from where it rests (and Hide puts it back there).
+    PutAtRest(GetNode(), rest);
+    drop = MoveLocalY(GetNode(), LocalPosition(GetNode()).y + PANEL_HEIGHT, 0.5).SetEase(engine::tween::Ease::InExpo);
     engine::Ref<ToastPanel> self(this);
     timedHide = engine::tween::Tweens::DelayedCall(HIDE_AFTER_SECONDS, engine::BindTo(self, [](ToastPanel& panel) { panel.Hide(); }))
                     .SetLink(GetNode());
@@ -80,9 +99,7 @@ void ToastPanel::Hide() {
     // A restarted toast begins afresh, so the running animations of the last one stop here.
     KillAnimations();
     if (auto* g = group.Get()) g->SetAlpha(0);
-    auto p = LocalPosition(GetNode());
-    p.y = 0;
-    SetLocalPosition(GetNode(), p);
+    PutAtRest(GetNode(), rest);
     isShow = false;
     if (auto* background = bg.Get()) background->SetActive(false);
 }

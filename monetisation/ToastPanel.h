@@ -49,6 +49,8 @@ private:
     engine::tween::Tween rise;
     engine::tween::Tween drop;
     engine::tween::Tween timedHide;
+    // The panel's own resting place, taken when it is created.
+    engine::Vec2 rest{};
 };
 
 } // namespace monetisation

@@ -35,6 +35,7 @@ GuideManager& GuideManager::ShowGuide(bool autoRefresh) {
         auto& node = scene->CreateNode("GuideMask");
         node.AddComponent<engine::ui::RectTransform>();
         guide = engine::Ref<GuideMask>(&node.AddComponent<GuideMask>());
+        guide->sortOrder = sortOrder;
     }
     guide->ShowGuide(targets, guideContents, appendTargets, autoRefresh);
     if (guide.Get() && guide->IsHidden()) guide = {};

@@ -75,9 +75,22 @@ bool GuideMask::SetUp() {
     engine::Node* root = reference ? RootCanvas(reference->GetNode()) : nullptr;
     if (!root) return false;
     auto& node = GetNode();
-    node.SetParent(root);
-    // The last child of its canvas: drawn over the rest of it and touched first.
-    node.SetSiblingIndex(static_cast<int>(root->Children().size()));
+    // The mask has a canvas of its own, at its sort order (over every other
+    // canvas unless the game says otherwise), so it darkens and takes the
+    // touches of all the UI under it, not only of the guided element's canvas.
+    // Canvases are sorted against each other only at the top of their trees, so
+    // that canvas stands beside the root canvas, in its scene, on the same scale
+    // and in the same words. The event system hit-tests every enabled top
+    // canvas, so the canvas is also what makes the mask touchable.
+    if (node.GetScene() != root->GetScene()) node.SetParent(root);
+    node.SetParent(nullptr);
+    auto& rootCanvas = *root->GetComponent<engine::ui::Canvas>();
+    auto* canvas = node.GetComponent<engine::ui::Canvas>();
+    if (!canvas) canvas = &node.AddComponent<engine::ui::Canvas>();
+    canvas->SetReferenceResolution(rootCanvas.ReferenceResolution());
+    canvas->SetMatchWidthOrHeight(rootCanvas.MatchWidthOrHeight());
+    canvas->SetTexts(rootCanvas.Texts());
+    canvas->SetSortOrder(sortOrder);
     auto& rect = GetRectTransform();
     rect.SetAnchors({0, 0}, {1, 1});
     rect.SetPivot({0, 0});

@@ -35,8 +35,9 @@ public:
     const std::vector<std::vector<engine::Vec2>>& Grid() const { return posList; }
     const std::vector<engine::ui::Rect>& Cells() const { return cells; }
 
-    // Draw order of the guide over everything else.
-    static constexpr int sortOrder = 10000;
+    // Where its own canvas sorts among the others: over everything else unless told otherwise.
+    static constexpr int DEFAULT_SORT_ORDER = 10000;
+    int sortOrder = DEFAULT_SORT_ORDER;
 
 protected:
     void Update() override;

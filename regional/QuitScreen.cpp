@@ -7,12 +7,14 @@
 #include "monetisation/OriginAdsRect.h"
 #include "monetisation/RegionalEdition.h"
 #include "platform/IRegionalSdk.h"
+#include "progress/ApplicationManager.h"
 
 namespace regional {
 
 void QuitScreen::Inject(const engine::Container& container) {
     sdk = container.Resolve<platform::IRegionalSdk>();
     regional = monetisation::RegionalEdition::From(container);
+    application = container.TryResolve<app::ApplicationManager>();
 }
 
 void QuitScreen::Awake() {
@@ -45,7 +47,14 @@ void QuitScreen::OpenPanel() {
     sdk->OpenAd(EXIT_PLACEMENT, {}, {});
     auto& engine = GetEngine();
     _initialTimescale = engine.TimeScale();
-    engine.SetTimeScale(0);
+    // The game's pause is held through its application manager, so that the
+    // window regaining focus cannot start the game again behind the panel.
+    if (application) {
+        application->HoldPause();
+        holdsPause = true;
+    } else {
+        engine.SetTimeScale(0);
+    }
 }
 
 void QuitScreen::Close() {
@@ -56,7 +65,18 @@ void QuitScreen::Close() {
         ads->HideAds(monetisation::OriginAdsRect::LOAD_MSG);
         if (needOpenPush) ads->PushVisible(true);
     }
-    GetEngine().SetTimeScale(_initialTimescale);
+    if (!application) {
+        GetEngine().SetTimeScale(_initialTimescale);
+    } else if (holdsPause) {
+        holdsPause = false;
+        application->ReleasePause();
+    }
+}
+
+void QuitScreen::OnDestroy() {
+    // A panel gone while open leaves no pause behind.
+    if (holdsPause && application) application->ReleasePause();
+    holdsPause = false;
 }
 
 } // namespace regional

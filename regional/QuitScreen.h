@@ -17,11 +17,16 @@ class IRegionalSdk;
 namespace monetisation {
 class RegionalEdition;
 }
+namespace app {
+class ApplicationManager;
+}
 
 namespace regional {
 
 // The quit confirmation of the back key. While it is open the game is paused
-// (time scale 0); closing it restores the time scale it found.
+// (time scale 0): it holds a pause of the game's application manager, which
+// keeps the game still until the panel closes, however the focus changes.
+// Without one it sets the time scale itself and restores the one it found.
 class QuitScreen : public engine::Component, public monetisation::IQuitPanel {
 public:
     static constexpr const char* EXIT_PLACEMENT = "exit_game";
@@ -42,10 +47,13 @@ public:
 
 protected:
     void Awake() override;
+    void OnDestroy() override;
 
 private:
     std::shared_ptr<platform::IRegionalSdk> sdk;
     std::shared_ptr<monetisation::RegionalEdition> regional;
+    std::shared_ptr<app::ApplicationManager> application;
+    bool holdsPause = false;
     engine::SubscriptionBag subscriptions;
 };
 

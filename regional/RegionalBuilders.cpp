@@ -62,7 +62,7 @@ GMPanel& BuildGMPanel(engine::Node& parent) {
     engine::Ref<GMPanel> self(&gm);
     auto& removeAds = Layout::LabeledButton(box.GetNode(), "RemoveAds", 100, 300, 500, 120, "Remove ads", PANEL_BUTTON, Layout::LOWER_LEFT);
     auto& coins = Layout::LabeledButton(box.GetNode(), "Coins", 100, 150, 500, 120, "10000 coins", PANEL_BUTTON, Layout::LOWER_LEFT);
-    auto& close = Layout::LabeledButton(box.GetNode(), "Close", 580, 480, 100, 100, "Close", PANEL_BUTTON, Layout::LOWER_LEFT);
+    auto& close = Layout::LabeledButton(box.GetNode(), "Close", 520, 480, 160, 100, "Close", PANEL_BUTTON, Layout::LOWER_LEFT);
     // The buttons live and die with the panel, so their handlers may hold it by a checked reference.
     (void)removeAds.Clicked.Subscribe(engine::BindTo(self, [](GMPanel& p) { p.RemoveAds(); })).Release();
     (void)coins.Clicked.Subscribe(engine::BindTo(self, [](GMPanel& p) { p.Buy10000Coins(); })).Release();
@@ -81,7 +81,7 @@ SettingsPanel& BuildSettingsPanel(engine::Node& parent) {
     bg.SetColor({0, 0, 0, 0.6f});
     auto& panelImage = Layout::Picture(root, "Panel", 90, 460, 900, 1000, engine::Color::White(), Layout::LOWER_LEFT);
     auto& panel = panelImage.GetNode();
-    PanelTitle(panel, 100, 860, 700, 100, "Settings");
+    PanelTitle(panel, 100, 860, 700, 100, "About");
     auto& qq = Layout::LabeledButton(panel, "QQ", 80, 700, 340, 110, "QQ group", PANEL_BUTTON, Layout::LOWER_LEFT);
     auto& moreGame = Layout::LabeledButton(panel, "MoreGame", 480, 700, 340, 110, "More games", PANEL_BUTTON, Layout::LOWER_LEFT);
     auto& mail = Layout::Text(panel, "Mail", 80, 600, 740, 80, "", PANEL_TEXT_SIZE, Layout::LOWER_LEFT);
@@ -92,7 +92,8 @@ SettingsPanel& BuildSettingsPanel(engine::Node& parent) {
     auto& gm = Layout::LabeledButton(panel, "GM", 480, 320, 340, 110, "Service", PANEL_BUTTON, Layout::LOWER_LEFT);
     auto& version = Layout::LabeledButton(panel, "Version", 280, 160, 340, 110, "Version", PANEL_BUTTON, Layout::LOWER_LEFT);
     version.GetNode().AddComponent<TouchLong>();
-    auto& close = Layout::LabeledButton(panel, "Close", 780, 880, 100, 100, "Close", PANEL_BUTTON, Layout::LOWER_LEFT);
+    // Wide enough for its caption on one line in either language.
+    auto& close = Layout::LabeledButton(panel, "Close", 720, 880, 160, 100, "Close", PANEL_BUTTON, Layout::LOWER_LEFT);
 
     auto& settings = holder.AddComponent<SettingsPanel>();
     settings.QQ = RefTo(qq.GetNode());

@@ -18,11 +18,10 @@ void SettingsPanel::Inject(const engine::Container& container) {
 }
 
 void SettingsPanel::Awake() {
-    if (instance) {
+    if (!regional->settingsPanel.Claim(*this)) {
         GetEngine().Destroy(GetNode());
         return;
     }
-    instance = engine::Ref<SettingsPanel>(this);
     const std::string channel = sdk->ChannelName();
     if (auto* node = QQ.Get()) node->SetActive(channel == "oppo");
     if (auto* node = MoreGame.Get()) node->SetActive(channel == "oppo");
@@ -37,7 +36,7 @@ void SettingsPanel::Start() {
 }
 
 void SettingsPanel::OnDestroy() {
-    if (instance.RawUnchecked() == this) instance.Reset();
+    if (regional) regional->settingsPanel.Release(*this);
 }
 
 engine::Node* SettingsPanel::Root() const {

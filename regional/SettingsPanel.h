@@ -24,11 +24,11 @@ namespace regional {
 
 // The regional settings pop-up: the publisher's links by channel, the feedback
 // address, the no-advert switch and, in test builds, the service panel button.
+// One per game: the first wakes as its RegionalEdition's `settingsPanel.Instance()`,
+// a later one destroys itself.
 class SettingsPanel : public engine::Component {
 public:
     static constexpr const char* MAIL_PREFIX = "反馈邮箱：";
-
-    static SettingsPanel* Instance() { return instance.Get(); }
 
     // Scene data.
     engine::Ref<engine::Node> QQ;
@@ -62,7 +62,6 @@ protected:
 private:
     engine::Node* Root() const;
 
-    static inline engine::Ref<SettingsPanel> instance;
     std::shared_ptr<platform::IRegionalSdk> sdk;
     std::shared_ptr<monetisation::RegionalEdition> regional;
 };

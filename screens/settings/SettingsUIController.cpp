@@ -9,6 +9,7 @@
 #include "monetisation/RegionalEdition.h"
 #include "platform/IAdvertisingPackage.h"
 #include "platform/IRegionalSdk.h"
+#include "regional/SettingsPanel.h"
 #include "screens/IRegionalAdPlacement.h"
 
 namespace screens {
@@ -74,5 +75,9 @@ void SettingsUIController::Yinsi() { sdk->OpenPrivacyPolicy(); }
 void SettingsUIController::UserXy() { sdk->OpenUserAgreement(); }
 
 void SettingsUIController::RemoveAds() { sdk->SetNoAds(true); }
+
+void SettingsUIController::OpenAbout() {
+    if (auto* panel = regional->settingsPanel.Instance()) panel->Show();
+}
 
 } // namespace screens

@@ -30,7 +30,8 @@ namespace screens {
 class IRegionalAdPlacement;
 
 // The settings screen: the music and vibration switches, the publisher's links
-// per distribution channel, and the service button of test builds. The scene
+// per distribution channel, the service button of test builds and the way to
+// the regional edition's own panel. The scene
 // binds BeforeShow and AfterHide to the screen's PreShow and PostHide, the
 // setters to the toggles and the rest to buttons.
 class SettingsUIController : public engine::Component {
@@ -63,6 +64,9 @@ public:
     // The user agreement.
     void UserXy();
     void RemoveAds();
+    // The regional panel with the publisher's links, the version and the service
+    // panel of test builds, over this screen; nothing in an edition without one.
+    void OpenAbout();
 
 private:
     // The one the container binds, else the regional coordinator of the run;

@@ -174,6 +174,7 @@ TEST(AlbumFlow, ARewardPageOpensAfterItsAdvertAndStaysOpenWithoutTheBadge) {
     const platform::RecordedCall unreadyAdvert{"OpenAd", {album::LevelList::REWARD_PLACEMENT}};
     EXPECT_EQ(std::count(f.sdk->Calls().begin(), f.sdk->Calls().end(), unreadyAdvert), 0);
     f.Run(1);
+    EXPECT_TRUE(f.ReadsOnScreen("The advert did not load")) << "the toast has risen into view";
     EXPECT_EQ(f.TopScreen(), "AlbumScreen");
     EXPECT_EQ(f.store->GetInt("IsPageUnlocked4", 0), 0);
 

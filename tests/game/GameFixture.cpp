@@ -1,6 +1,11 @@
 #include "GameFixture.h"
 
 #include "engine/input/Input.h"
+#include "engine/core/Scene.h"
+#include "engine/input/InputSystem.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UIGroup.h"
 #include "platform/ServicesConfig.h"
 #include "screens/ScreenManager.h"
 
@@ -70,6 +75,22 @@ std::optional<frontend::UiButton> GameFixture::Button(const std::string& caption
 bool GameFixture::HasText(const std::string& text) const {
     for (const auto& t : Screen().texts) {
         if (t == text) return true;
+    }
+    return false;
+}
+
+bool GameFixture::ReadsOnScreen(const std::string& text) const {
+    auto& engine = game->GetEngine();
+    const engine::Vec2 screen = engine::InputSystem::Of(engine).ScreenSize();
+    auto& scenes = engine.Scenes();
+    for (int i = -1; i < scenes.SceneCount(); ++i) {
+        const engine::Scene& scene = i < 0 ? scenes.PersistentScene() : scenes.GetSceneAt(i);
+        for (auto* label : scene.FindComponents<engine::ui::Label>(false)) {
+            if (label->Text() != text || !label->IsActiveAndEnabled()) continue;
+            if (label->GetColor().a * engine::ui::UIGroup::EffectiveAlpha(label->GetNode()) < 0.5f) continue;
+            const auto corners = label->GetRectTransform().GetWorldCorners();
+            if (corners[0].x >= 0 && corners[0].y >= 0 && corners[2].x <= screen.x && corners[2].y <= screen.y) return true;
+        }
     }
     return false;
 }

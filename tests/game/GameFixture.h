@@ -47,6 +47,8 @@ public:
     frontend::UiSnapshot Screen() const { return frontend::UiSnapshot::Read(game->GetEngine(), *game->Texts()); }
     std::optional<frontend::UiButton> Button(const std::string& caption) const;
     bool HasText(const std::string& text) const;
+    // A label shows these words, mostly opaque and wholly inside the screen: the player can read them.
+    bool ReadsOnScreen(const std::string& text) const;
     // Clicks the button through the input layer and lets the frame see it.
     void Click(const std::string& caption);
     std::string TopScreen() const;

@@ -60,3 +60,32 @@ TEST_F(AppFixture, GameTimeWaitsStandStillWhileUnfocused) {
     for (int i = 0; i < 4; ++i) engine.Step(0.25);
     EXPECT_TRUE(done);
 }
+
+TEST_F(AppFixture, AHeldPauseOutlastsAFocusRegainAndEndsWithTheLastRelease) {
+    application.GameSpeed(1.5f);
+    application.HoldPause();
+    EXPECT_FLOAT_EQ(engine.TimeScale(), 0.0f);
+    engine.SetFocus(false);
+    engine.SetFocus(true);
+    EXPECT_FLOAT_EQ(engine.TimeScale(), 0.0f) << "the focus coming back does not lift the pause";
+    application.GameSpeed(2.0f);
+    EXPECT_FLOAT_EQ(engine.TimeScale(), 0.0f) << "a new speed waits for the pause to end";
+
+    application.HoldPause();
+    application.ReleasePause();
+    EXPECT_TRUE(application.IsPaused()) << "one holder is left";
+    EXPECT_FLOAT_EQ(engine.TimeScale(), 0.0f);
+    application.ReleasePause();
+    EXPECT_FALSE(application.IsPaused());
+    EXPECT_FLOAT_EQ(engine.TimeScale(), 2.0f);
+
+    // A release too many changes nothing; a pause ended while unfocused leaves the game still until the focus returns.
+    application.ReleasePause();
+    EXPECT_FLOAT_EQ(engine.TimeScale(), 2.0f);
+    application.HoldPause();
+    engine.SetFocus(false);
+    application.ReleasePause();
+    EXPECT_FLOAT_EQ(engine.TimeScale(), 0.0f);
+    engine.SetFocus(true);
+    EXPECT_FLOAT_EQ(engine.TimeScale(), 2.0f);
+}

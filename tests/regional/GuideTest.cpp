@@ -96,6 +96,33 @@ TEST_F(GuideFixture, OnlyTargetsCanBePressedThroughTheMask) {
     EXPECT_EQ(clicks["Other"], 1);
 }
 
+TEST_F(GuideFixture, TheMaskLiesOverAndSwallowsTheTouchesOfCanvasesSortedAboveTheGuidedOne) {
+    auto& start = MakeButton("Start", 540, 960, 300, 120);
+    auto& overlay = engine.Scenes().PersistentScene().CreateNode("Overlay");
+    overlay.AddComponent<ui::RectTransform>();
+    overlay.AddComponent<ui::Canvas>().SetSortOrder(5);
+    auto& header = Layout::LabeledButton(overlay, "Header", 540, 1800, 300, 120, "Header");
+    int headerClicks = 0;
+    header.Clicked.Subscribe([&headerClicks] { ++headerClicks; }).Release();
+
+    guide.SetGuide({R(start)}).ShowGuide(false);
+    engine.Step(0.1);
+    const auto& mask = *guide.Mask();
+    auto* own = mask.GetNode().GetComponent<ui::Canvas>();
+    ASSERT_TRUE(own);
+    EXPECT_EQ(own->SortOrder(), GuideMask::DEFAULT_SORT_ORDER);
+    EXPECT_EQ(mask.Grid()[1][1], (Vec2{390, 900})) << "the holes stay over the target";
+    Tap(*R(header));
+    EXPECT_EQ(headerClicks, 0) << "the upper canvas is under the dark layer";
+    Tap(*R(start));
+    EXPECT_EQ(clicks["Start"], 1);
+
+    guide.HideGuide();
+    engine.Step(0.1);
+    Tap(*R(header));
+    EXPECT_EQ(headerClicks, 1);
+}
+
 TEST_F(GuideFixture, TargetsOutsideAnyCanvasHideTheGuideAtOnce) {
     auto& loose = engine.Scenes().PersistentScene().CreateNode("Loose");
     auto& rect = loose.AddComponent<RectTransform>();

@@ -97,14 +97,39 @@ TEST_F(RegionalPanelsTest, TheSettingsPanelShowsThePublishersLinksByChannel) {
         regional->adsName.isTest = c.testMode;
         auto& settings = BuildSettingsPanel(*canvas);
         engine.Step(0);
-        EXPECT_EQ(SettingsPanel::Instance(), &settings);
+        EXPECT_EQ(regional->settingsPanel.Instance(), &settings);
         EXPECT_EQ(settings.QQ->ActiveSelf(), c.links);
         EXPECT_EQ(settings.MoreGame->ActiveSelf(), c.links);
         EXPECT_EQ(settings.Mail->GetNode().ActiveSelf(), c.mail);
         EXPECT_EQ(settings.Mail->Text(), "反馈邮箱：help@example.com");
         EXPECT_EQ(settings.GM->ActiveSelf(), c.testMode);
         engine.DestroyImmediate(settings.GetNode());
+        EXPECT_EQ(regional->settingsPanel.Instance(), nullptr) << "a panel gone leaves the slot free";
     }
+}
+
+TEST_F(RegionalPanelsTest, ASecondSettingsPanelOfTheSameGameDestroysItselfWhileAnotherGameKeepsItsOwn) {
+    auto& first = BuildSettingsPanel(*canvas);
+    auto& second = BuildSettingsPanel(*canvas);
+    engine::Ref<SettingsPanel> secondRef(&second);
+    engine.Step(0);
+    EXPECT_EQ(regional->settingsPanel.Instance(), &first);
+    EXPECT_FALSE(secondRef) << "the later panel is gone";
+
+    // Another game's edition is untouched by this one's panel, and takes its own.
+    struct OtherGame : RegionalFixture {
+        void TestBody() override {}
+    } other;
+    EXPECT_EQ(other.regional->settingsPanel.Instance(), nullptr);
+    SettingsPanel* own = nullptr;
+    {
+        engine::Engine::CurrentScope use(other.engine);
+        own = &BuildSettingsPanel(*other.canvas);
+        other.engine.Step(0);
+    }
+    EXPECT_EQ(other.regional->settingsPanel.Instance(), own);
+    EXPECT_EQ(regional->settingsPanel.Instance(), &first);
+    engine.MakeCurrent(); // the other game goes first; this one stays the game in use
 }
 
 TEST_F(RegionalPanelsTest, TheSettingsPanelScalesInOnTheRealClockWithTheAdvertBelowAndItsButtonsReachThePublisher) {
