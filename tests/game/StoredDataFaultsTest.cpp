@@ -85,7 +85,7 @@ TEST_P(SpoiledDataFolder, TheGameStartsAndPlays) {
         EXPECT_TRUE(HasBrokenCopy(folder)) << "the old file is kept beside the fresh one";
     } else {
         EXPECT_EQ(health->Current(), engine::StoreHealth::Problem::NotKept);
-        EXPECT_TRUE(f.RunUntil([&] { return f.ReadsOnScreen(engine::StoreHealth::NOT_KEPT_TEXT); }, 2)) << "the player is told, on the screen";
+        EXPECT_TRUE(f.RunUntil([&] { return f.ReadsOnScreen(f.game->Texts()->Text(engine::StoreHealth::NOT_KEPT_TEXT)); }, 2)) << "the player is told, on the screen";
     }
     f.Click("Start");
     ASSERT_TRUE(f.RunUntil([&] { return f.Button("Run for the door").has_value(); }, 30)) << f.TopScreen();
@@ -130,7 +130,7 @@ TEST(StoredDataFaults, AWriteThatFailsMidGameIsToldOnceAndPlayGoesOn) {
     store->SetSizeLimit(1); // the disk is full from now on
     store->SetString("filler", std::string(50000, 'x'));
     f.Click("Start");
-    ASSERT_TRUE(f.RunUntil([&] { return f.ReadsOnScreen(engine::StoreHealth::WRITE_FAILED_TEXT); }, 3));
+    ASSERT_TRUE(f.RunUntil([&] { return f.ReadsOnScreen(f.game->Texts()->Text(engine::StoreHealth::WRITE_FAILED_TEXT)); }, 3));
     ASSERT_TRUE(f.RunUntil([&] { return f.Button("Run for the door").has_value(); }, 30)) << f.TopScreen();
     EXPECT_TRUE(store->WritesPending());
 
@@ -189,9 +189,11 @@ TEST(StoredDataFaults, AStoreWithADamagedKeyIndexKeepsThePlayersProgressAndTells
     EXPECT_EQ(reopened.GetInt("Panelo_zub_coin"), coins);
 }
 
-TEST(StoredDataFaults, TheDamagedStoreNoticeIsInEveryLanguage) {
+TEST(StoredDataFaults, EveryStoreNoticeIsInEveryLanguage) {
     for (const auto& language : app::GameTexts::Languages()) {
-        EXPECT_TRUE(app::GameTexts::Load(GAME_CONTENT_DIR, language).HasText(engine::StoreHealth::DAMAGED_TEXT)) << language;
+        const auto texts = app::GameTexts::Load(GAME_CONTENT_DIR, language);
+        for (const char* notice : {engine::StoreHealth::DAMAGED_TEXT, engine::StoreHealth::NOT_KEPT_TEXT, engine::StoreHealth::WRITE_FAILED_TEXT})
+            EXPECT_TRUE(texts.HasText(notice)) << language << ": " << notice;
     }
 }
 
