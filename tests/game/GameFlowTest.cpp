@@ -53,6 +53,14 @@ void Press(GameFixture& f, const std::string& caption, bool collectStars = true)
     f.Click(caption);
 }
 
+// Starts level 1 from the start screen and picks the options that win it, the
+// stars left to pass: the win screen comes next.
+void PlayLevelOneToItsWin(GameFixture& f) {
+    f.Click("Start");
+    Press(f, "Run for the door", false);
+    Press(f, "Hide under the bed", false);
+}
+
 } // namespace
 
 TEST(GameFlow, AFreshInstallPlaysLevelOneAndContinuesIntoLevelTwo) {
@@ -150,9 +158,7 @@ TEST(GameFlow, TheVideoOnTheWinScreenPaysThreeHundred) {
     f.Boot();
     ASSERT_TRUE(f.RunUntil([&] { return f.Button("Start").has_value(); }, 10));
     const int coins = f.store->GetInt("Panelo_zub_coin", -1);
-    f.Click("Start");
-    Press(f, "Run for the door", false);
-    Press(f, "Hide under the bed", false);
+    PlayLevelOneToItsWin(f);
     Press(f, "Video +300", false);
     ASSERT_TRUE(f.RunUntil([&] {
         f.sdk->CompletePendingAds();
@@ -176,9 +182,7 @@ TEST(GameFlow, TheWinScreenPaysOneRewardAndGoesOnOneLevelWhateverIsTappedWhileIt
         f.Boot();
         ASSERT_TRUE(f.RunUntil([&] { return f.Button("Start").has_value(); }, 10));
         const int coins = f.store->GetInt("Panelo_zub_coin", -1);
-        f.Click("Start");
-        Press(f, "Run for the door", false);
-        Press(f, "Hide under the bed", false);
+        PlayLevelOneToItsWin(f);
         ASSERT_TRUE(f.RunUntil([&] { return f.Button("Next +100") && f.Button("Video +300"); }, 30)) << f.TopScreen();
         const engine::Vec2 video = f.Button("Video +300")->center;
         auto tapVideo = [&] {
@@ -240,9 +244,7 @@ TEST(GameFlow, TheWinVideoIsReportedReadyOnlyWhenTheWinScreenShowsIt) {
         EXPECT_EQ(events.front().ToString(), "SendEvent(app_loading_show)");
         EXPECT_EQ(ReadyReports(f, "level_win_mfzs"), 0u);
 
-        f.Click("Start");
-        Press(f, "Run for the door", false);
-        Press(f, "Hide under the bed", false);
+        PlayLevelOneToItsWin(f);
         ASSERT_TRUE(f.RunUntil([&] { return f.Button("Next +100").has_value(); }, 10)) << f.TopScreen();
         // The screen that offers the video reports it (the screen's look before showing and the
         // button's waking up on being shown each do); one without it reports nothing.
@@ -502,9 +504,7 @@ TEST(GameFlow, TheSettingsShowTheSwitchesStateAndChangeTheLanguageAtOnceForGood)
     f.generatedRoot = GAME_GENERATED_DIR; // the album's pages
     f.Boot();
     ASSERT_TRUE(f.RunUntil([&] { return f.TopScreen() == "StartScreen" && f.Button("Settings"); }, 10)) << f.TopScreen();
-    f.Click("Start"); // the first level, so that the header shows its number
-    Press(f, "Run for the door", false);
-    Press(f, "Hide under the bed", false);
+    PlayLevelOneToItsWin(f); // the first level, so that the header shows its number
     Press(f, "Next +100", false);
     ASSERT_TRUE(f.RunUntil([&] { return f.TopScreen() == "StartScreen" && HasPrefix(f.Screen().texts, "Level 2"); }, 10));
     Press(f, "Settings", false);

@@ -50,6 +50,13 @@ void AnswerWhenOffered(frontend::TextFrontEnd& frontEnd, const std::string& capt
     Answer(frontEnd, caption);
 }
 
+// From the first screen, as the player sees it: Start.
+void StartAtTheFirstScreen(frontend::TextFrontEnd& frontEnd) {
+    frontEnd.Settle();
+    frontEnd.PrintScreen();
+    AnswerWhenOffered(frontEnd, "Start");
+}
+
 } // namespace
 
 TEST(TextFrontEnd, ConfirmingQuitEndsTheGameWithoutWaitingForAnotherAnswer) {
@@ -149,9 +156,7 @@ TEST(TextFrontEnd, TheRevivePopUpIsOfferedAsItComesInAndCountsDownWhileThePlayer
     f.Boot();
     std::ostringstream out;
     frontend::TextFrontEnd frontEnd(*f.game, out);
-    frontEnd.Settle();
-    frontEnd.PrintScreen();
-    AnswerWhenOffered(frontEnd, "Start");
+    StartAtTheFirstScreen(frontEnd);
     AnswerWhenOffered(frontEnd, "Run for the door");
     AnswerWhenOffered(frontEnd, "Hide in the closet"); // caught after a checkpoint
     for (int i = 0; i < 5 && NumberStarting(frontEnd, "Revive") == 0; ++i) Answer(frontEnd, "");
@@ -196,9 +201,7 @@ TEST(TextFrontEnd, TheFirstChoiceOfALevelIsChoiceOneInTimelineAndPageLevels) {
         f.Boot();
         std::ostringstream out;
         frontend::TextFrontEnd frontEnd(*f.game, out);
-        frontEnd.Settle();
-        frontEnd.PrintScreen();
-        AnswerWhenOffered(frontEnd, "Start");
+        StartAtTheFirstScreen(frontEnd);
         AnswerWhenOffered(frontEnd, c.pick);
         for (int i = 0; i < 5 && out.str().find("   choice ") == std::string::npos; ++i) Answer(frontEnd, "");
         EXPECT_NE(out.str().find("   choice 1: Good\n"), std::string::npos) << out.str();

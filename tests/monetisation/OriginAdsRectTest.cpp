@@ -4,8 +4,7 @@
 #include "engine/ui/Image.h"
 #include "monetisation/AdsIconEnable.h"
 #include "monetisation/MonetisationBuilders.h"
-
-#include <spdlog/sinks/ostream_sink.h>
+#include "tests/support/LogCapture.h"
 
 #include <memory>
 #include <sstream>
@@ -19,23 +18,6 @@ namespace {
 struct CountingQuitPanel : engine::Component, IQuitPanel {
     int opened = 0;
     void OpenPanel() override { ++opened; }
-};
-
-// The game's log lines with their severity, while it lives.
-class SeverityLog {
-public:
-    SeverityLog() : sink(std::make_shared<spdlog::sinks::ostream_sink_mt>(lines)) {
-        sink->set_pattern("%l|%v");
-        engine::Log::AddSink(sink);
-    }
-    ~SeverityLog() { engine::Log::RemoveSink(sink); }
-    SeverityLog(const SeverityLog&) = delete;
-    SeverityLog& operator=(const SeverityLog&) = delete;
-    std::string Text() const { return lines.str(); }
-
-private:
-    std::ostringstream lines;
-    std::shared_ptr<spdlog::sinks::ostream_sink_mt> sink;
 };
 
 struct OriginAdsRectTest : RegionalFixture {
@@ -158,7 +140,7 @@ TEST_F(OriginAdsRectTest, TestModeFollowsTheProjectAndTheNoAdvertFlag) {
         engine::Log::SetGameLoggingEnabled(c.loggingAskedFor);
         sdk->SetProjectId(c.project);
         sdk->SetNoAds(c.noAds);
-        SeverityLog log;
+        const LogCapture log("%l|%v"); // each line's severity first
         auto& ads = BuildAdCoordinator(*canvas);
         EXPECT_EQ(regional->originAdsRect.Instance(), &ads);
         EXPECT_EQ(regional->adsName.isTest, c.testMode);
