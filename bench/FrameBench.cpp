@@ -78,13 +78,13 @@ void BM_AutoPlayFiveLevels(benchmark::State& state) {
         HeadlessGame g;
         std::ostringstream out;
         frontend::TextFrontEnd frontEnd(*g.game, out);
-        std::mt19937 random(1);
-        while (!frontEnd.Quit() && frontEnd.LevelsEnded() < 5) {
-            frontEnd.Settle();
-            frontEnd.PrintScreen();
-            frontEnd.Apply(frontEnd.AutoAnswer(random));
-        }
+        // As `game --auto --seed 1 --levels 5` plays.
+        std::istringstream none;
+        frontEnd.Play(none, frontend::TextFrontEnd::AutoPlay{1, 5});
         state.counters["levels"] = frontEnd.LevelsEnded();
+        // Frames stepped, and the game time they covered.
+        state.counters["frames"] = static_cast<double>(g.game->GetEngine().Time().frame);
+        state.counters["seconds"] = engine::TicksToSeconds(g.game->GetEngine().Time().realTime);
     }
 }
 

@@ -132,7 +132,7 @@ bool TextFrontEnd::Settle(int maxFrames) {
     for (int i = 0; i < maxFrames && !Quit(); ++i) {
         game.Step();
         // Reading the screens walks every object, so it happens every fourth frame.
-        if (i % 4 != 3) continue;
+        if (i % READ_EVERY != READ_EVERY - 1) continue;
         UiSnapshot now = reader.Read(game.GetEngine(), Words());
         stable = now == screen ? stable + 1 : 0;
         screen = std::move(now);
@@ -145,8 +145,24 @@ bool TextFrontEnd::Settle(int maxFrames) {
         // (a countdown, a button that comes later), as in the window; scripted play
         // waits until they are over, so its runs do not depend on when it answers.
         if (!scripted && (!hasPrinted || screen != printed) && Asking()) return true;
+        i += SkipToTimer(maxFrames - i - 1);
     }
     return false;
+}
+
+int TextFrontEnd::SkipToTimer(int budget) {
+    auto& engine = game.GetEngine();
+    if (!skipsTimers || engine.Scenes().HasPendingOperations() || engine::tween::Tweens::EndingCount() != 0 || AnyTimelinePlaying(engine, timelines)) return 0;
+    const auto left = engine.Routines().RealTicksUntilTimedWake(engine.TimeScale());
+    if (!left) return 0;
+    // The first timer ends in the frame that reaches it, as when stepping frame
+    // by frame; the frames before it pass in one step, whole rounds of the
+    // screen reads, so the game is asked whether it waits at the same frames.
+    const engine::Ticks frame = engine::SecondsToTicks(app::Game::FRAME);
+    const int frames = static_cast<int>(std::min<engine::Ticks>(*left / frame - 1, budget)) / READ_EVERY * READ_EVERY;
+    if (frames < READ_EVERY) return 0;
+    game.Step(frames * app::Game::FRAME);
+    return frames;
 }
 
 void TextFrontEnd::PrintScreen(bool force) {

@@ -60,12 +60,18 @@ public:
     // ended; the answers are read from `in` unless play is scripted. Returns the exit code.
     int Play(std::istream& in, std::optional<AutoPlay> autoPlay);
 
+    // Whether time that only timers wait on passes in one step (on by default);
+    // off, every frame is stepped, which gives the same game.
+    void SetSkipsTimers(bool on) { skipsTimers = on; }
+
     const UiSnapshot& Screen() const { return screen; }
     int LevelsEnded() const { return levelsEnded; }
     int LevelsWon() const { return levelsWon; }
     bool Quit() const;
 
 private:
+    // Settle reads the screens every this many frames.
+    static constexpr int READ_EVERY = 4;
     void Line(const std::string& text);
     // The number of the choice just finished as the player counts, from 1 in every kind of level.
     int ChoiceNumber() const;
@@ -75,6 +81,10 @@ private:
     bool StandingStill() const;
     // The player can answer now: the screen stands still, and the story does not play on the level screen.
     bool Asking() const;
+    // When only timers are left to run out (no load, tween that ends or
+    // timeline moves), steps the game to the last frame before the first of
+    // them ends, in one step of at most `budget` frames; the frames that step stood for.
+    int SkipToTimer(int budget);
     bool StarOffered() const;
     // The advert the player is watching to its end, if it is still on top.
     bool WatchingAdvert() const;
@@ -92,6 +102,7 @@ private:
     UiSnapshot printed;
     bool hasPrinted = false;
     bool scripted = false;
+    bool skipsTimers = true;
     int levelsEnded = 0;
     int levelsWon = 0;
     std::vector<int> passedStars; // stars the player let go by

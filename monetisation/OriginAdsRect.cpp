@@ -68,7 +68,8 @@ void OriginAdsRect::Awake() {
                                                        m_testProjectIds.end();
     auto& settings = regional->adsName;
     settings.isTest = testProject || sdk->NoAds();
-    engine::Log::SetGameLoggingEnabled(settings.isTest);
+    // The test mode shows the game's diagnostic lines; it never hides them when they were asked for (--log).
+    if (settings.isTest) engine::Log::SetGameLoggingEnabled(true);
     sdk->AllowDesktopAds(true);
     engine::Log::Game().error(" AdsName.isTest  === {}", settings.isTest ? "True" : "False");
 }

@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace app {
 
@@ -28,14 +29,28 @@ void UserProgressTracker::Awake() {
 void UserProgressTracker::LoadGifts() {
     openedGifts.clear();
     const std::string text = store->GetString(GIFTS_KEY, GIFTS_DEFAULT);
-    // Damaged data must not stop the game: it is reported and read as no gifts,
-    // and stays as it is until the next opened gift rewrites the list.
+    // Damaged data must not stop the game nor cost the gifts that can still be
+    // read: a bad entry is reported and skipped, an unreadable list is read as no
+    // gifts, and the text stays as it is until the next opened gift rewrites the list.
+    nlohmann::json entries;
     try {
-        const auto data = nlohmann::json::parse(text);
-        for (const auto& index : data.at("m_openedGifts")) openedGifts.emplace_back(engine::CheckedInt(index));
+        entries = nlohmann::json::parse(text).at("m_openedGifts");
+        if (!entries.is_array()) throw std::invalid_argument("m_openedGifts is no list but " + std::string(entries.type_name()));
     } catch (const std::exception& e) {
-        openedGifts.clear();
         engine::Log::Host().error("Stored \"{}\" is unreadable and is treated as no opened gifts: {}", GIFTS_KEY, e.what());
+        return;
+    }
+    std::size_t skipped = 0;
+    std::string first;
+    for (const auto& index : entries) {
+        try {
+            openedGifts.emplace_back(engine::CheckedInt(index));
+        } catch (const std::exception& e) {
+            if (skipped++ == 0) first = index.dump() + " (" + e.what() + ")";
+        }
+    }
+    if (skipped > 0) {
+        engine::Log::Host().error("Stored \"{}\" has entries that are no page, which are skipped ({} of them, the first {})", GIFTS_KEY, skipped, first);
     }
 }
 
@@ -56,12 +71,18 @@ std::optional<story::LevelRange> UserProgressTracker::RangeOf(story::Story story
 }
 
 story::LevelID UserProgressTracker::GetLastUnlocked(story::Story story) const {
-    // A content update may remove levels: a stored level past the content is
-    // played as the last one there is, and stays stored as it was.
     const int stored = store->GetInt(LAST_UNLOCKED_KEY, 0);
-    int index = std::max(stored, 0);
-    if (const auto range = RangeOf(story)) index = std::min(index, std::max(range->Length - 1, 0));
-    if (index != stored) ReportOutOfRange(LAST_UNLOCKED_KEY, stored, "level " + std::to_string(index));
+    const auto range = RangeOf(story);
+    // One number counts the levels of every story line, and winning a line's last
+    // level stores the index of the level the line goes on with (the merge level
+    // of another line, say), which may lie past this line: the game goes on there,
+    // as it does right after the win. A content update that removes levels is met
+    // the same way.
+    if (range && stored >= range->End()) return library->LevelAfter(story::LevelID(story, range->End() - 1));
+    // A line's levels are numbered from its first level index on; the stored
+    // number is shared, so a smaller one means this line's first level.
+    const int index = std::max(stored, range ? range->Start : 0);
+    if (stored < 0) ReportOutOfRange(LAST_UNLOCKED_KEY, stored, "level " + std::to_string(index));
     return story::LevelID(story, index);
 }
 
@@ -126,7 +147,9 @@ void UserProgressTracker::ResetProgress() {
 
 bool UserProgressTracker::IsTrialPeriod() const {
     const int trialLevels = platform::TorvaneGameConfig::Read(*package).gameplay_trial_levels;
-    return GetLastUnlocked(levelState->CurrentStory()).Index() < trialLevels - 1;
+    // How far the player has come, not the level played next: the level after a
+    // line's last one may have a smaller number (a line that starts over).
+    return std::max(store->GetInt(LAST_UNLOCKED_KEY, 0), 0) < trialLevels - 1;
 }
 
 std::string UserProgressTracker::PageKey(PageID page) { return "IsPageUnlocked" + std::to_string(page.Index()); }

@@ -6,6 +6,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <stdexcept>
+
 namespace rewards {
 
 namespace {
@@ -49,16 +51,26 @@ void TimerSaver::Save() const {
 std::vector<TimerSaver::TimerData> TimerSaver::Load() const {
     std::vector<TimerData> records;
     const std::string text = store->GetString(KEY, EMPTY);
+    // The stored text stays until the next change rewrites it; a bad record is
+    // skipped and costs no other.
+    nlohmann::json entries;
     try {
-        const auto json = nlohmann::json::parse(text);
-        for (const auto& entry : json.at("m_data")) {
-            records.push_back({engine::CheckedInt(entry.at("m_id")), engine::CheckedInt64(entry.at("m_endTime"))});
-        }
+        entries = nlohmann::json::parse(text).at("m_data");
+        if (!entries.is_array()) throw std::invalid_argument("m_data is no list but " + std::string(entries.type_name()));
     } catch (const std::exception& e) {
-        // The stored text stays until the next change rewrites it.
         engine::Log::Host().error("Stored \"{}\" is unreadable and is treated as no timers: {}", KEY, e.what());
-        records.clear();
+        return records;
     }
+    std::size_t skipped = 0;
+    std::string first;
+    for (const auto& entry : entries) {
+        try {
+            records.push_back({engine::CheckedInt(entry.at("m_id")), engine::CheckedInt64(entry.at("m_endTime"))});
+        } catch (const std::exception& e) {
+            if (skipped++ == 0) first = entry.dump() + " (" + e.what() + ")";
+        }
+    }
+    if (skipped > 0) engine::Log::Host().error("Stored \"{}\" has records that are no timer, which are skipped ({} of them, the first {})", KEY, skipped, first);
     return records;
 }
 

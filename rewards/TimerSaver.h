@@ -31,7 +31,7 @@ public:
     TimerSaver(std::shared_ptr<engine::ISettingsStore> store, Timers& timers);
 
     void Save() const;
-    // The stored records; unreadable data is reported and read as no timers.
+    // The stored records; a bad record is reported and skipped, unreadable data is read as no timers.
     std::vector<TimerData> Load() const;
 
     static std::int64_t Encode(DateTime time);

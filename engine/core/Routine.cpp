@@ -76,6 +76,17 @@ std::size_t RoutineRunner::TimedWaitCount() const {
     return static_cast<std::size_t>(std::count_if(nodes_.begin(), nodes_.end(), [](auto* n) { return n != nullptr && n->EndsWithTime(); }));
 }
 
+std::optional<Ticks> RoutineRunner::RealTicksUntilTimedWake(double timeScale) const {
+    std::optional<Ticks> first;
+    for (const auto* n : nodes_) {
+        if (!n || !n->EndsWithTime()) continue;
+        const auto left = n->RealTicksLeft(now_, timeScale);
+        if (!left) return std::nullopt;
+        first = first ? std::min(*first, *left) : *left;
+    }
+    return first;
+}
+
 void RoutineRunner::Run() {
     if (running_) return;
     running_ = true;

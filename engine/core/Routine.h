@@ -2,12 +2,16 @@
 
 #include "engine/core/Time.h"
 
+#include <algorithm>
+#include <cmath>
 #include <coroutine>
 #include <cstddef>
 #include <exception>
 #include <functional>
+#include <limits>
 #include <list>
 #include <memory>
+#include <optional>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -36,6 +40,15 @@ public:
     // True for waits that end by time passing alone (frames, durations), false
     // for waits on a condition or a callback, which end when something else acts.
     virtual bool EndsWithTime() const { return false; }
+    // For a wait that ends by time alone: the unscaled time that must still
+    // pass before it ends, at the given time scale (the largest value when it
+    // cannot end while the game clock stands still); nullopt for a wait that
+    // goes on by frames, which must see every frame.
+    virtual std::optional<Ticks> RealTicksLeft(const FrameTime& now, double timeScale) const {
+        (void)now;
+        (void)timeScale;
+        return std::nullopt;
+    }
 
 protected:
     void Suspend(std::coroutine_handle<> handle, RootRecord* root);
@@ -173,6 +186,10 @@ public:
     // Waiting routines that go on by time passing alone; a driver that steps
     // frames until the game waits for the player runs until this is zero.
     std::size_t TimedWaitCount() const;
+    // The unscaled time that may pass before the first timed wait ends, at the
+    // given time scale: what a driver may skip in one step when nothing else
+    // moves. Nullopt when no routine waits on time, or one goes on by frames.
+    std::optional<Ticks> RealTicksUntilTimedWake(double timeScale) const;
 
 private:
     friend class detail::WaitNode;
@@ -250,6 +267,11 @@ struct WaitSeconds : detail::WaitNode {
     void await_resume() const noexcept {}
     bool IsReady(const FrameTime& now) override { return now.frame > registeredFrame && now.gameTime >= deadline; }
     bool EndsWithTime() const override { return true; }
+    std::optional<Ticks> RealTicksLeft(const FrameTime& now, double timeScale) const override {
+        if (!(timeScale > 0)) return std::numeric_limits<Ticks>::max();
+        // Rounded down: a driver that skips time stops short of the end, never past it.
+        return static_cast<Ticks>(std::floor(static_cast<double>(std::max<Ticks>(0, deadline - now.gameTime)) / timeScale));
+    }
     Ticks duration;
     Ticks deadline = 0;
 };
@@ -265,6 +287,7 @@ struct WaitRealSeconds : detail::WaitNode {
     void await_resume() const noexcept {}
     bool IsReady(const FrameTime& now) override { return now.frame > registeredFrame && now.realTime >= deadline; }
     bool EndsWithTime() const override { return true; }
+    std::optional<Ticks> RealTicksLeft(const FrameTime& now, double) const override { return std::max<Ticks>(0, deadline - now.realTime); }
     Ticks duration;
     Ticks deadline = 0;
 };

@@ -47,7 +47,8 @@ std::filesystem::path SettingsStoreOpener::MoveAside(const std::filesystem::path
 
 std::shared_ptr<ISettingsStore> SettingsStoreOpener::Open(const std::filesystem::path& file, const std::shared_ptr<StoreHealth>& health,
                                                           std::chrono::system_clock::time_point now) {
-    bool readOld = true;
+    // Where the stored values are read from when the file itself cannot be used.
+    std::filesystem::path old = file;
     try {
         return std::make_shared<SqliteSettingsStore>(file, health);
     } catch (const SettingsStoreOpenError& e) {
@@ -55,20 +56,31 @@ std::shared_ptr<ISettingsStore> SettingsStoreOpener::Open(const std::filesystem:
             Log::Host().error("{}", e.what());
         } else if (const auto aside = MoveAside(file, now); aside.empty()) {
             Log::Host().error("{}; it cannot be moved aside either", e.what());
-            readOld = false;
         } else {
-            Log::Host().error("{}; it is kept as {} and a fresh settings store is started", e.what(), aside.string());
-            readOld = false;
+            Log::Host().error("{}; it is kept as {} and a fresh settings store is started with what can still be read of it", e.what(),
+                              aside.string());
+            old = aside;
             try {
-                return std::make_shared<SqliteSettingsStore>(file, health);
+                auto fresh = std::make_shared<SqliteSettingsStore>(file, health);
+                // Told first, so that a write that fails while copying is what the player hears of last.
+                if (health) health->Report(StoreHealth::Problem::Damaged);
+                // A damaged page seldom takes every value with it: what can be read is played on.
+                const auto read = SqliteSettingsStore::ReadInto(aside, *fresh);
+                if (read.whole) {
+                    Log::Host().error("All {} stored values of {} were read into the fresh settings store", read.values, aside.string());
+                } else {
+                    Log::Host().error("{} stored values could be read from {} into the fresh settings store; the rest is lost", read.values,
+                                      aside.string());
+                }
+                return fresh;
             } catch (const std::exception& again) {
                 Log::Host().error("{}", again.what());
             }
         }
     }
     auto memory = std::make_shared<MemorySettingsStore>();
-    if (readOld && SqliteSettingsStore::ReadInto(file, *memory)) {
-        Log::Host().error("Progress will not be kept this time: the game runs on the settings read from {}, in memory", file.string());
+    if (SqliteSettingsStore::ReadInto(old, *memory).values > 0) {
+        Log::Host().error("Progress will not be kept this time: the game runs on the settings read from {}, in memory", old.string());
     } else {
         Log::Host().error("Progress will not be kept this time: the game runs on settings in memory");
     }

@@ -11,9 +11,11 @@ namespace engine {
 
 // Opens the game's settings database so that no stored file can keep the game
 // from starting. A damaged database is moved aside under a timestamped name
-// (never deleted) and a fresh one is started; when no database can be used at
-// all, the game runs on settings in memory, read from the old file where it
-// can be, and the health reports that progress is not kept.
+// (never deleted) and a fresh one is started with every value that can still
+// be read from it, and the health reports the damage so the player is told;
+// when no database can be used at all, the game runs on settings in memory,
+// read from the old file where it can be, and the health reports that
+// progress is not kept.
 class SettingsStoreOpener {
 public:
     static std::shared_ptr<ISettingsStore> Open(const std::filesystem::path& file, const std::shared_ptr<StoreHealth>& health,

@@ -1,7 +1,6 @@
 #include "engine/store/SqliteSettingsStore.h"
 
 #include "engine/core/Log.h"
-#include "engine/store/MemorySettingsStore.h"
 #include "engine/store/StoredNumber.h"
 
 #include <sqlite3.h>
@@ -186,24 +185,27 @@ void SqliteSettingsStore::Load() {
     }
 }
 
-bool SqliteSettingsStore::ReadInto(const std::filesystem::path& file, MemorySettingsStore& into) {
+SqliteSettingsStore::ReadResult SqliteSettingsStore::ReadInto(const std::filesystem::path& file, ISettingsStore& into) {
+    ReadResult result;
     std::error_code ec;
-    if (!std::filesystem::is_regular_file(file, ec)) return false;
+    if (!std::filesystem::is_regular_file(file, ec)) return result;
     // Immutable: nothing is written, not even the side files a shared read would make.
     char* uri = sqlite3_mprintf("file:%q?immutable=1", std::filesystem::absolute(file, ec).string().c_str());
     sqlite3* db = nullptr;
     int rc = sqlite3_open_v2(uri, &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
     sqlite3_free(uri);
     if (rc == SQLITE_OK) {
-        rc = ReadRows(db, [&into](const std::string& key, int, std::optional<Value> value, const std::string&) {
+        rc = ReadRows(db, [&into, &result](const std::string& key, int, std::optional<Value> value, const std::string&) {
             if (!value) return;
             if (auto* i = std::get_if<int>(&*value)) into.SetInt(key, *i);
             else if (auto* f = std::get_if<float>(&*value)) into.SetFloat(key, *f);
             else into.SetString(key, std::get<std::string>(*value));
+            ++result.values;
         });
     }
     sqlite3_close_v2(db);
-    return rc == SQLITE_DONE;
+    result.whole = rc == SQLITE_DONE;
+    return result;
 }
 
 void SqliteSettingsStore::SetSizeLimit(std::int64_t bytes) {

@@ -14,8 +14,6 @@
 
 namespace engine {
 
-class MemorySettingsStore;
-
 // A settings database that cannot be opened. `Damaged` tells a file that will
 // never open again (not a database, corrupt, a folder in its place) from a
 // passing fault of the machine (full disk, read-only folder).
@@ -39,8 +37,15 @@ public:
     explicit SqliteSettingsStore(const std::filesystem::path& file, std::shared_ptr<StoreHealth> health = nullptr);
     ~SqliteSettingsStore() override;
 
-    // Copies every readable value of a database into memory without changing the file; false when it cannot be read.
-    static bool ReadInto(const std::filesystem::path& file, MemorySettingsStore& into);
+    // What ReadInto read: the values copied, and whether the whole file could be read.
+    struct ReadResult {
+        std::size_t values = 0;
+        bool whole = false;
+    };
+    // Copies every readable value of a database into another store without changing
+    // the file. A damaged file is read as far as it can be: the values read before
+    // the damage are copied, and the result says the read did not get through.
+    static ReadResult ReadInto(const std::filesystem::path& file, ISettingsStore& into);
 
     int GetInt(std::string_view key, int defaultValue = 0) const override;
     float GetFloat(std::string_view key, float defaultValue = 0.0f) const override;

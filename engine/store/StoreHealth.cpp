@@ -7,11 +7,11 @@ namespace engine {
 void StoreHealth::Report(Problem problem) {
     if (problem == Problem::None) return;
     if (current_ == Problem::NotKept) return;
-    const bool first = problem == Problem::NotKept ? !notKeptNoticed_ : !writeFailedNoticed_;
-    current_ = problem;
-    if (!first) return;
-    (problem == Problem::NotKept ? notKeptNoticed_ : writeFailedNoticed_) = true;
-    pendingNotice_ = problem == Problem::NotKept ? NOT_KEPT_TEXT : WRITE_FAILED_TEXT;
+    bool& noticed = problem == Problem::NotKept ? notKeptNoticed_ : problem == Problem::WriteFailed ? writeFailedNoticed_ : damagedNoticed_;
+    if (problem != Problem::Damaged) current_ = problem;
+    if (noticed) return;
+    noticed = true;
+    pendingNotice_ = problem == Problem::NotKept ? NOT_KEPT_TEXT : problem == Problem::WriteFailed ? WRITE_FAILED_TEXT : DAMAGED_TEXT;
     reported_.Raise(problem);
 }
 

@@ -18,6 +18,7 @@
 #include "progress/ILevelState.h"
 #include "screens/ScreenManager.h"
 #include "story/ILevelLoader.h"
+#include "tests/support/LogCapture.h"
 
 #include <algorithm>
 #include <functional>
@@ -50,6 +51,14 @@ void Press(GameFixture& f, const std::string& caption, bool collectStars = true)
         30))
         << "no \"" << caption << "\" on " << f.TopScreen();
     f.Click(caption);
+}
+
+// Starts level 1 from the start screen and picks the options that win it, the
+// stars left to pass: the win screen comes next.
+void PlayLevelOneToItsWin(GameFixture& f) {
+    f.Click("Start");
+    Press(f, "Run for the door", false);
+    Press(f, "Hide under the bed", false);
 }
 
 } // namespace
@@ -149,9 +158,7 @@ TEST(GameFlow, TheVideoOnTheWinScreenPaysThreeHundred) {
     f.Boot();
     ASSERT_TRUE(f.RunUntil([&] { return f.Button("Start").has_value(); }, 10));
     const int coins = f.store->GetInt("Panelo_zub_coin", -1);
-    f.Click("Start");
-    Press(f, "Run for the door", false);
-    Press(f, "Hide under the bed", false);
+    PlayLevelOneToItsWin(f);
     Press(f, "Video +300", false);
     ASSERT_TRUE(f.RunUntil([&] {
         f.sdk->CompletePendingAds();
@@ -175,9 +182,7 @@ TEST(GameFlow, TheWinScreenPaysOneRewardAndGoesOnOneLevelWhateverIsTappedWhileIt
         f.Boot();
         ASSERT_TRUE(f.RunUntil([&] { return f.Button("Start").has_value(); }, 10));
         const int coins = f.store->GetInt("Panelo_zub_coin", -1);
-        f.Click("Start");
-        Press(f, "Run for the door", false);
-        Press(f, "Hide under the bed", false);
+        PlayLevelOneToItsWin(f);
         ASSERT_TRUE(f.RunUntil([&] { return f.Button("Next +100") && f.Button("Video +300"); }, 30)) << f.TopScreen();
         const engine::Vec2 video = f.Button("Video +300")->center;
         auto tapVideo = [&] {
@@ -239,9 +244,7 @@ TEST(GameFlow, TheWinVideoIsReportedReadyOnlyWhenTheWinScreenShowsIt) {
         EXPECT_EQ(events.front().ToString(), "SendEvent(app_loading_show)");
         EXPECT_EQ(ReadyReports(f, "level_win_mfzs"), 0u);
 
-        f.Click("Start");
-        Press(f, "Run for the door", false);
-        Press(f, "Hide under the bed", false);
+        PlayLevelOneToItsWin(f);
         ASSERT_TRUE(f.RunUntil([&] { return f.Button("Next +100").has_value(); }, 10)) << f.TopScreen();
         // The screen that offers the video reports it (the screen's look before showing and the
         // button's waking up on being shown each do); one without it reports nothing.
@@ -501,9 +504,7 @@ TEST(GameFlow, TheSettingsShowTheSwitchesStateAndChangeTheLanguageAtOnceForGood)
     f.generatedRoot = GAME_GENERATED_DIR; // the album's pages
     f.Boot();
     ASSERT_TRUE(f.RunUntil([&] { return f.TopScreen() == "StartScreen" && f.Button("Settings"); }, 10)) << f.TopScreen();
-    f.Click("Start"); // the first level, so that the header shows its number
-    Press(f, "Run for the door", false);
-    Press(f, "Hide under the bed", false);
+    PlayLevelOneToItsWin(f); // the first level, so that the header shows its number
     Press(f, "Next +100", false);
     ASSERT_TRUE(f.RunUntil([&] { return f.TopScreen() == "StartScreen" && HasPrefix(f.Screen().texts, "Level 2"); }, 10));
     Press(f, "Settings", false);
@@ -575,4 +576,69 @@ TEST(GameFlow, EachGameHasItsOwnSoundManager) {
     EXPECT_EQ(&soundsA->GetEngine(), &a.game->GetEngine());
     ASSERT_TRUE(soundsA->bgm);
     EXPECT_TRUE(soundsA->bgm.Get()->Loop());
+}
+
+// The level buttons of the level select as the player sees them, and the story line it names.
+std::vector<std::string> LevelSelectAsSeen(GameFixture& f) {
+    Press(f, "Levels", false);
+    EXPECT_TRUE(f.RunUntil([&] { return f.Button("Level: 1").has_value(); }, 10)) << f.TopScreen();
+    std::vector<std::string> seen;
+    for (const auto& b : f.Screen().buttons) {
+        if (b.caption.rfind("Level: ", 0) == 0 || b.caption == "coming soon") seen.push_back(b.caption);
+    }
+    for (const auto& t : f.Screen().texts) {
+        if (t.rfind("Story version", 0) == 0) seen.push_back(t);
+    }
+    Press(f, "Back", false);
+    EXPECT_TRUE(f.RunUntil([&] { return f.TopScreen() == "StartScreen" && f.Button("Start"); }, 10)) << f.TopScreen();
+    return seen;
+}
+
+TEST(GameFlow, AfterTheLastLevelOfALineThatMergesTheGameGoesOnInTheMergedLineAfterARestartToo) {
+    GameFixture f;
+    // The line of four levels that goes on at the fifth level of "early, space late".
+    f.package->SetConfigValue("gameplay_storyline", 2);
+    f.store->SetInt("LastPlayedStory", static_cast<int>(story::Story::ManiacEarlySpaceEarly));
+    f.store->SetInt("LastUnlocked", 3);
+    f.Boot();
+    ASSERT_TRUE(f.RunUntil([&] { return f.TopScreen() == "StartScreen" && f.Button("Start"); }, 10)) << f.TopScreen();
+    f.Click("Start");
+    ASSERT_TRUE(f.RunUntil([&] { return f.TopScreen() == "LevelScreen" && f.HasText("Level: 4"); }, 30)) << "the line's last level";
+    Press(f, "Run for the door");
+    Press(f, "Hide under the bed");
+    Press(f, "Next +100");
+    ASSERT_TRUE(f.RunUntil([&] { return f.TopScreen() == "StartScreen" && f.Button("Start"); }, 20)) << f.TopScreen();
+    EXPECT_EQ(f.store->GetInt("LastUnlocked"), 4);
+    EXPECT_EQ(f.store->GetInt("LastPlayedStory"), static_cast<int>(story::Story::ManiacEarlySpaceEarly));
+    EXPECT_EQ(f.store->GetInt("GameCompleted"), 1);
+    const auto seenAfterTheWin = LevelSelectAsSeen(f);
+    EXPECT_NE(std::find(seenAfterTheWin.begin(), seenAfterTheWin.end(), "Level: 5"), seenAfterTheWin.end());
+
+    f.Close();
+    f.Boot();
+    ASSERT_TRUE(f.RunUntil([&] { return f.TopScreen() == "StartScreen" && f.Button("Start"); }, 10)) << f.TopScreen();
+    EXPECT_EQ(LevelSelectAsSeen(f), seenAfterTheWin) << "the level select after a restart is the one right after the win";
+    f.Click("Start");
+    EXPECT_TRUE(f.RunUntil([&] { return f.TopScreen() == "LevelScreen" && f.HasText("Level: 5"); }, 30))
+        << "the merged line's level, not the won one again";
+}
+
+// The game's diagnostic lines asked for at start (the --log option) stay on in a
+// build outside the regional test mode, as the main scene wakes and after.
+TEST(GameFlow, TheDiagnosticLinesAskedForAtStartAreShownOutsideTheTestModeToo) {
+    struct LinesOn {
+        LinesOn() { engine::Log::SetGameLoggingEnabled(true); }
+        ~LinesOn() { engine::Log::SetGameLoggingEnabled(false); }
+    } on;
+    LogCapture log;
+    GameFixture f;
+    f.sdk->SetProjectId("shop-build");
+    f.Boot();
+    ASSERT_TRUE(f.RunUntil([&] { return f.TopScreen() == "StartScreen" && f.Button("Start"); }, 10)) << f.TopScreen();
+    EXPECT_FALSE(f.game->GetContainer()->Resolve<monetisation::RegionalEdition>()->adsName.isTest);
+    EXPECT_TRUE(log.Has("AdsName.isTest  === False")) << log.Text();
+    f.Click("Start");
+    Press(f, "Run for the door");
+    EXPECT_TRUE(log.Has("Level 1 started")) << log.Text();
+    EXPECT_TRUE(log.Has("Choice 1 presented")) << log.Text();
 }

@@ -188,3 +188,41 @@ TEST(GiftFlow, TheDailyGiftServicesFileBringsTheGiftBoxAfterTheFirstLevel) {
     EXPECT_EQ(pages, 1) << "the album holds the one page given";
     EXPECT_TRUE(f.Button("Page " + std::to_string(page + 1)));
 }
+
+// A gift list with an entry no page can be read from still opens the pages it names.
+TEST(GiftFlow, TheGiftsOfAListWithABadEntryStayInTheAlbumAndTheNextGiftKeepsThem) {
+    GameFixture f;
+    f.generatedRoot = GAME_GENERATED_DIR;
+    TurnOnDailyGifts(f);
+    f.store->SetString("GiftsSaveData", "{\"m_openedGifts\":[1,2,\"x\"]}");
+    f.Boot();
+    ASSERT_TRUE(f.RunUntil([&] { return f.TopScreen() == "StartScreen" && f.Button("Album"); }, 10)) << f.TopScreen();
+    Press(f, "Album");
+    ASSERT_TRUE(f.RunUntil([&] { return f.TopScreen() == "AlbumScreen" && f.Button("Back"); }, 10)) << f.TopScreen();
+    f.Run(2);
+    EXPECT_FALSE(f.Button("Page 1"));
+    EXPECT_TRUE(f.Button("Page 2"));
+    EXPECT_TRUE(f.Button("Page 3"));
+    Press(f, "Back");
+    ASSERT_TRUE(f.RunUntil([&] { return f.TopScreen() == "StartScreen"; }, 10));
+
+    // The first gift's countdown comes after a level; it runs out and the gift
+    // is opened: the list is written with the gifts read before in it.
+    Press(f, "Start");
+    Press(f, "Run for the door");
+    Press(f, "Hide under the bed");
+    Press(f, "Next +100");
+    ASSERT_TRUE(f.RunUntil([&] { return f.TopScreen() == "StartScreen" && f.Button("Gift"); }, 10)) << f.TopScreen();
+    f.Close();
+    f.clock->Advance(48h); // the third gift's countdown, whatever the schedule gives it
+    f.Boot();
+    ASSERT_TRUE(f.RunUntil([&] { return f.TopScreen() == "StartScreen" && f.Button("Gift"); }, 10)) << f.TopScreen();
+    f.Run(0.5);
+    ASSERT_TRUE(f.game->GetEngine().FindObjectOfType<rewards::GiftAnimation>()->IsReady());
+    f.Click("Gift");
+    const auto gifts = nlohmann::json::parse(f.store->GetString("GiftsSaveData"))["m_openedGifts"];
+    ASSERT_EQ(gifts.size(), 3u) << gifts.dump();
+    EXPECT_EQ(gifts[0], 1);
+    EXPECT_EQ(gifts[1], 2);
+    EXPECT_TRUE(gifts[2].is_number_integer()) << "the new gift in place of the bad entry";
+}

@@ -2,6 +2,7 @@
 
 #include "GameFixture.h"
 
+#include "app/GameTexts.h"
 #include "engine/store/SqliteSettingsStore.h"
 #include "engine/store/StoreHealth.h"
 #include "progress/UserProgressTracker.h"
@@ -10,6 +11,8 @@
 
 #include <fstream>
 #include <functional>
+#include <string>
+#include <vector>
 
 using namespace game_test;
 
@@ -34,6 +37,33 @@ bool HasBrokenCopy(const std::filesystem::path& folder) {
     return false;
 }
 
+bool HasPrefix(const std::vector<std::string>& texts, const std::string& prefix) {
+    for (const auto& t : texts) {
+        if (t.rfind(prefix, 0) == 0) return true;
+    }
+    return false;
+}
+
+// Waits for a button and clicks it.
+void Press(GameFixture& f, const std::string& caption) {
+    ASSERT_TRUE(f.RunUntil([&] { return f.Button(caption).has_value(); }, 30)) << "no \"" << caption << "\" on " << f.TopScreen();
+    f.Click(caption);
+}
+
+// Overwrites the start of a page of a database file (pages count from 1), the
+// way a bad sector or a stray write spoils one.
+void SpoilPage(const std::filesystem::path& file, int page, std::size_t bytes) {
+    std::fstream io(file, std::ios::binary | std::ios::in | std::ios::out);
+    char header[100] = {};
+    io.read(header, sizeof header);
+    const unsigned raw = static_cast<unsigned char>(header[16]) << 8 | static_cast<unsigned char>(header[17]);
+    const std::streamoff pageSize = raw == 1 ? 65536 : raw;
+    ASSERT_GT(pageSize, 0);
+    io.seekp((page - 1) * pageSize);
+    io << std::string(bytes, '\xff');
+    ASSERT_TRUE(io.good());
+}
+
 } // namespace
 
 class SpoiledDataFolder : public ::testing::TestWithParam<FolderCase> {};
@@ -55,7 +85,7 @@ TEST_P(SpoiledDataFolder, TheGameStartsAndPlays) {
         EXPECT_TRUE(HasBrokenCopy(folder)) << "the old file is kept beside the fresh one";
     } else {
         EXPECT_EQ(health->Current(), engine::StoreHealth::Problem::NotKept);
-        EXPECT_TRUE(f.RunUntil([&] { return f.ReadsOnScreen(engine::StoreHealth::NOT_KEPT_TEXT); }, 2)) << "the player is told, on the screen";
+        EXPECT_TRUE(f.RunUntil([&] { return f.ReadsOnScreen(f.game->Texts()->Text(engine::StoreHealth::NOT_KEPT_TEXT)); }, 2)) << "the player is told, on the screen";
     }
     f.Click("Start");
     ASSERT_TRUE(f.RunUntil([&] { return f.Button("Run for the door").has_value(); }, 30)) << f.TopScreen();
@@ -100,7 +130,7 @@ TEST(StoredDataFaults, AWriteThatFailsMidGameIsToldOnceAndPlayGoesOn) {
     store->SetSizeLimit(1); // the disk is full from now on
     store->SetString("filler", std::string(50000, 'x'));
     f.Click("Start");
-    ASSERT_TRUE(f.RunUntil([&] { return f.ReadsOnScreen(engine::StoreHealth::WRITE_FAILED_TEXT); }, 3));
+    ASSERT_TRUE(f.RunUntil([&] { return f.ReadsOnScreen(f.game->Texts()->Text(engine::StoreHealth::WRITE_FAILED_TEXT)); }, 3));
     ASSERT_TRUE(f.RunUntil([&] { return f.Button("Run for the door").has_value(); }, 30)) << f.TopScreen();
     EXPECT_TRUE(store->WritesPending());
 
@@ -123,6 +153,48 @@ TEST(StoredDataFaults, ASecondGameOnTheSameFolderIsToldTheGameIsRunning) {
     EXPECT_THROW(app::Game second(options), engine::AlreadyRunningError);
     f.game.reset();
     EXPECT_NO_THROW(app::Game third(options)) << "the lock goes with the game";
+}
+
+TEST(StoredDataFaults, AStoreWithADamagedKeyIndexKeepsThePlayersProgressAndTellsThePlayer) {
+    GameFixture f;
+    f.durableStore = true;
+    f.Boot();
+    ASSERT_TRUE(ReachesStartScreen(f));
+    f.Click("Start");
+    Press(f, "Run for the door");
+    Press(f, "Hide under the bed");
+    Press(f, "Next +100");
+    ASSERT_TRUE(f.RunUntil([&] { return f.TopScreen() == "StartScreen" && HasPrefix(f.Screen().texts, "Level 2"); }, 10));
+    const int coins = f.game->Settings()->GetInt("Panelo_zub_coin");
+    ASSERT_GT(coins, 0);
+    f.Close();
+
+    // The key index is the third page; every value is still in the table.
+    const auto file = f.data / "settings.db";
+    SpoilPage(file, 3, 40);
+    f.Boot();
+    ASSERT_TRUE(ReachesStartScreen(f)) << f.TopScreen();
+    const std::string notice = f.game->Texts()->Text(engine::StoreHealth::DAMAGED_TEXT);
+    EXPECT_NE(notice, engine::StoreHealth::DAMAGED_TEXT) << "the notice is in the player's language";
+    EXPECT_TRUE(f.RunUntil([&] { return f.HasText(notice); }, 3)) << "the player is told";
+    EXPECT_TRUE(f.HasText("Coins: " + std::to_string(coins))) << "with the coins won";
+    f.Click("Start");
+    EXPECT_TRUE(f.RunUntil([&] { return f.TopScreen() == "LevelScreen" && f.HasText("Level: 2"); }, 30))
+        << "the game goes on at the second level";
+    EXPECT_TRUE(f.game->StoreHealth()->Healthy());
+    EXPECT_TRUE(HasBrokenCopy(f.data));
+    f.Close();
+    engine::SqliteSettingsStore reopened(file);
+    EXPECT_EQ(reopened.GetInt(app::UserProgressTracker::LAST_UNLOCKED_KEY), 1) << "kept in the fresh file";
+    EXPECT_EQ(reopened.GetInt("Panelo_zub_coin"), coins);
+}
+
+TEST(StoredDataFaults, EveryStoreNoticeIsInEveryLanguage) {
+    for (const auto& language : app::GameTexts::Languages()) {
+        const auto texts = app::GameTexts::Load(GAME_CONTENT_DIR, language);
+        for (const char* notice : {engine::StoreHealth::DAMAGED_TEXT, engine::StoreHealth::NOT_KEPT_TEXT, engine::StoreHealth::WRITE_FAILED_TEXT})
+            EXPECT_TRUE(texts.HasText(notice)) << language << ": " << notice;
+    }
 }
 
 struct StoredLevelCase {

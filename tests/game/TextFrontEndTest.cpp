@@ -50,6 +50,13 @@ void AnswerWhenOffered(frontend::TextFrontEnd& frontEnd, const std::string& capt
     Answer(frontEnd, caption);
 }
 
+// From the first screen, as the player sees it: Start.
+void StartAtTheFirstScreen(frontend::TextFrontEnd& frontEnd) {
+    frontEnd.Settle();
+    frontEnd.PrintScreen();
+    AnswerWhenOffered(frontEnd, "Start");
+}
+
 } // namespace
 
 TEST(TextFrontEnd, ConfirmingQuitEndsTheGameWithoutWaitingForAnotherAnswer) {
@@ -149,9 +156,7 @@ TEST(TextFrontEnd, TheRevivePopUpIsOfferedAsItComesInAndCountsDownWhileThePlayer
     f.Boot();
     std::ostringstream out;
     frontend::TextFrontEnd frontEnd(*f.game, out);
-    frontEnd.Settle();
-    frontEnd.PrintScreen();
-    AnswerWhenOffered(frontEnd, "Start");
+    StartAtTheFirstScreen(frontEnd);
     AnswerWhenOffered(frontEnd, "Run for the door");
     AnswerWhenOffered(frontEnd, "Hide in the closet"); // caught after a checkpoint
     for (int i = 0; i < 5 && NumberStarting(frontEnd, "Revive") == 0; ++i) Answer(frontEnd, "");
@@ -196,12 +201,43 @@ TEST(TextFrontEnd, TheFirstChoiceOfALevelIsChoiceOneInTimelineAndPageLevels) {
         f.Boot();
         std::ostringstream out;
         frontend::TextFrontEnd frontEnd(*f.game, out);
-        frontEnd.Settle();
-        frontEnd.PrintScreen();
-        AnswerWhenOffered(frontEnd, "Start");
+        StartAtTheFirstScreen(frontEnd);
         AnswerWhenOffered(frontEnd, c.pick);
         for (int i = 0; i < 5 && out.str().find("   choice ") == std::string::npos; ++i) Answer(frontEnd, "");
         EXPECT_NE(out.str().find("   choice 1: Good\n"), std::string::npos) << out.str();
         EXPECT_EQ(out.str().find("   choice 0"), std::string::npos) << out.str();
     }
+}
+
+// Time that only timers wait on passes in one step: scripted play of the same
+// seed prints the same game and stores the same progress as stepping every
+// frame, in fewer frames.
+TEST(TextFrontEnd, SkippingTimeThatOnlyTimersWaitOnPlaysTheSameGameInFewerFrames) {
+    struct Run {
+        std::string transcript;
+        std::vector<std::string> stored;
+        std::int64_t frames = 0;
+        double seconds = 0;
+    };
+    auto play = [](bool skips) {
+        GameFixture f;
+        f.offlineServices = true; // adverts that play to their end, as in a real run
+        f.Boot();
+        std::ostringstream out;
+        frontend::TextFrontEnd frontEnd(*f.game, out);
+        frontEnd.SetSkipsTimers(skips);
+        std::istringstream none;
+        EXPECT_EQ(frontEnd.Play(none, frontend::TextFrontEnd::AutoPlay{3, 2}), 0);
+        Run run{out.str(), {}, f.game->GetEngine().Time().frame, engine::TicksToSeconds(f.game->GetEngine().Time().realTime)};
+        for (const char* key : {"LastUnlocked", "LastPlayedStory", "Panelo_zub_coin", "Panelo_zub_tips", "TotalLevlStars", "GuideStartScreenShown"})
+            run.stored.push_back(std::string(key) + "=" + f.store->GetString(key, "?") + "/" + std::to_string(f.store->GetInt(key, -1)));
+        return run;
+    };
+    const Run stepped = play(false), skipped = play(true);
+    EXPECT_NE(stepped.transcript.find("Played 2 level(s)"), std::string::npos) << stepped.transcript;
+    EXPECT_EQ(skipped.transcript, stepped.transcript);
+    EXPECT_EQ(skipped.stored, stepped.stored);
+    EXPECT_DOUBLE_EQ(skipped.seconds, stepped.seconds) << "the game reaches its end at the same time";
+    EXPECT_EQ(stepped.frames, static_cast<std::int64_t>(stepped.seconds * 64 + 0.5)) << "every frame stepped";
+    EXPECT_LT(skipped.frames, stepped.frames);
 }

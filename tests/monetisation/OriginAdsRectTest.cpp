@@ -4,8 +4,7 @@
 #include "engine/ui/Image.h"
 #include "monetisation/AdsIconEnable.h"
 #include "monetisation/MonetisationBuilders.h"
-
-#include <spdlog/sinks/ostream_sink.h>
+#include "tests/support/LogCapture.h"
 
 #include <memory>
 #include <sstream>
@@ -19,23 +18,6 @@ namespace {
 struct CountingQuitPanel : engine::Component, IQuitPanel {
     int opened = 0;
     void OpenPanel() override { ++opened; }
-};
-
-// The game's log lines with their severity, while it lives.
-class SeverityLog {
-public:
-    SeverityLog() : sink(std::make_shared<spdlog::sinks::ostream_sink_mt>(lines)) {
-        sink->set_pattern("%l|%v");
-        engine::Log::AddSink(sink);
-    }
-    ~SeverityLog() { engine::Log::RemoveSink(sink); }
-    SeverityLog(const SeverityLog&) = delete;
-    SeverityLog& operator=(const SeverityLog&) = delete;
-    std::string Text() const { return lines.str(); }
-
-private:
-    std::ostringstream lines;
-    std::shared_ptr<spdlog::sinks::ostream_sink_mt> sink;
 };
 
 struct OriginAdsRectTest : RegionalFixture {
@@ -150,19 +132,23 @@ TEST_F(OriginAdsRectTest, TestModeFollowsTheProjectAndTheNoAdvertFlag) {
     struct Case {
         std::string project;
         bool noAds, testMode;
+        bool loggingAskedFor = false; // the game's diagnostic lines were switched on before (--log)
     };
-    for (const auto& c : {Case{"regional-test-1", false, true}, Case{"shop-build", false, false}, Case{"shop-build", true, true}, Case{"", false, false}}) {
-        SCOPED_TRACE(c.project);
+    for (const auto& c : {Case{"regional-test-1", false, true}, Case{"shop-build", false, false}, Case{"shop-build", true, true}, Case{"", false, false},
+                          Case{"shop-build", false, false, true}, Case{"regional-test-1", false, true, true}}) {
+        SCOPED_TRACE(c.project + (c.loggingAskedFor ? " with logging asked for" : ""));
+        engine::Log::SetGameLoggingEnabled(c.loggingAskedFor);
         sdk->SetProjectId(c.project);
         sdk->SetNoAds(c.noAds);
-        SeverityLog log;
+        const LogCapture log("%l|%v"); // each line's severity first
         auto& ads = BuildAdCoordinator(*canvas);
         EXPECT_EQ(regional->originAdsRect.Instance(), &ads);
         EXPECT_EQ(regional->adsName.isTest, c.testMode);
-        EXPECT_EQ(engine::Log::GameLoggingEnabled(), c.testMode);
-        // Start-up writes the test mode as an error line; outside the test mode the log
-        // is off, so nothing is written at all.
-        EXPECT_EQ(log.Text(), c.testMode ? "error| AdsName.isTest  === True\n" : "");
+        // The test mode turns the lines on and never off.
+        const bool logging = c.testMode || c.loggingAskedFor;
+        EXPECT_EQ(engine::Log::GameLoggingEnabled(), logging);
+        // Start-up writes the test mode as an error line; with the log off, nothing is written at all.
+        EXPECT_EQ(log.Text(), logging ? std::string("error| AdsName.isTest  === ") + (c.testMode ? "True" : "False") + "\n" : "");
         // The next coordinator is the first of its run once this one is gone.
         engine.DestroyImmediate(ads.GetNode());
     }

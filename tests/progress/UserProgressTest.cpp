@@ -24,9 +24,10 @@ using story::Story;
 
 namespace {
 
-std::shared_ptr<story::LevelSequence> Sequence(Story story, int levels, Story mergeStory, int mergeIndex) {
+std::shared_ptr<story::LevelSequence> Sequence(Story story, int levels, Story mergeStory, int mergeIndex, int firstLevelIndex = 0) {
     auto s = std::make_shared<story::LevelSequence>();
     s->m_story = story;
+    s->m_firstLevelIndex = firstLevelIndex;
     for (int i = 0; i < levels; ++i) s->m_levels.push_back(std::make_shared<story::LevelDescription>(0));
     s->m_mergeStory = mergeStory;
     s->m_mergeIndex = mergeIndex;
@@ -43,13 +44,18 @@ struct ProgressFixture {
     std::shared_ptr<story::LevelLoader> loader;
     UserProgressTracker* tracker = nullptr;
 
-    explicit ProgressFixture(std::shared_ptr<engine::ISettingsStore> s = std::make_shared<engine::MemorySettingsStore>())
-        : store(std::move(s)) {
-        auto library = std::make_shared<story::LevelProvider>(story::LevelProvider::Sequences{
+    static story::LevelProvider::Sequences DefaultSequences() {
+        return {
             Sequence(Story::ZubStory, 5, Story::GirlStory, 2),
             Sequence(Story::GirlStory, 6, Story::ZubStory, 0),
             Sequence(Story::ManiacEarlySpaceLate, 12, Story::ManiacEarlySpaceLate, 0),
-        });
+        };
+    }
+
+    explicit ProgressFixture(std::shared_ptr<engine::ISettingsStore> s = std::make_shared<engine::MemorySettingsStore>(),
+                             const story::LevelProvider::Sequences& sequences = DefaultSequences())
+        : store(std::move(s)) {
+        auto library = std::make_shared<story::LevelProvider>(sequences);
         loader = std::make_shared<story::LevelLoader>(library, engine.Scenes());
         state = std::make_shared<LevelState>(loader);
         container->Bind<engine::ISettingsStore>().FromInstance(store);
@@ -186,6 +192,65 @@ TEST(UserProgress, TrialPeriodFollowsTheConfiguredTrialLevels) {
     }
 }
 
+// Lines as the game's content has them: one that merges into another past its
+// own end, one that starts over, and one numbered from a first level index.
+story::LevelProvider::Sequences MergingSequences() {
+    return {
+        Sequence(Story::ManiacEarlySpaceEarly, 4, Story::ManiacEarlySpaceLate, 4),
+        Sequence(Story::ManiacEarlySpaceLate, 6, Story::ManiacEarlySpaceLate, 0),
+        Sequence(Story::GirlStory, 3, Story::ManiacEarlySpaceEarly, 0, 2),
+    };
+}
+
+TEST(UserProgress, TheLastUnlockedLevelIsOneOfTheLineOrTheOneTheLineGoesOnWith) {
+    struct Case {
+        Story story;
+        int stored;
+        LevelID expected;
+    };
+    for (const auto& c : {
+             Case{Story::ManiacEarlySpaceEarly, 0, {Story::ManiacEarlySpaceEarly, 0}},
+             Case{Story::ManiacEarlySpaceEarly, 3, {Story::ManiacEarlySpaceEarly, 3}},
+             Case{Story::ManiacEarlySpaceEarly, 4, {Story::ManiacEarlySpaceLate, 4}},  // the line is won: its merge level
+             Case{Story::ManiacEarlySpaceEarly, 40, {Story::ManiacEarlySpaceLate, 4}}, // levels removed by an update, too
+             Case{Story::ManiacEarlySpaceEarly, -5, {Story::ManiacEarlySpaceEarly, 0}},
+             Case{Story::ManiacEarlySpaceLate, 5, {Story::ManiacEarlySpaceLate, 5}},
+             Case{Story::ManiacEarlySpaceLate, 6, {Story::ManiacEarlySpaceLate, 0}},   // a line that starts over
+             Case{Story::GirlStory, 0, {Story::GirlStory, 2}},                         // numbered from 2
+             Case{Story::GirlStory, 3, {Story::GirlStory, 3}},
+             Case{Story::GirlStory, 4, {Story::GirlStory, 4}},                         // its last level, past its length
+             Case{Story::GirlStory, 5, {Story::ManiacEarlySpaceEarly, 0}},
+             Case{Story::None, 7, {Story::None, 7}},                                   // no line: the number as stored
+         }) {
+        auto store = std::make_shared<engine::MemorySettingsStore>();
+        store->SetInt("LastUnlocked", c.stored);
+        ProgressFixture f(store, MergingSequences());
+        EXPECT_EQ(f.tracker->GetLastUnlocked(c.story), c.expected) << story::ToString(c.story) << " " << c.stored;
+        EXPECT_EQ(store->GetInt("LastUnlocked"), c.stored) << "kept as stored";
+    }
+}
+
+TEST(UserProgress, AfterTheLastLevelOfALineThatMergesTheNextRunGoesOnInTheMergedLine) {
+    auto store = std::make_shared<engine::MemorySettingsStore>();
+    {
+        ProgressFixture f(store, MergingSequences());
+        f.Finish({Story::ManiacEarlySpaceEarly, 3}, true);
+        EXPECT_TRUE(f.tracker->GameCompleted());
+    }
+    ProgressFixture again(store, MergingSequences());
+    EXPECT_EQ(again.tracker->GetLastUnlocked(again.tracker->GetLastPlayedStory()), LevelID(Story::ManiacEarlySpaceLate, 4));
+}
+
+TEST(UserProgress, APlayerPastTheEndOfALineThatStartsOverIsNoLongerInTheTrial) {
+    auto store = std::make_shared<engine::MemorySettingsStore>();
+    store->SetInt("LastUnlocked", 6);
+    ProgressFixture f(store, MergingSequences());
+    f.package->SetConfigValue("gameplay_trial_levels", 3);
+    f.loader->LoadLevel({Story::ManiacEarlySpaceLate, 0});
+    ASSERT_EQ(f.tracker->GetLastUnlocked(Story::ManiacEarlySpaceLate), LevelID(Story::ManiacEarlySpaceLate, 0)) << "played from the start again";
+    EXPECT_FALSE(f.tracker->IsTrialPeriod()) << "six levels won are past a trial of three";
+}
+
 TEST(UserProgress, DamagedGiftListIsReportedReadAsEmptyAndLosesNothingElse) {
     auto store = std::make_shared<engine::MemorySettingsStore>();
     store->SetString("GiftsSaveData", "{\"m_openedGifts\":[3,");
@@ -201,6 +266,33 @@ TEST(UserProgress, DamagedGiftListIsReportedReadAsEmptyAndLosesNothingElse) {
     EXPECT_EQ(f.tracker->GetLastUnlocked(Story::ZubStory).Index(), 4);
     f.tracker->OpenGift(PageID(2));
     EXPECT_EQ(store->GetString("GiftsSaveData"), "{\"m_openedGifts\":[2]}");
+}
+
+TEST(UserProgress, BadEntriesOfTheGiftListAreSkippedAndTheOthersKept) {
+    struct Case {
+        const char* stored;
+        std::vector<PageID> read;
+    };
+    for (const auto& c : {Case{"{\"m_openedGifts\":[3,7,\"x\"]}", {PageID(3), PageID(7)}},
+                          Case{"{\"m_openedGifts\":[null,3,1.5,{},7,99999999999,[2]]}", {PageID(3), PageID(7)}},
+                          Case{"{\"m_openedGifts\":[\"x\"]}", {}},
+                          Case{"{\"m_openedGifts\":3}", {}}}) {
+        auto store = std::make_shared<engine::MemorySettingsStore>();
+        store->SetString("GiftsSaveData", c.stored);
+        auto sink = std::make_shared<spdlog::sinks::ringbuffer_sink_mt>(4);
+        engine::Log::AddSink(sink);
+        ProgressFixture f(store);
+        engine::Log::RemoveSink(sink);
+        EXPECT_EQ(f.tracker->OpenedGifts(), c.read) << c.stored;
+        ASSERT_FALSE(sink->last_formatted().empty()) << c.stored;
+        EXPECT_NE(sink->last_formatted().back().find("GiftsSaveData"), std::string::npos) << "what was skipped is told";
+        EXPECT_EQ(store->GetString("GiftsSaveData"), c.stored) << "left as it was until the next gift";
+        f.tracker->OpenGift(PageID(5));
+        std::vector<PageID> after = c.read;
+        after.push_back(PageID(5));
+        ProgressFixture again(store);
+        EXPECT_EQ(again.tracker->OpenedGifts(), after) << "the next gift keeps those read: " << c.stored;
+    }
 }
 
 TEST(UserProgress, ValuesSurviveARestartOnTheSqliteStore) {

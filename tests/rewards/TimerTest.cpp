@@ -161,6 +161,26 @@ TEST(Timers, UnreadableStoredTimersStartWithNone) {
     }
 }
 
+TEST(Timers, ABadStoredTimerIsSkippedAndCostsTheOthersNothing) {
+    TimerFixture f;
+    const std::string end = std::to_string(rewards::TimerSaver::Encode(NOON + 20min));
+    f.store->SetString("timersValue", "{\"m_data\":[{\"m_id\":1,\"m_endTime\":" + end + "},{\"m_id\":\"x\",\"m_endTime\":0},{\"m_id\":2}," +
+                                          "{\"m_id\":3,\"m_endTime\":1e300},7,{\"m_id\":4,\"m_endTime\":" + end + "}]}");
+    f.Reopen();
+    EXPECT_TRUE(f.timers->IsTicking(1));
+    EXPECT_EQ(f.timers->GetRemainingTime(1), 20min);
+    EXPECT_TRUE(f.timers->IsTicking(4));
+    EXPECT_FALSE(f.timers->IsTicking(2));
+    EXPECT_FALSE(f.timers->IsTicking(3));
+    // The next change writes the timers that were read, and only those.
+    f.timers->SetTimer(2, 1min);
+    f.Reopen();
+    EXPECT_EQ(f.timers->GetRemainingTime(1), 20min);
+    EXPECT_EQ(f.timers->GetRemainingTime(4), 20min);
+    EXPECT_EQ(f.timers->GetRemainingTime(2), 1min);
+    EXPECT_EQ(f.store->GetString("timersValue").find("1e300"), std::string::npos);
+}
+
 TEST(Timers, EndsStoredBefore1970AreOverAndTheirRemainingTimeCanBeAsked) {
     // 0 ticks (year 1, an end never set) and the earliest instants the clock holds.
     for (const char* endTime : {"4611686018427387904", "0", "4611686018427387905", "5000000000000000000"}) {

@@ -8,12 +8,13 @@
 #include <sstream>
 #include <string>
 
-// Collects the text of the log lines (no time, no level) written while it
+// Collects the text of the log lines (no time, no level, unless the pattern
+// asks for them: "%l|%v" writes each line's severity first) written while it
 // lives, from any thread.
 class LogCapture {
 public:
-    LogCapture() : sink(std::make_shared<spdlog::sinks::ostream_sink_mt>(lines)) {
-        sink->set_pattern("%v");
+    explicit LogCapture(const std::string& pattern = "%v") : sink(std::make_shared<spdlog::sinks::ostream_sink_mt>(lines)) {
+        sink->set_pattern(pattern);
         engine::Log::AddSink(sink);
     }
     ~LogCapture() { engine::Log::RemoveSink(sink); }

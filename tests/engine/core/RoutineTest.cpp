@@ -261,3 +261,28 @@ TEST(Routine, OnlyWaitsThatTimeEndsCountAsTimed) {
     EXPECT_EQ(f.engine.Routines().TimedWaitCount(), 0u);
     EXPECT_EQ(f.engine.Routines().WaitingCount(), 1u);
 }
+
+// What a driver may skip: the time until the first timed wait ends, on its own
+// clock at the time scale; nothing while a wait goes on by frames.
+TEST(Routine, TheTimeUntilTheFirstTimedWaitEndsIsWhatMayBeSkipped) {
+    EngineFixture f;
+    auto& host = f.scene->CreateNode("h").AddComponent<Host>();
+    auto& runner = f.engine.Routines();
+    bool go = false;
+    auto condition = [&go] { return go; };
+    (void)host.StartRoutine([](auto& c) -> Routine { co_await WaitUntil(c); }(condition));
+    f.Frames(1);
+    EXPECT_EQ(runner.RealTicksUntilTimedWake(1), std::nullopt) << "a condition is not timed";
+    (void)host.StartRoutine([]() -> Routine { co_await WaitSeconds(2); }());
+    (void)host.StartRoutine([]() -> Routine { co_await WaitRealSeconds(3); }());
+    f.engine.Step(0); // the waits start at the same time
+    EXPECT_EQ(runner.RealTicksUntilTimedWake(1), SecondsToTicks(2));
+    EXPECT_EQ(runner.RealTicksUntilTimedWake(0.5), SecondsToTicks(3)) << "half speed: the game wait takes 4 s";
+    EXPECT_EQ(runner.RealTicksUntilTimedWake(0), SecondsToTicks(3)) << "paused: only the unscaled wait ends";
+    f.engine.Step(1.5);
+    EXPECT_EQ(runner.RealTicksUntilTimedWake(1), SecondsToTicks(0.5));
+    (void)host.StartRoutine([]() -> Routine { co_await NextFrame(); }());
+    EXPECT_EQ(runner.RealTicksUntilTimedWake(1), std::nullopt) << "a frame wait sees every frame";
+    f.engine.Step(0);
+    EXPECT_EQ(runner.RealTicksUntilTimedWake(1), SecondsToTicks(0.5));
+}

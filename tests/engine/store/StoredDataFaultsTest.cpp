@@ -16,7 +16,9 @@
 #include <fstream>
 #include <functional>
 #include <random>
+#include <string>
 #include <unistd.h>
+#include <vector>
 
 using namespace engine;
 
@@ -72,6 +74,40 @@ void WriteProgress(const std::filesystem::path& file) {
     store.SetInt("LastUnlocked", 7);
     // Enough pages that cutting the file in half leaves it inconsistent.
     for (int i = 0; i < 60; ++i) store.SetString("page" + std::to_string(i), std::string(900, static_cast<char>('a' + i % 26)));
+}
+
+// The page size a database file's header gives.
+std::size_t PageSize(const std::filesystem::path& file) {
+    const std::string header = ReadFile(file).substr(0, 100);
+    if (header.size() < 100) return 0;
+    const unsigned raw = static_cast<unsigned char>(header[16]) << 8 | static_cast<unsigned char>(header[17]);
+    return raw == 1 ? 65536 : raw;
+}
+
+// Overwrites the start of a page of a database file (pages count from 1; 0 is
+// the last one), the way a bad sector or a stray write spoils one.
+void SpoilPage(const std::filesystem::path& file, std::size_t page, std::size_t bytes) {
+    const std::size_t pageSize = PageSize(file);
+    ASSERT_GT(pageSize, 0u);
+    if (page == 0) page = std::filesystem::file_size(file) / pageSize;
+    std::fstream out(file, std::ios::binary | std::ios::in | std::ios::out);
+    out.seekp(static_cast<std::streamoff>((page - 1) * pageSize));
+    out << std::string(bytes, '\xff');
+    ASSERT_TRUE(out.good());
+}
+
+// How many rows a full read of the settings table gets through, as another program would read them.
+int RowsAnotherProgramReads(const std::filesystem::path& file) {
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_stmt* s = nullptr;
+    int rows = 0;
+    if (sqlite3_prepare_v2(db, "SELECT key, value FROM settings", -1, &s, nullptr) == SQLITE_OK) {
+        while (sqlite3_step(s) == SQLITE_ROW) ++rows;
+    }
+    sqlite3_finalize(s);
+    sqlite3_close(db);
+    return rows;
 }
 
 struct DamageCase {
@@ -130,6 +166,83 @@ INSTANTIATE_TEST_SUITE_P(
                       DamageCase{"FolderInItsPlace", [](const std::filesystem::path& file) { std::filesystem::create_directories(file / "inside"); }},
                       DamageCase{"OtherTable", [](const std::filesystem::path& file) { Sql(file, "CREATE TABLE settings (name TEXT)"); }, false}),
     [](const auto& info) { return std::string(info.param.name); });
+
+struct SalvageCase {
+    const char* name;
+    std::function<void(const std::filesystem::path& file)> damage;
+    bool everyValue; // whether every stored value can still be read
+};
+
+class DamagedStoreWithProgress : public ::testing::TestWithParam<SalvageCase> {
+protected:
+    std::filesystem::path dir = FreshDir();
+    void TearDown() override { std::filesystem::remove_all(dir); }
+};
+
+TEST_P(DamagedStoreWithProgress, KeepsWhatCanStillBeReadAndTellsThePlayerOnce) {
+    const auto file = dir / "settings.db";
+    WriteProgress(file);
+    GetParam().damage(file);
+    const int readable = RowsAnotherProgramReads(file);
+    const std::string before = ReadFile(file);
+    LogCapture log;
+    auto health = std::make_shared<StoreHealth>();
+    std::vector<StoreHealth::Problem> reports;
+    auto sub = health->Reported().Subscribe([&](StoreHealth::Problem p) { reports.push_back(p); });
+
+    auto store = SettingsStoreOpener::Open(file, health, NOW);
+    ASSERT_TRUE(std::dynamic_pointer_cast<SqliteSettingsStore>(store)) << "a fresh database in the same place";
+    EXPECT_EQ(ReadFile(dir / "settings.db.broken-20261230-073000"), before) << "the damaged file is kept as it was";
+    EXPECT_EQ(store->GetInt("LastUnlocked"), 7);
+    int pages = 0;
+    for (int i = 0; i < 60; ++i) pages += store->GetString("page" + std::to_string(i)) == std::string(900, static_cast<char>('a' + i % 26));
+    if (GetParam().everyValue) {
+        EXPECT_EQ(readable, 61) << "the damage leaves every row readable";
+        EXPECT_EQ(pages, 60);
+        EXPECT_TRUE(log.Has("All 61 stored values"));
+    } else {
+        EXPECT_GT(pages, 0);
+        EXPECT_LT(pages, 60);
+        EXPECT_TRUE(log.Has(std::to_string(pages + 1) + " stored values could be read")) << log.Text();
+    }
+    EXPECT_TRUE(health->Healthy()) << "the fresh store keeps what is written";
+    EXPECT_EQ(reports, std::vector<StoreHealth::Problem>{StoreHealth::Problem::Damaged});
+    EXPECT_EQ(health->TakeNotice(), StoreHealth::DAMAGED_TEXT);
+    EXPECT_EQ(health->TakeNotice(), "") << "once";
+
+    store->SetInt("Panelo_zub_coin", 40);
+    store.reset();
+    SqliteSettingsStore reopened(file);
+    EXPECT_EQ(reopened.GetInt("LastUnlocked"), 7) << "the values read are in the fresh file";
+    EXPECT_EQ(reopened.GetString("page0"), std::string(900, 'a'));
+    EXPECT_EQ(reopened.GetInt("Panelo_zub_coin"), 40);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, DamagedStoreWithProgress,
+    ::testing::Values(SalvageCase{"KeyIndexSpoiled", [](const std::filesystem::path& file) { SpoilPage(file, 3, 40); }, true},
+                      // The values are written in order, so the last page holds the last ones.
+                      SalvageCase{"LastPageSpoiled",
+                                  [](const std::filesystem::path& file) { SpoilPage(file, 0, 40); }, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(SettingsStoreOpener, ADamagedStoreThatCannotBeMovedAsidePlaysInMemoryOnWhatCanStillBeRead) {
+    const auto dir = FreshDir();
+    // A name so long that no longer one can be made beside it.
+    const auto file = dir / (std::string(240, 's') + ".db");
+    WriteProgress(file);
+    SpoilPage(file, 3, 40);
+    const std::string before = ReadFile(file);
+    auto health = std::make_shared<StoreHealth>();
+
+    auto store = SettingsStoreOpener::Open(file, health, NOW);
+    ASSERT_TRUE(std::dynamic_pointer_cast<MemorySettingsStore>(store));
+    EXPECT_EQ(store->GetInt("LastUnlocked"), 7);
+    EXPECT_EQ(store->GetString("page59"), std::string(900, 'a' + 59 % 26));
+    EXPECT_EQ(health->Current(), StoreHealth::Problem::NotKept);
+    EXPECT_EQ(ReadFile(file), before) << "the file is only read";
+    std::filesystem::remove_all(dir);
+}
 
 TEST(SettingsStoreOpener, ANameTakenByAnEarlierMoveGetsANumber) {
     const auto dir = FreshDir();
