@@ -330,55 +330,6 @@ GAME_WIDE void UnmarkedTilesWide(Pixel* out, const PaintRows& paint, const GreyP
 }
 #endif
 
-#if GAME_HAS_WIDE
-// A highlighted tile in the plain style (BlendSegment's settled case), with
-// 256-bit vectors and the grey widened on the way: a pixel is the checker
-// shade where the pattern marks it fully, grey where not at all. Blocks with
-// partly marked pixels take BlendSegment.
-GAME_WIDE void PlainTileWide(Pixel* dst, const GreyPicture& grey, const Pixel* main, int y, int x, const Pixel* cur, const Pixel* prev, int n,
-                             const Style& s) {
-    const std::uint8_t* level = grey.Levels(y) + x;
-    const Pixel* mark = s.blend == 256 ? cur : prev;
-    const Pixel* other = s.blend == 256 ? prev : cur;
-    const __m256i lowMask = _mm256_setr_epi8(0, 0, 0, -1, 1, 1, 1, -1, 2, 2, 2, -1, 3, 3, 3, -1, 4, 4, 4, -1, 5, 5, 5, -1, 6, 6, 6, -1, 7, 7, 7, -1);
-    const __m256i highMask = _mm256_setr_epi8(8, 8, 8, -1, 9, 9, 9, -1, 10, 10, 10, -1, 11, 11, 11, -1, 12, 12, 12, -1, 13, 13, 13, -1, 14, 14, 14, -1,
-                                              15, 15, 15, -1);
-    const __m256i redMask = _mm256_setr_epi8(0, 0, 0, -1, 4, 4, 4, -1, 8, 8, 8, -1, 12, 12, 12, -1, 0, 0, 0, -1, 4, 4, 4, -1, 8, 8, 8, -1, 12, 12, 12, -1);
-    const __m256i alphaMask = _mm256_set1_epi32(static_cast<int>(0xFF000000u));
-    const __m256i zero = _mm256_setzero_si256();
-    const __m256i ones = _mm256_set1_epi32(-1);
-    alignas(32) Pixel greyBlock[16];
-    int i = 0;
-    for (; i + 16 <= n; i += 16) {
-        const __m256i v = _mm256_broadcastsi128_si256(_mm_loadu_si128(reinterpret_cast<const __m128i*>(level + i)));
-        const __m256i g0 = _mm256_or_si256(_mm256_shuffle_epi8(v, lowMask), alphaMask);
-        const __m256i g1 = _mm256_or_si256(_mm256_shuffle_epi8(v, highMask), alphaMask);
-        const __m256i m0 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(mark + i));
-        const __m256i m1 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(mark + i + 8));
-        const __m256i a0 = _mm256_and_si256(m0, alphaMask), a1 = _mm256_and_si256(m1, alphaMask);
-        const __m256i f0 = _mm256_cmpeq_epi32(a0, alphaMask), f1 = _mm256_cmpeq_epi32(a1, alphaMask);
-        const __m256i settled = _mm256_and_si256(_mm256_or_si256(f0, _mm256_cmpeq_epi32(a0, zero)), _mm256_or_si256(f1, _mm256_cmpeq_epi32(a1, zero)));
-        if (!_mm256_testc_si256(settled, ones)) {
-            _mm256_store_si256(reinterpret_cast<__m256i*>(greyBlock), g0);
-            _mm256_store_si256(reinterpret_cast<__m256i*>(greyBlock + 8), g1);
-            BlendSegment(dst + i, main + i, greyBlock, cur + i, prev + i, 0, 16, s);
-            continue;
-        }
-        // The shade is the larger red of the two patterns, as in the general rule.
-        const __m256i r0 = _mm256_max_epu8(m0, _mm256_loadu_si256(reinterpret_cast<const __m256i*>(other + i)));
-        const __m256i r1 = _mm256_max_epu8(m1, _mm256_loadu_si256(reinterpret_cast<const __m256i*>(other + i + 8)));
-        const __m256i shade0 = _mm256_or_si256(_mm256_shuffle_epi8(r0, redMask), alphaMask);
-        const __m256i shade1 = _mm256_or_si256(_mm256_shuffle_epi8(r1, redMask), alphaMask);
-        _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + i), _mm256_blendv_epi8(g0, shade0, f0));
-        _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + i + 8), _mm256_blendv_epi8(g1, shade1, f1));
-    }
-    if (i < n) {
-        grey.ExpandRow(main, y, x + i, n - i, greyBlock);
-        BlendSegment(dst + i, main + i, greyBlock, cur + i, prev + i, 0, n - i, s);
-    }
-}
-#endif
-
 // A settled highlight pattern in compact form, for the plain style's tiles:
 // for each covered tile whose sixteen-pixel blocks are all fully marked or
 // not at all, the colour each fully marked pixel takes before the paint (the
@@ -790,11 +741,7 @@ private:
                 continue;
             }
 #endif
-            if ((curTiles[t] | prevTiles[t]) && wide_ && style_.plain) {
-#if GAME_HAS_WIDE
-                PlainTileWide(o, *grey_, main, y, x0, curRow + x0, prevRow + x0, n, style_);
-#endif
-            } else if (curTiles[t] | prevTiles[t]) {
+            if (curTiles[t] | prevTiles[t]) {
                 grey_->ExpandRow(main, y, x0, n, tile, wide_);
                 BlendSegment(o, main + x0, tile, curRow + x0, prevRow + x0, 0, n, style_);
             } else {

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <sstream>
 
 using namespace game_test;
@@ -238,6 +239,6 @@ TEST(TextFrontEnd, SkippingTimeThatOnlyTimersWaitOnPlaysTheSameGameInFewerFrames
     EXPECT_EQ(skipped.transcript, stepped.transcript);
     EXPECT_EQ(skipped.stored, stepped.stored);
     EXPECT_DOUBLE_EQ(skipped.seconds, stepped.seconds) << "the game reaches its end at the same time";
-    EXPECT_EQ(stepped.frames, static_cast<std::int64_t>(stepped.seconds * 64 + 0.5)) << "every frame stepped";
+    EXPECT_EQ(stepped.frames, std::llround(stepped.seconds * 64)) << "every frame stepped";
     EXPECT_LT(skipped.frames, stepped.frames);
 }
