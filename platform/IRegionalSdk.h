@@ -56,9 +56,11 @@ public:
     virtual bool HasExitDialog() = 0;
     virtual void ShowExitDialog() = 0;
     virtual void ExitGame() = 0;
-    virtual void OpenMoreGames() = 0;
-    virtual void OpenUserAgreement() = 0;
-    virtual void OpenPrivacyPolicy() = 0;
+    // The publisher's pages; false when the page cannot be shown here (a build
+    // without the publisher's services), so the game can tell the player.
+    virtual bool OpenMoreGames() = 0;
+    virtual bool OpenUserAgreement() = 0;
+    virtual bool OpenPrivacyPolicy() = 0;
     // The no-advert flag of the publisher (set from the service panel).
     virtual bool NoAds() = 0;
     virtual void SetNoAds(bool noAds) = 0;

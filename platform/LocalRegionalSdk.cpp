@@ -109,11 +109,20 @@ void LocalRegionalSdk::ShowExitDialog() {
 
 void LocalRegionalSdk::ExitGame() { engine_.Quit(); }
 
-void LocalRegionalSdk::OpenMoreGames() { engine::Log::Game().info("The more-games page is not available offline"); }
+bool LocalRegionalSdk::OpenMoreGames() {
+    engine::Log::Game().info("The more-games page is not available offline");
+    return false;
+}
 
-void LocalRegionalSdk::OpenUserAgreement() { engine::Log::Game().info("The user agreement is not available offline"); }
+bool LocalRegionalSdk::OpenUserAgreement() {
+    engine::Log::Game().info("The user agreement is not available offline");
+    return false;
+}
 
-void LocalRegionalSdk::OpenPrivacyPolicy() { engine::Log::Game().info("The privacy policy is not available offline"); }
+bool LocalRegionalSdk::OpenPrivacyPolicy() {
+    engine::Log::Game().info("The privacy policy is not available offline");
+    return false;
+}
 
 void LocalRegionalSdk::CallNativeActivity(const std::string& function) {
     engine::Log::Game().info("No native activity offline to run \"{}\"", function);

@@ -57,9 +57,9 @@ public:
     // The placeholder dialog is answered "quit" on the next frame.
     void ShowExitDialog() override;
     void ExitGame() override;
-    void OpenMoreGames() override;
-    void OpenUserAgreement() override;
-    void OpenPrivacyPolicy() override;
+    bool OpenMoreGames() override;
+    bool OpenUserAgreement() override;
+    bool OpenPrivacyPolicy() override;
     bool NoAds() override { return noAds_; }
     void SetNoAds(bool noAds) override { noAds_ = noAds; }
     void CallNativeActivity(const std::string& function) override;

@@ -101,11 +101,20 @@ void RecordingRegionalSdk::ShowExitDialog() { Record("ShowExitDialog"); }
 
 void RecordingRegionalSdk::ExitGame() { Record("ExitGame"); }
 
-void RecordingRegionalSdk::OpenMoreGames() { Record("OpenMoreGames"); }
+bool RecordingRegionalSdk::OpenMoreGames() {
+    Record("OpenMoreGames");
+    return pagesOpen_;
+}
 
-void RecordingRegionalSdk::OpenUserAgreement() { Record("OpenUserAgreement"); }
+bool RecordingRegionalSdk::OpenUserAgreement() {
+    Record("OpenUserAgreement");
+    return pagesOpen_;
+}
 
-void RecordingRegionalSdk::OpenPrivacyPolicy() { Record("OpenPrivacyPolicy"); }
+bool RecordingRegionalSdk::OpenPrivacyPolicy() {
+    Record("OpenPrivacyPolicy");
+    return pagesOpen_;
+}
 
 bool RecordingRegionalSdk::NoAds() {
     Record("NoAds");

@@ -38,9 +38,9 @@ public:
     bool HasExitDialog() override;
     void ShowExitDialog() override;
     void ExitGame() override;
-    void OpenMoreGames() override;
-    void OpenUserAgreement() override;
-    void OpenPrivacyPolicy() override;
+    bool OpenMoreGames() override;
+    bool OpenUserAgreement() override;
+    bool OpenPrivacyPolicy() override;
     bool NoAds() override;
     void SetNoAds(bool noAds) override;
     void CallNativeActivity(const std::string& function) override;
@@ -56,6 +56,8 @@ public:
     void SetConfigValue(const std::string& key, std::string value) { values_[key] = std::move(value); }
     void SetCustomSwitch(const std::string& key, std::string value) { switches_[key] = std::move(value); }
     void SetHasExitDialog(bool has) { exitDialog_ = has; }
+    // Whether the publisher's pages open (they do by default).
+    void SetPagesOpen(bool open) { pagesOpen_ = open; }
 
     // Ends the adverts opened so far, in order: the start callback, then the
     // result, which is NotReady for a placement not ready at this moment and
@@ -87,6 +89,7 @@ private:
     std::string channel_;
     bool exitDialog_ = false;
     bool noAds_ = false;
+    bool pagesOpen_ = true;
     std::deque<PendingAd> pending_;
     std::vector<std::function<void(bool)>> fetches_;
 };

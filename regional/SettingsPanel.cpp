@@ -8,6 +8,7 @@
 #include "engine/ui/RectTransform.h"
 #include "monetisation/OriginAdsRect.h"
 #include "monetisation/RegionalEdition.h"
+#include "monetisation/TipsPanel.h"
 #include "platform/IRegionalSdk.h"
 
 namespace regional {
@@ -61,11 +62,16 @@ void SettingsPanel::Hide() {
     if (auto* ads = regional->originAdsRect.Instance()) ads->HideAds(monetisation::OriginAdsRect::LOAD_MSG);
 }
 
-void SettingsPanel::OpenMoreGame() { sdk->OpenMoreGames(); }
+void TellIfNotOpened(monetisation::RegionalEdition& regional, bool opened) {
+    if (opened) return;
+    if (auto* toast = regional.tipsPanel.Instance()) toast->DisPlay(PAGE_NOT_OPENED_TEXT, PAGE_NOT_OPENED_SECONDS);
+}
 
-void SettingsPanel::OnUserrXyClick() { sdk->OpenUserAgreement(); }
+void SettingsPanel::OpenMoreGame() { TellIfNotOpened(*regional, sdk->OpenMoreGames()); }
 
-void SettingsPanel::OnYinsiClick() { sdk->OpenPrivacyPolicy(); }
+void SettingsPanel::OnUserrXyClick() { TellIfNotOpened(*regional, sdk->OpenUserAgreement()); }
+
+void SettingsPanel::OnYinsiClick() { TellIfNotOpened(*regional, sdk->OpenPrivacyPolicy()); }
 
 void SettingsPanel::RemoveAdsClick() {
     sdk->SetNoAds(true);

@@ -22,6 +22,13 @@ class RegionalEdition;
 
 namespace regional {
 
+// What the player is told when a page of the publisher's (more games, the user
+// agreement, the privacy policy) cannot be opened here.
+inline constexpr const char* PAGE_NOT_OPENED_TEXT = "这个页面现在打不开";
+inline constexpr float PAGE_NOT_OPENED_SECONDS = 1.0f;
+// Tells the player by a toast when `opened` is false.
+void TellIfNotOpened(monetisation::RegionalEdition& regional, bool opened);
+
 // The regional settings pop-up: the publisher's links by channel, the feedback
 // address, the no-advert switch and, in test builds, the service panel button.
 // One per game: the first wakes as its RegionalEdition's `settingsPanel.Instance()`,

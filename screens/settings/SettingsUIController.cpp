@@ -68,11 +68,11 @@ void SettingsUIController::SetMusic(bool state) { settings->MusicEnabled(state);
 
 void SettingsUIController::RevokeGDPR() { package->RevokeConsent(); }
 
-void SettingsUIController::OpenMoreGame() { sdk->OpenMoreGames(); }
+void SettingsUIController::OpenMoreGame() { regional::TellIfNotOpened(*regional, sdk->OpenMoreGames()); }
 
-void SettingsUIController::Yinsi() { sdk->OpenPrivacyPolicy(); }
+void SettingsUIController::Yinsi() { regional::TellIfNotOpened(*regional, sdk->OpenPrivacyPolicy()); }
 
-void SettingsUIController::UserXy() { sdk->OpenUserAgreement(); }
+void SettingsUIController::UserXy() { regional::TellIfNotOpened(*regional, sdk->OpenUserAgreement()); }
 
 void SettingsUIController::RemoveAds() { sdk->SetNoAds(true); }
 

@@ -11,6 +11,7 @@
 #include "monetisation/TipsPanel.h"
 #include "progress/ApplicationManager.h"
 #include "regional/GuideMask.h"
+#include "regional/SettingsPanel.h"
 
 #include <gtest/gtest.h>
 
@@ -156,6 +157,29 @@ TEST(RegionalFlow, TheSettingsScreensAboutButtonOpensThePublishersPanel) {
     f.Run(0.2);
     EXPECT_TRUE(f.Button("About")) << "back on the settings screen";
     EXPECT_EQ(f.TopScreen(), "SettingsScreen");
+}
+
+// Where the publisher's pages cannot be shown (the offline build), the player is told
+// so, from the settings screen and from the publisher's panel; where they open, nothing is said.
+TEST(RegionalFlow, APublishersPageThatCannotOpenIsToldByAToast) {
+    for (const bool open : {false, true}) {
+        SCOPED_TRACE(open ? "pages open" : "pages do not open");
+        GameFixture f;
+        f.sdk->SetPagesOpen(open);
+        f.Boot();
+        const std::string told = f.game->Texts()->Text(regional::PAGE_NOT_OPENED_TEXT);
+        ASSERT_NE(told, regional::PAGE_NOT_OPENED_TEXT) << "the words are in the player's language";
+        ASSERT_TRUE(f.RunUntil([&] { return OnStartScreen(f) && f.Button("Settings"); }, 10));
+        f.Click("Settings");
+        ASSERT_TRUE(f.RunUntil([&] { return f.Button("Privacy policy").has_value(); }, 5)) << f.TopScreen();
+        f.Click("Privacy policy");
+        EXPECT_EQ(f.RunUntil([&] { return f.ReadsOnScreen(told); }, 1), !open) << "on the settings screen";
+        f.Run(2); // the toast goes
+        f.Click("About");
+        f.Run(0.5);
+        f.Click("User agreement");
+        EXPECT_EQ(f.RunUntil([&] { return f.ReadsOnScreen(told); }, 1), !open) << "on the publisher's panel";
+    }
 }
 
 TEST(RegionalFlow, TheAboutPanelSpeaksChinese) {
