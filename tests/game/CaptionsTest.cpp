@@ -184,6 +184,18 @@ void BootWithDailyGifts(GameFixture& f, const std::string& language) {
     f.Boot();
 }
 
+// Lets the gift's countdown run out, opens the gift and waits for the album it
+// leads to; the unboxing that plays there, or null (a failure is reported).
+rewards::UnboxingTransition* OpenTheGift(GameFixture& f) {
+    f.clock->Advance(6min);
+    f.Run(0.5);
+    Press(f, "Gift");
+    auto* unboxing = f.game->GetEngine().FindObjectOfType<rewards::UnboxingTransition>();
+    EXPECT_NE(unboxing, nullptr);
+    EXPECT_TRUE(f.RunUntil([&] { return f.TopScreen() == "AlbumScreen"; }, 5)) << f.TopScreen();
+    return unboxing;
+}
+
 class Captions : public ::testing::TestWithParam<std::string> {};
 
 } // namespace
@@ -206,12 +218,8 @@ TEST_P(Captions, EveryLabelOfEveryScreenSpeaksTheGamesLanguage) {
     Press(f, "Next +100");
     ASSERT_TRUE(f.RunUntil([&] { return f.TopScreen() == "StartScreen" && BySource(f, "Gift"); }, 10)) << f.TopScreen();
 
-    f.clock->Advance(6min);
-    f.Run(0.5);
-    Press(f, "Gift");
-    auto* unboxing = f.game->GetEngine().FindObjectOfType<rewards::UnboxingTransition>();
-    ASSERT_NE(unboxing, nullptr);
-    ASSERT_TRUE(f.RunUntil([&] { return f.TopScreen() == "AlbumScreen"; }, 5)) << f.TopScreen();
+    auto* unboxing = OpenTheGift(f);
+    ASSERT_TRUE(unboxing && f.TopScreen() == "AlbumScreen") << f.TopScreen();
     f.Run(0.7);
     ASSERT_TRUE(unboxing->IsAnimating());
     EXPECT_EQ(Listed(ForeignLabels(f)), "") << "while a gift is unboxed";
@@ -271,12 +279,8 @@ TEST_P(Captions, EveryLabelOfEveryScreenSpeaksTheNewLanguageAfterASwitch) {
     ASSERT_TRUE(f.RunUntil([&] { return f.TopScreen() == "StartScreen" && BySource(f, "Gift"); }, 10)) << f.TopScreen();
 
     // A gift opens the album with a page to color.
-    f.clock->Advance(6min);
-    f.Run(0.5);
-    Press(f, "Gift");
-    auto* unboxing = f.game->GetEngine().FindObjectOfType<rewards::UnboxingTransition>();
-    ASSERT_NE(unboxing, nullptr);
-    ASSERT_TRUE(f.RunUntil([&] { return f.TopScreen() == "AlbumScreen"; }, 5)) << f.TopScreen();
+    auto* unboxing = OpenTheGift(f);
+    ASSERT_TRUE(unboxing && f.TopScreen() == "AlbumScreen") << f.TopScreen();
     ASSERT_TRUE(f.RunUntil([&] { return unboxing->IsAnimating(); }, 5));
     engine::Input::Click({540, 300});
     ASSERT_TRUE(f.RunUntil([&] { return !unboxing->IsAnimating(); }, 10));
